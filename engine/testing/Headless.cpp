@@ -1,0 +1,5 @@
+#include <engine/testing/Headless.h>
+
+namespace engine::testing {
+Headless::Headless(RuntimeOptions options) : runtime_(options) {}
+}  // namespace engine::testing

@@ -1,0 +1,2 @@
+// The game library; its classes arrive with the shell.
+namespace zorvik {}
