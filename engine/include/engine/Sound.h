@@ -1,0 +1,67 @@
+#pragma once
+// Library sounds by linkage name, played on channels that report their position and completion.
+// Behind it: SDL2_mixer in the window, a recording backend in headless runs (what played, when, at
+// what volume, from where; positions follow the virtual clock). A missing audio device or file means
+// silence, never a failure.
+#include <engine/EventDispatcher.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SoundChannel : public EventDispatcher {
+public:
+    static constexpr const char* SOUND_COMPLETE = "soundComplete";
+    virtual ~SoundChannel() = default;
+    // Milliseconds into the sound (within the current loop).
+    virtual double position() const = 0;
+    virtual double volume() const = 0;
+    virtual void setVolume(double v) = 0;
+    virtual bool playing() const = 0;
+    // Stops at once; no completion event follows.
+    virtual void stop() = 0;
+};
+using SoundChannelPtr = std::shared_ptr<SoundChannel>;
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // A sound made by linkage name ("com.bg.sound_bg"); unknown names give a silent sound of length
+    // 0 and one warning on stderr.
+    static std::shared_ptr<Sound> make(const std::string& linkage);
+    // True when the library has a sound of that name.
+    static bool exists(const std::string& linkage);
+
+    virtual const std::string& linkage() const = 0;
+    virtual double length() const = 0;  // milliseconds
+    // Plays from `startMs`, repeating `loops` more times after the first (music uses a large count),
+    // at `volume` 0..1. Completion ("soundComplete") is sent on the loop thread after the last loop.
+    virtual SoundChannelPtr play(double startMs = 0, int loops = 0, double volume = 1.0) = 0;
+};
+using SoundPtr = std::shared_ptr<Sound>;
+
+// What the recording backend saw, for tests.
+struct SoundRecord {
+    std::string linkage;
+    int64_t startedAt;  // runtime clock, ms
+    double fromMs;
+    int loops;
+    double volume;
+};
+
+namespace sound {
+// Where sound files are looked up ("<dir>/<family>/<name>.wav" or .ogg).
+void setSoundDir(std::string dir);
+// Switches between the SDL2_mixer device and the recording backend (default: recording when the
+// runtime is headless).
+void useRecordingBackend(bool recording);
+// Everything started since the last clear, oldest first (recording backend only).
+const std::vector<SoundRecord>& played();
+void clearPlayed();
+// Channels currently playing.
+int activeChannels();
+}  // namespace sound
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A local key-value store: one JSON file per named store in the user's data folder. Records are
+// handed over as objects and serialised when the store is flushed, so a record's lists may be
+// objects the game shares with its in-memory copy. Writes change the open store; flush() makes it
+// durable (temporary file, fsync, rename over the old file, sync the folder): a crash leaves the
+// old or the new file, never half of one. A file that cannot be read is renamed aside, never
+// overwritten, and the store opens empty.
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Anything the store can hold: it is turned into JSON when the store flushes.
+class StoreRecord {
+public:
+    virtual ~StoreRecord() = default;
+    virtual nlohmann::json toJson() const = 0;
+};
+
+class LocalStore {
+public:
+    // The folder store files live in: --data-dir, else $ZORVIK_DATA_DIR, else $XDG_DATA_HOME/zorvik,
+    // else ~/.local/share/zorvik. Set before opening a store.
+    static void setDataDir(std::string dir);
+    static std::string dataDir();
+
+    // Opens (or creates, on the first flush) the store `name`. `path` is part of the store's
+    // identity as on the original platform ("/" is the usual one).
+    static std::shared_ptr<LocalStore> open(const std::string& name, const std::string& path = "/");
+    ~LocalStore();
+
+    // The value under `key`: the JSON of a held record, or what the file held when opened.
+    std::optional<nlohmann::json> read(const std::string& key) const;
+    bool contains(const std::string& key) const;
+    // Holds `record` under `key`; its JSON is taken again at every flush.
+    void write(const std::string& key, std::shared_ptr<const StoreRecord> record);
+    void writeJson(const std::string& key, nlohmann::json value);
+    void remove(const std::string& key);
+    // Makes the store durable. Returns false (and keeps the old file) when it cannot be written.
+    bool flush();
+
+    const std::string& filePath() const;
+
+    struct Impl;
+
+private:
+    explicit LocalStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
