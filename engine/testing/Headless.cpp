@@ -28,9 +28,14 @@ Headless::Headless(RuntimeOptions options) : runtime_(headlessOptions(options)) 
     // A fresh run starts with the platform's default input mode, like a freshly started process.
     Multitouch::reset();
     runtime_.seed(options.seed);
+    setCalendarNow(defaultCalendarStart());
 }
 
-Headless::~Headless() = default;
+Headless::~Headless() { Calendar::useSystemClock(); }
+
+Date Headless::defaultCalendarStart() { return Date::fromLocal(2026, 0, 15, 10, 0, 0); }
+
+void Headless::setCalendarNow(Date date) { Calendar::followRuntimeClock(Date(date.time() - runtime_.now())); }
 
 void Headless::deliver(std::function<void()> task) {
     runtime_.post(std::move(task));

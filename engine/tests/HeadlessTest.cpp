@@ -128,3 +128,18 @@ TEST(Headless, SavesTheStageAsAPngInTheScreensFolder) {
     EXPECT_EQ(px[0], 0xcc);
     EXPECT_EQ(px[1], 0x33);
 }
+
+TEST(Headless, CalendarFollowsTheVirtualClockFromAnInjectedNow) {
+    Headless h;
+    EXPECT_EQ(Calendar::now(), Headless::defaultCalendarStart());  // never the wall clock
+    h.advance(1500);
+    EXPECT_EQ(Calendar::now().time(), Headless::defaultCalendarStart().time() + 1500);
+
+    h.setCalendarNow(Date::fromLocal(2025, 11, 31, 23, 59, 59));
+    h.advance(1000);
+    const Date d = Calendar::now();
+    EXPECT_EQ(d.fullYear(), 2026);
+    EXPECT_EQ(d.month(), 0);
+    EXPECT_EQ(d.date(), 1);
+    EXPECT_EQ(d.hours(), 0);
+}

@@ -2,6 +2,7 @@
 // Headless harness for tests and benchmarks: a runtime on a virtual clock, synthetic input at design
 // coordinates delivered through the real loop and hit testing, lifecycle notices, a seeded random
 // source, lookup by name path and PNG snapshots of the stage.
+#include <engine/Calendar.h>
 #include <engine/DisplayObjectContainer.h>
 #include <engine/Runtime.h>
 
@@ -65,6 +66,12 @@ public:
     // ---- random source ----
     void seed(uint64_t s) { runtime_.seed(s); }
     double random() { return runtime_.random(); }
+
+    // ---- calendar: Calendar::now() follows the virtual clock from a fixed start, never the wall
+    // clock (defaultCalendarStart() unless a test sets another) ----
+    static Date defaultCalendarStart();
+    // From now on Calendar::now() reads `date`, and moves on with advance().
+    void setCalendarNow(Date date);
 
     // ---- lookup: a dotted name path ("game.uiLayer.startBgMc.btn_start") from the stage or `from` ----
     // find() gives nullptr when a name is missing; get() throws std::runtime_error naming it.
