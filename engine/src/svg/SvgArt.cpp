@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <iostream>
 
@@ -79,11 +80,18 @@ SvgArt::~SvgArt() = default;
 std::shared_ptr<SvgArt> SvgArt::load(const std::filesystem::path& file) {
     std::shared_ptr<SvgArt> art(new SvgArt());
     art->file_ = file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::cerr << "zorvik: asset library: no picture " << file.string() << "; placeholder shown\n";
+        return art;
+    }
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
     if (!h) {
-        std::cerr << "zorvik: asset library: cannot read picture " << file.string() << ": "
-                  << (err ? err->message : "unknown error") << "; placeholder shown\n";
+        std::string why = err ? err->message : "unknown error";
+        while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
+        std::cerr << "zorvik: asset library: cannot read picture " << file.string() << " (" << why
+                  << "); placeholder shown\n";
         g_clear_error(&err);
         return art;
     }
