@@ -45,7 +45,8 @@ bool validArtPath(const std::string& s) {
 
 const std::set<std::string> KEY_FIELDS = {"frame", "art",   "symbol",   "name",  "x",     "y",  "scaleX",
                                           "scaleY", "scale", "rotation", "alpha", "tween", "new"};
-const std::set<std::string> SYMBOL_FIELDS = {"frames", "labels", "layers", "art", "note"};
+const std::set<std::string> SYMBOL_FIELDS = {"frames", "labels", "layers", "art", "actions", "note"};
+const std::set<std::string> ACTIONS = {"stop", "remove"};
 const std::set<std::string> LAYER_FIELDS = {"name", "keys", "sequence", "from"};
 
 struct ParseError : std::runtime_error {
@@ -324,6 +325,23 @@ struct Library::Core : std::enable_shared_from_this<Core> {
             std::stable_sort(s->labels.begin(), s->labels.end(),
                              [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
             for (auto& l : s->labels) reach = std::max(reach, l.frame);
+        }
+        if (auto it = doc.find("actions"); it != doc.end()) {
+            if (!it->is_object()) throw ParseError("\"actions\" is {frame: \"stop\" or [\"stop\", \"remove\"]}");
+            for (auto& [frame, list] : it->items()) {
+                int f = 0;
+                try {
+                    f = std::stoi(frame);
+                } catch (const std::exception&) {
+                }
+                if (f < 1) throw ParseError("actions are keyed by frame number, not \"" + frame + "\"");
+                for (auto& a : list.is_array() ? list : json::array({list})) {
+                    if (!a.is_string() || !ACTIONS.count(a.get<std::string>()))
+                        throw ParseError("unknown action " + a.dump() + " (\"stop\" or \"remove\")");
+                    s->actions[f].push_back(a.get<std::string>());
+                }
+                reach = std::max(reach, f);
+            }
         }
         s->frames = reach;
         if (auto it = doc.find("frames"); it != doc.end()) {

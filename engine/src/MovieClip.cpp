@@ -29,6 +29,10 @@ MovieClip::MovieClip() : MovieClip(std::exchange(detail::pendingSymbol(), nullpt
 MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
     if (symbol_) slots_.resize(symbol_->layers.size());
     playing_ = totalFrames() > 1;
+    if (symbol_)
+        if (auto it = symbol_->actions.find(1); it != symbol_->actions.end())
+            for (auto& a : it->second)
+                if (a == "stop") playing_ = false;
     buildFrame();
 }
 
@@ -110,8 +114,19 @@ void MovieClip::enterFrame(int frame) {
     const uint64_t gen = buildGen_;
     buildFrame();
     // A script that ran while the frame was built (a child's constructor) may have moved us on.
+    if (buildGen_ == gen + 1 && current_ == frame) runActions(frame);
     if (buildGen_ == gen + 1 && current_ == frame) runScript(frame);
     --enterDepth_;
+}
+
+void MovieClip::runActions(int frame) {
+    if (!symbol_) return;
+    auto it = symbol_->actions.find(frame);
+    if (it == symbol_->actions.end()) return;
+    for (auto& a : it->second) {
+        if (a == "stop") playing_ = false;
+        else if (a == "remove") removeFromParent();
+    }
 }
 
 void MovieClip::runScript(int frame) {

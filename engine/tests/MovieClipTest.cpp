@@ -271,4 +271,32 @@ TEST_F(Clips, AFrameScriptMayRemoveAndDropItsClip) {
     rt.advanceFrames(2);
 }
 
+TEST_F(Clips, ActionsInTheArtStopOrRemoveTheClip) {
+    fx.write("com.t/button.json", R"({"labels": {"up": 1, "pressed": 2}, "actions": {"1": "stop"}})");
+    fx.write("com.t/mark.json", R"({"frames": 4, "actions": {"2": "stop", "4": ["stop", "remove"]}})");
+    auto button = onStage("com.t.button");
+    EXPECT_EQ(button->totalFrames(), 2);
+    EXPECT_FALSE(button->isPlaying());  // made stopped on its up frame
+    rt.advanceFrames(2);
+    EXPECT_EQ(button->currentFrame(), 1);
+    button->gotoAndPlay("pressed");
+    rt.advanceFrames(1);
+    EXPECT_EQ(button->currentFrame(), 1);
+    EXPECT_FALSE(button->isPlaying());  // entering frame 1 stops it again
+
+    auto mark = onStage("com.t.mark");
+    rt.advanceFrames(3);
+    EXPECT_EQ(mark->currentFrame(), 2);
+    mark->play();
+    rt.advanceFrames(2);
+    EXPECT_EQ(mark->currentFrame(), 4);
+    EXPECT_EQ(mark->parent(), nullptr);
+    EXPECT_FALSE(mark->isPlaying());
+
+    fx.write("com.t/wrong.json", R"({"actions": {"1": "explode"}})");
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(fx.lib().make("com.t.wrong")->symbol()->placeholder);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("explode"), std::string::npos);
+}
+
 }  // namespace

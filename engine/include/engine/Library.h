@@ -51,6 +51,9 @@ public:
     std::vector<FrameLabel> labels;  // sorted by frame
     std::vector<Layer> layers;       // bottom first
     bool placeholder = false;        // stands in for a symbol the library lacks
+    // Actions written in the art, run on entering a frame before any script: "stop" (on frame 1 the
+    // clip is also made stopped) and "remove" (the clip takes itself off its parent).
+    std::map<int, std::vector<std::string>> actions;
     // Makes a nested instance by full linkage (through the library that read this symbol).
     std::function<MovieClipPtr(const std::string&)> makeNested;
 };

@@ -80,6 +80,7 @@ private:
     bool tweening(size_t layer, int keyIndex) const;
     void insertTimelineChild(size_t layer, const DisplayObjectPtr& obj);
     DisplayObjectPtr makeContent(const Keyframe& key);
+    void runActions(int frame);
     void runScript(int frame);
 
     std::shared_ptr<const Symbol> symbol_;
