@@ -1,0 +1,28 @@
+#include "game/model/xml/AchXml.h"
+
+#include <engine/Content.h>
+
+#include <pugixml.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace zorvik {
+
+AchXml::AchXml() {
+    auto text = engine::content::find(DOCUMENT);
+    if (!text) throw std::runtime_error(std::string("embedded document missing: ") + DOCUMENT);
+    pugi::xml_document doc;
+    auto res = doc.load_buffer(text->data(), text->size());
+    if (!res) throw std::runtime_error(std::string(DOCUMENT) + ": " + res.description());
+    for (auto ach : doc.child("root").children("ach")) {
+        AchState s;
+        s.code = ach.attribute("code").as_int();
+        s.des = ach.attribute("des").as_string();
+        // The clips show an achievement under its code's label, whatever the list says.
+        s.icon = "ach_" + std::to_string(s.code);
+        all_.push_back(std::move(s));
+    }
+}
+
+}  // namespace zorvik
