@@ -1,0 +1,94 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <engine/Snapshot.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "SdlRenderContext.h"
+
+namespace engine {
+
+struct OffscreenCanvas::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<sdl::SdlRenderContext> ctx;
+};
+
+OffscreenCanvas::OffscreenCanvas(int width, int height) : impl_(std::make_unique<Impl>()) {
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl_->surface) {
+        std::fprintf(stderr, "offscreen: cannot make a %dx%d surface: %s\n", width, height, SDL_GetError());
+        return;
+    }
+    impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+    if (!impl_->renderer) {
+        std::fprintf(stderr, "offscreen: no software renderer: %s\n", SDL_GetError());
+        return;
+    }
+    impl_->ctx = std::make_unique<sdl::SdlRenderContext>(impl_->renderer);
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    impl_->ctx.reset();
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->surface) SDL_FreeSurface(impl_->surface);
+}
+
+int OffscreenCanvas::width() const { return impl_->surface ? impl_->surface->w : 0; }
+int OffscreenCanvas::height() const { return impl_->surface ? impl_->surface->h : 0; }
+
+namespace {
+class NullContext : public RenderContext {
+public:
+    void fillConvex(const std::vector<Point>&, uint32_t, double) override {}
+    void drawImage(const ImagePtr&, const Rectangle&, const Matrix&, double) override {}
+    void pushClip(const Rectangle&) override {}
+    void popClip() override {}
+};
+}  // namespace
+
+RenderContext& OffscreenCanvas::context() {
+    static NullContext null;
+    if (!impl_->ctx) return null;
+    return *impl_->ctx;
+}
+
+void OffscreenCanvas::draw(Stage& stage, uint32_t background) {
+    if (!impl_->ctx) return;
+    impl_->ctx->beginFrame(background);
+    stage.renderAll(*impl_->ctx);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+Image OffscreenCanvas::image() const {
+    Image img;
+    if (!impl_->surface) return img;
+    img.width = impl_->surface->w;
+    img.height = impl_->surface->h;
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    SDL_ConvertPixels(img.width, img.height, impl_->surface->format->format, impl_->surface->pixels,
+                      impl_->surface->pitch, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), img.width * 4);
+    img.id = Image::newId();
+    return img;
+}
+
+bool OffscreenCanvas::savePng(const std::string& path) const {
+    if (!impl_->surface) return false;
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+        std::fprintf(stderr, "offscreen: cannot save %s: %s\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool saveStagePng(Stage& stage, const std::string& path, uint32_t background) {
+    OffscreenCanvas canvas(stage.stageWidth(), stage.stageHeight());
+    canvas.draw(stage, background);
+    return canvas.savePng(path);
+}
+
+}  // namespace engine
