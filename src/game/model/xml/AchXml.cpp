@@ -4,17 +4,12 @@
 
 #include <pugixml.hpp>
 
-#include <stdexcept>
 #include <string>
 
 namespace zorvik {
 
 AchXml::AchXml() {
-    auto text = engine::content::find(DOCUMENT);
-    if (!text) throw std::runtime_error(std::string("embedded document missing: ") + DOCUMENT);
-    pugi::xml_document doc;
-    auto res = doc.load_buffer(text->data(), text->size());
-    if (!res) throw std::runtime_error(std::string(DOCUMENT) + ": " + res.description());
+    pugi::xml_document doc = engine::content::xml(DOCUMENT);
     for (auto ach : doc.child("root").children("ach")) {
         AchState s;
         s.code = ach.attribute("code").as_int();

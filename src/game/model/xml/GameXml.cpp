@@ -2,17 +2,10 @@
 
 #include <engine/Content.h>
 
-#include <stdexcept>
-#include <string>
 
 namespace zorvik {
 
-GameXml::GameXml() {
-    auto text = engine::content::find(DOCUMENT);
-    if (!text) throw std::runtime_error(std::string("embedded document missing: ") + DOCUMENT);
-    auto res = doc_.load_buffer(text->data(), text->size());
-    if (!res) throw std::runtime_error(std::string(DOCUMENT) + ": " + res.description());
-}
+GameXml::GameXml() : doc_(engine::content::xml(DOCUMENT)) {}
 
 std::optional<GameInfo> GameXml::getGameInfo(int code) {
     if (auto it = cache_.find(code); it != cache_.end()) return it->second;
