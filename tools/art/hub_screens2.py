@@ -663,7 +663,6 @@ def small_screens():
     wing = svg(fam, "ui2_wing.svg", "-20 -30 40 50",
                f'<ellipse cx="0" cy="-6" rx="14" ry="22" fill="#FFC21F" stroke="{COCOA}" stroke-width="3"/>')
     symbol(fam, "ui2_waveChick", {"note": "waves once, then rests on frame 1", "frames": 30,
-                                  "actions": {"1": "stop"},
                                   "layers": [{"keys": [{"art": "ui2_chick.svg"}]},
                                              {"keys": [{"frame": 1, "art": wing, "x": 40, "y": 10},
                                                        {"frame": 2, "art": wing, "x": 46, "y": -10, "rotation": -60,
