@@ -5,30 +5,36 @@
 namespace engine {
 
 Scheduler::Id Scheduler::schedule(int64_t dueMs, std::function<void()> fn) {
+    return schedule(dueMs, next_, std::move(fn));
+}
+
+Scheduler::Id Scheduler::schedule(int64_t dueMs, uint64_t order, std::function<void()> fn) {
     Id id = next_++;
-    queue_.emplace(std::make_pair(dueMs, id), std::move(fn));
-    dueOf_[id] = dueMs;
+    Key key{dueMs, order, id};
+    queue_.emplace(key, std::move(fn));
+    keyOf_[id] = key;
     return id;
 }
 
 void Scheduler::cancel(Id id) {
-    auto it = dueOf_.find(id);
-    if (it == dueOf_.end()) return;
-    queue_.erase({it->second, id});
-    dueOf_.erase(it);
+    auto it = keyOf_.find(id);
+    if (it == keyOf_.end()) return;
+    // Unlinked before the function is destroyed, in case its captures cancel other entries.
+    auto node = queue_.extract(it->second);
+    keyOf_.erase(it);
 }
 
-bool Scheduler::pending(Id id) const { return dueOf_.count(id) != 0; }
+bool Scheduler::pending(Id id) const { return keyOf_.count(id) != 0; }
 
-int64_t Scheduler::nextDue() const { return queue_.empty() ? INT64_MAX : queue_.begin()->first.first; }
+int64_t Scheduler::nextDue() const { return queue_.empty() ? INT64_MAX : std::get<0>(queue_.begin()->first); }
 
 void Scheduler::runDue(int64_t nowMs) {
-    while (!queue_.empty() && queue_.begin()->first.first <= nowMs) {
+    while (!queue_.empty() && std::get<0>(queue_.begin()->first) <= nowMs) {
         auto it = queue_.begin();
-        Id id = it->first.second;
+        Id id = std::get<2>(it->first);
         auto fn = std::move(it->second);
         queue_.erase(it);
-        dueOf_.erase(id);
+        keyOf_.erase(id);
         fn();
     }
 }

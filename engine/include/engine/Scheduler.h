@@ -1,9 +1,10 @@
 #pragma once
 // Due-time queue behind timers and delayed calls: entries fire in order of due time, then of
-// creation. Cancelling from inside any callback is safe.
+// creation (or of the order key they were given). Cancelling from inside any callback is safe.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,9 @@ class Scheduler {
 public:
     using Id = uint64_t;
     Id schedule(int64_t dueMs, std::function<void()> fn);
+    // Entries due at the same time fire by `order`, then by creation; plain entries' order is their id.
+    // A repeating timer passes the same order for every tick, so it keeps its place among timers.
+    Id schedule(int64_t dueMs, uint64_t order, std::function<void()> fn);
     void cancel(Id id);
     bool pending(Id id) const;
     // Due time of the earliest entry, or INT64_MAX.
@@ -21,8 +25,9 @@ public:
     size_t size() const { return queue_.size(); }
 
 private:
-    std::map<std::pair<int64_t, Id>, std::function<void()>> queue_;
-    std::map<Id, int64_t> dueOf_;
+    using Key = std::tuple<int64_t, uint64_t, Id>;  // due, order, id
+    std::map<Key, std::function<void()>> queue_;
+    std::map<Id, Key> keyOf_;
     Id next_ = 1;
 };
 

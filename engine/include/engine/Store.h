@@ -7,6 +7,7 @@
 // overwritten, and the store opens empty.
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,23 +24,28 @@ public:
 class LocalStore {
 public:
     // The folder store files live in: --data-dir, else $ZORVIK_DATA_DIR, else $XDG_DATA_HOME/zorvik,
-    // else ~/.local/share/zorvik. Set before opening a store.
+    // else ~/.local/share/zorvik. Set before opening a store. An empty text goes back to the default.
     static void setDataDir(std::string dir);
     static std::string dataDir();
 
     // Opens (or creates, on the first flush) the store `name`. `path` is part of the store's
-    // identity as on the original platform ("/" is the usual one).
+    // identity as on the original platform ("/" is the usual one). The file is named from both with
+    // every character outside [A-Za-z0-9._-] escaped, so no name or path reaches outside the folder.
+    // Opening a store that is already open gives the same object. Throws std::invalid_argument for
+    // an empty name.
     static std::shared_ptr<LocalStore> open(const std::string& name, const std::string& path = "/");
+    // Does not flush: what was not flushed is lost, as after a crash.
     ~LocalStore();
 
     // The value under `key`: the JSON of a held record, or what the file held when opened.
     std::optional<nlohmann::json> read(const std::string& key) const;
     bool contains(const std::string& key) const;
-    // Holds `record` under `key`; its JSON is taken again at every flush.
+    // Holds `record` under `key`; its JSON is taken again at every flush. A null record holds null.
     void write(const std::string& key, std::shared_ptr<const StoreRecord> record);
     void writeJson(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
-    // Makes the store durable. Returns false (and keeps the old file) when it cannot be written.
+    // Makes the store durable. Returns false (and keeps the old file) when it cannot be written; the
+    // first failure after a success is reported on stderr.
     bool flush();
 
     const std::string& filePath() const;
@@ -50,5 +56,11 @@ private:
     explicit LocalStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
+
+namespace store_testing {
+// Runs after the temporary file is written and synced, before it is renamed over the old file, so
+// a test can end the process there (a crash in the middle of a flush). Empty to remove.
+void setBeforeRenameHook(std::function<void(const std::string& tempPath)> hook);
+}  // namespace store_testing
 
 }  // namespace engine

@@ -1,0 +1,266 @@
+#include "game/model/data/UserData.h"
+
+#include "game/model/GameModel.h"
+#include "game/model/xml/AchXml.h"
+#include "main/GlobalVars.h"
+#include "sound/SoundManager.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace zorvik {
+
+namespace {
+constexpr int ACH_PER_GAME = 4;
+constexpr int FIRST_START_CLOCKS = 3;
+}  // namespace
+
+UserVo& UserData::memory() { return GameModel::getInstance().userVo; }
+
+UserVo UserData::firstStartRecord() {
+    const int games = GameModel::getInstance().totalGameCount;
+    UserVo v;
+    v.isOnce = true;
+    v.clockNum = FIRST_START_CLOCKS;
+    v.starNum = 0;
+    v.isAllUnlock = false;
+    v.missionScore->clear();
+    *v.achStateArr = AchXml::getInstance().getAllAch();
+    for (auto& a : *v.achStateArr) a.state = 0;
+    v.missionStateArr->assign(games, 0);
+    if (games > 0) (*v.missionStateArr)[0] = 1;
+    v.isPlayedArr->assign(games, 0);
+    v.exp = 0;
+    v.lastDate.reset();
+    v.canPlayCount = GlobalVars::FULL_COUNT;
+    v.achData->clear();
+    for (int i = 0; i < games; ++i)
+        for (int j = 0; j < ACH_PER_GAME; ++j) (*v.achData)[(i + 1) * 10000 + 1 + j] = 0;
+    v.getAchUnclickedArr->clear();
+    v.day = 0;
+    v.lastLoginDate.reset();
+    v.ime.reset();
+    v.playerName.clear();
+    v.markOnHTTP = 0;
+    v.soundLuck = {true, true};
+    return v;
+}
+
+bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
+    store_ = std::move(store);
+    stored_.reset();
+    if (store_) {
+        if (auto json = store_->read(RECORD_KEY)) {
+            try {
+                stored_ = std::make_shared<UserVo>(UserVo::fromJson(*json));
+            } catch (const std::exception& e) {
+                // A record we cannot read counts as missing, but the player's data is kept in the
+                // store under a key of its own rather than overwritten by the first-start record.
+                std::string aside = std::string(RECORD_KEY) + ".unreadable";
+                for (int n = 2; store_->contains(aside); ++n)
+                    aside = std::string(RECORD_KEY) + ".unreadable." + std::to_string(n);
+                store_->writeJson(aside, *json);
+                std::fprintf(stderr, "zorvik: %s; kept aside as \"%s\", starting afresh\n", e.what(), aside.c_str());
+            }
+        }
+    }
+    if (!stored_) stored_ = std::make_shared<UserVo>(firstStartRecord());
+    if (store_) store_->write(RECORD_KEY, stored_);
+
+    // Load: scalars copied, lists and the counter map shared with the stored record. The player's
+    // name stays unset in memory until it is written, and the sound switches go to the model.
+    UserVo& m = memory();
+    const UserVo& s = *stored_;
+    m.clockNum = s.clockNum;
+    m.missionScore = s.missionScore;
+    m.starNum = s.starNum;
+    m.isAllUnlock = s.isAllUnlock;
+    m.missionStateArr = s.missionStateArr;
+    m.isPlayedArr = s.isPlayedArr;
+    m.exp = s.exp;
+    m.lastDate = s.lastDate;
+    m.canPlayCount = s.canPlayCount;
+    m.achData = s.achData;
+    m.getAchUnclickedArr = s.getAchUnclickedArr;
+    m.isOnce = s.isOnce;
+    m.achStateArr = s.achStateArr;
+    m.lastLoginDate = s.lastLoginDate;
+    m.day = s.day;
+    m.ime = s.ime;
+    m.markOnHTTP = s.markOnHTTP;
+
+    GameModel& model = GameModel::getInstance();
+    model.setBgMusicState = s.soundLuck[0];
+    SoundManager::setBgMusicState(s.soundLuck[0]);
+    model.setGameMusicState = s.soundLuck[1];
+    SoundManager::setGameMusicState(s.soundLuck[1]);
+
+    flush();
+    return false;
+}
+
+void UserData::flush() {
+    // The store reports a failed write itself and keeps the old file.
+    if (store_) store_->flush();
+}
+
+void UserData::commit() {
+    if (groupDepth_ > 0)
+        flushPending_ = true;
+    else
+        flush();
+}
+
+UserData::Group::Group(UserData& data) : data_(data) { ++data_.groupDepth_; }
+
+UserData::Group::~Group() {
+    if (--data_.groupDepth_ == 0 && data_.flushPending_) {
+        data_.flushPending_ = false;
+        data_.flush();
+    }
+}
+
+bool UserData::isHaveUnLock() const {
+    const UserVo& m = memory();
+    for (int i = 0; i < GameModel::getInstance().totalGameCount; ++i)
+        if (m.missionState(i) == 0) return false;
+    return true;
+}
+
+bool UserData::validGameIndex(int index) const {
+    // Writes outside the games' places would grow the lists without bound or index before them.
+    return index >= 0 && index < GameModel::getInstance().totalGameCount;
+}
+
+void UserData::changeOnce(bool value) {
+    if (stored_) stored_->isOnce = value;
+    commit();
+}
+
+void UserData::setSoundLuck() {
+    const GameModel& model = GameModel::getInstance();
+    if (stored_) stored_->soundLuck = {model.setBgMusicState, model.setGameMusicState};
+    commit();
+}
+
+void UserData::addExp(int n) {
+    UserVo& m = memory();
+    m.exp += n;
+    if (stored_) stored_->exp = m.exp;
+    commit();
+}
+
+void UserData::addClockNum(int n) {
+    UserVo& m = memory();
+    m.clockNum += n;
+    if (m.clockNum < 0) m.clockNum = 0;
+    if (stored_) stored_->clockNum = m.clockNum;
+    commit();
+}
+
+void UserData::writeCanPlayCount(int n) {
+    memory().canPlayCount = n;
+    if (stored_) stored_->canPlayCount = n;
+    commit();
+}
+
+void UserData::writeDate(UserVo::Date date) {
+    memory().lastDate = date;
+    if (stored_) stored_->lastDate = date;
+    commit();
+}
+
+void UserData::writeDay(int day) {
+    memory().day = day;
+    if (stored_) stored_->day = day;
+    commit();
+}
+
+void UserData::writeLastLoginDate(UserVo::Date date) {
+    memory().lastLoginDate = date;
+    if (stored_) stored_->lastLoginDate = date;
+    commit();
+}
+
+namespace {
+template <class List, class V>
+void putAt(List& list, int index, V value) {
+    if (static_cast<int>(list.size()) <= index) list.resize(index + 1);
+    list[index] = value;
+}
+}  // namespace
+
+void UserData::writeScore(int index, int score) {
+    if (!validGameIndex(index)) return;
+    putAt(*memory().missionScore, index, std::optional<int>(score));
+    if (stored_ && stored_->missionScore != memory().missionScore) putAt(*stored_->missionScore, index, std::optional<int>(score));
+    commit();
+}
+
+void UserData::writeMissionState(int index, int state) {
+    if (!validGameIndex(index)) return;
+    putAt(*memory().missionStateArr, index, state);
+    if (stored_ && stored_->missionStateArr != memory().missionStateArr) putAt(*stored_->missionStateArr, index, state);
+    commit();
+}
+
+void UserData::writePlayedArr(int index, int value) {
+    if (!validGameIndex(index)) return;
+    auto& list = stored_ ? stored_->isPlayedArr : memory().isPlayedArr;
+    putAt(*list, index, value);
+    commit();
+}
+
+void UserData::setAllUnlock() {
+    for (int i = 0; i < GameModel::getInstance().totalGameCount; ++i)
+        if (memory().missionState(i) == 0) writeMissionState(i, 2);
+    memory().isAllUnlock = true;
+    if (stored_) stored_->isAllUnlock = true;
+    commit();
+}
+
+void UserData::writeMark(int mark) {
+    memory().markOnHTTP = mark;
+    if (stored_) stored_->markOnHTTP = mark;
+    commit();
+}
+
+void UserData::writePlayerName(const std::string& name) {
+    memory().playerName = name;
+    if (stored_) stored_->playerName = name;
+    commit();
+}
+
+void UserData::addAchCount(int code, int count, bool flushNow) {
+    auto& map = stored_ ? stored_->achData : memory().achData;
+    (*map)[code] += count;
+    if (flushNow) commit();
+}
+
+bool UserData::writeAchState(int code, bool flushNow) {
+    auto& list = *memory().achStateArr;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].code != code) continue;
+        list[i].state = 1;
+        if (stored_ && stored_->achStateArr != memory().achStateArr && i < stored_->achStateArr->size())
+            (*stored_->achStateArr)[i].state = 1;
+        if (flushNow) commit();
+        return true;
+    }
+    return false;
+}
+
+void UserData::pushUnclickedAch(int code, bool flushNow) {
+    auto& list = stored_ ? stored_->getAchUnclickedArr : memory().getAchUnclickedArr;
+    list->push_back(code);
+    if (flushNow) commit();
+}
+
+void UserData::clearUnclikedAch(bool flushNow) {
+    auto fresh = std::make_shared<UserVo::IntList>();
+    if (stored_) stored_->getAchUnclickedArr = fresh;
+    memory().getAchUnclickedArr = fresh;
+    if (flushNow) commit();
+}
+
+}  // namespace zorvik

@@ -1,2 +1,0 @@
-// The game library; its classes arrive with the shell.
-namespace zorvik {}
