@@ -4,6 +4,7 @@
 #include <engine/Stage.h>
 #include <engine/TextField.h>
 #include <engine/TextInput.h>
+#include <engine/testing/Headless.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -256,6 +257,21 @@ TEST(TextInputField, TakesCommitsCompositionAndBackspaceWithinMaxChars) {
     EXPECT_FALSE(textinput::active());
 }
 
+TEST(TextInputField, APressOnTheFieldGivesItTheFocus) {
+    engine::testing::Headless h(RuntimeOptions{400, 200});
+    auto panel = std::make_shared<Sprite>();
+    auto in = std::make_shared<TextInput>();
+    in->setBoxSize(200, 40);
+    in->setPosition(50, 50);
+    panel->addChild(in);
+    h.stage().addChild(panel);
+    h.click(300, 150);  // elsewhere
+    EXPECT_FALSE(textinput::active());
+    h.click(60, 60);
+    EXPECT_TRUE(in->focused());
+    EXPECT_TRUE(textinput::active());
+}
+
 TEST(TextInputField, DrawsCaretAndUnderlinedComposition) {
     Runtime rt(RuntimeOptions{400, 100});
     auto in = std::make_shared<TextInput>();
@@ -290,7 +306,7 @@ TEST(TextInputField, DrawsCaretAndUnderlinedComposition) {
 TEST(Text, AMissingFontWarnsOnceAndDrawsNothing) {
     Runtime rt(RuntimeOptions{200, 100});
     text::useFontFile("/nonexistent/zorvik-test-font.ttf");
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     auto a = field("鸡", 20);
     auto b = field("chick", 20);
     rt.stage().addChild(a);
@@ -298,7 +314,7 @@ TEST(Text, AMissingFontWarnsOnceAndDrawsNothing) {
     OffscreenCanvas canvas(200, 100);
     canvas.draw(rt.stage());
     canvas.draw(rt.stage());
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(a->rasterised(), nullptr);
     EXPECT_EQ(b->textWidth(), 0);
     text::useFontFile("");

@@ -65,7 +65,8 @@ public:
     double boxWidth() const;
     double boxHeight() const;
     void setBoxSize(double w, double h);
-    // On a text field, width and height set the box, not the scale.
+    // On a text field, width and height set the box, not the scale (through a TextField pointer
+    // and through setProperty, as tweens do; DisplayObject::setWidth still scales).
     void setWidth(double w);
     void setHeight(double h);
     void setProperty(const std::string& prop, double value) override;
