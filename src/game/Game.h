@@ -20,6 +20,10 @@ public:
     UserData& userData() { return *userData_; }
 
 private:
+    void onExiting();
+    void onDeactivate();
+    void onActivate();
+
     std::unique_ptr<UserData> userData_;
     engine::Connections connections_;
 };

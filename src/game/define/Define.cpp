@@ -1,6 +1,10 @@
 #include "game/define/Define.h"
 
+#include "game/model/xml/GameXml.h"
+#include "game/ui/placeholder/PlaceholderGame.h"
+
 #include <map>
+#include <memory>
 
 namespace zorvik {
 
@@ -27,6 +31,14 @@ std::vector<std::string> Define::names() {
     return out;
 }
 
-void Define::init() {}
+void Define::init() {
+    // Games whose own class is not in the program yet play as a stand-in, so every card leads somewhere.
+    for (auto game : GameXml::getInstance().getXml().children("game")) {
+        const std::string source = game.attribute("source").as_string();
+        const int code = game.attribute("code").as_int();
+        if (source.empty() || source == "null" || has(source)) continue;
+        registerClass(source, [code] { return std::make_shared<PlaceholderGame>(code); });
+    }
+}
 
 }  // namespace zorvik

@@ -1,0 +1,118 @@
+#pragma once
+// The whole program booted headless on a temporary data folder, with a player's hands: taps on
+// labelled buttons at their place on the stage (so covers take them as they would a finger), the
+// back key, and the application's lifecycle notices. Restarting keeps the folder.
+#include <engine/Event.h>
+#include <engine/Store.h>
+#include <engine/testing/Headless.h>
+
+#include "TempDir.h"
+#include "game/Game.h"
+#include "game/layer/LayerManger.h"
+#include "game/model/GameModel.h"
+#include "game/module/GameModule.h"
+#include "game/ui/manager/UIManager.h"
+#include "game/ui/placeholder/PlaceholderButton.h"
+#include "game/ui/placeholder/PlaceholderScreen.h"
+#include "main/ZorvikMain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorvik::testing {
+
+class ShellFixture : public ::testing::Test {
+protected:
+    // Longer than any screen change (0.2 s out, 0.4 s in).
+    static constexpr int SETTLE_MS = 700;
+
+    void SetUp() override { boot(); }
+    void TearDown() override { shutdown(); }
+
+    void boot(int width = 1280, int height = 800) {
+        engine::LocalStore::setDataDir(dir.str());
+        engine::RuntimeOptions options;
+        options.width = width;
+        options.height = height;
+        options.seed = 1;
+        runtime.emplace(options);
+        main = std::make_shared<ZorvikMain>();
+        runtime->stage().addChild(main);
+        advance(1);
+    }
+    void shutdown() {
+        main.reset();
+        runtime.reset();
+    }
+    void restart() {
+        shutdown();
+        boot();
+    }
+    void advance(int64_t ms) { runtime->advance(ms); }
+    void settle() { advance(SETTLE_MS); }
+
+    GameModel& model() { return GameModel::getInstance(); }
+    UIManager& ui() { return UIManager::getInstance(); }
+    const std::string& step() { return model().currentStep; }
+    engine::Sprite& uiLayer() { return *LayerManger::getInstance().uiLayer(); }
+
+    // The labelled button on the stage, searched from the top of the tree down.
+    std::shared_ptr<PlaceholderButton> findButton(const std::string& label) {
+        if (auto b = findIn(*LayerManger::getInstance().uiLayer(), label)) return b;
+        return findIn(*LayerManger::getInstance().gameLayer(), label);
+    }
+    std::shared_ptr<PlaceholderButton> findIn(const engine::DisplayObjectContainer& c, const std::string& label) {
+        auto& kids = c.children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (auto b = std::dynamic_pointer_cast<PlaceholderButton>(*it); b && b->label() == label) return b;
+            if (auto sub = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(*it))
+                if (auto b = findIn(*sub, label)) return b;
+        }
+        return nullptr;
+    }
+    // A tap where the button is; true when the button was the object pressed.
+    bool press(const std::string& label) {
+        auto button = findButton(label);
+        if (!button) {
+            ADD_FAILURE() << "no button \"" << label << "\" on the stage";
+            return false;
+        }
+        auto p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
+        auto target = runtime->stage().hitTarget(p.x, p.y);
+        for (const char* type : {engine::MouseEvent::MOUSE_DOWN, engine::MouseEvent::MOUSE_UP, engine::MouseEvent::CLICK}) {
+            engine::MouseEvent e(type, true, p.x, p.y);
+            target->dispatchEvent(e);
+        }
+        advance(1);
+        return target.get() == button.get() || button->contains(target.get());
+    }
+    void backKey() {
+        engine::KeyboardEvent e(engine::KeyboardEvent::KEY_DOWN, engine::Keyboard::BACK);
+        engine::DisplayObject* focus = runtime->stage().focus();
+        if (focus && focus->onStage())
+            focus->dispatchEvent(e);
+        else
+            runtime->stage().dispatchEvent(e);
+        advance(1);
+    }
+    // The full screen or overlay on top of the screens' layer.
+    std::shared_ptr<PlaceholderScreen> topScreen() {
+        auto& kids = uiLayer().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(*it)) return s;
+        return nullptr;
+    }
+    std::string topName() {
+        auto s = topScreen();
+        return s ? s->stepName() : std::string("(none)");
+    }
+
+    TempDir dir;
+    std::optional<engine::testing::Headless> runtime;
+    std::shared_ptr<ZorvikMain> main;
+};
+
+}  // namespace zorvik::testing
