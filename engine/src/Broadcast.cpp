@@ -23,7 +23,7 @@ void registerBroadcast(const std::shared_ptr<ListenerTable>& table) {
     r.push_back(table);
 }
 
-void broadcast(const std::string& type) {
+void broadcast(const std::string& type, const EventDispatcher* except) {
     auto& r = registry();
     r.erase(std::remove_if(r.begin(), r.end(), [](auto& w) { return w.expired(); }), r.end());
     std::vector<std::shared_ptr<ListenerTable>> snapshot;
@@ -32,7 +32,7 @@ void broadcast(const std::string& type) {
         if (auto t = w.lock()) snapshot.push_back(std::move(t));
     for (auto& t : snapshot) {
         EventDispatcher* owner = tableOwner(*t);
-        if (!owner || !tableListens(*t, type)) continue;
+        if (!owner || owner == except || !tableListens(*t, type)) continue;
         Event e(type);
         owner->dispatchEvent(e);
     }

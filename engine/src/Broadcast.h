@@ -16,7 +16,8 @@ EventDispatcher* tableOwner(const ListenerTable& t);
 bool isBroadcastType(const std::string& type);
 void registerBroadcast(const std::shared_ptr<ListenerTable>& table);
 // Sends a fresh event of `type` to every live dispatcher that listens to it, in the order they first
-// registered. Dispatchers that register during the broadcast are not reached by it.
-void broadcast(const std::string& type);
+// registered. Dispatchers that register during the broadcast are not reached by it, nor is `except`
+// (one that has just been sent the event directly).
+void broadcast(const std::string& type, const EventDispatcher* except = nullptr);
 
 }  // namespace engine::detail

@@ -64,14 +64,14 @@ Connection Runtime::onFrame(std::function<void()> fn) {
 void Runtime::notifyActivate() {
     post([this] {
         application_->dispatchEvent(Event(Event::ACTIVATE));
-        detail::broadcast(Event::ACTIVATE);
+        detail::broadcast(Event::ACTIVATE, application_.get());
     });
 }
 
 void Runtime::notifyDeactivate() {
     post([this] {
         application_->dispatchEvent(Event(Event::DEACTIVATE));
-        detail::broadcast(Event::DEACTIVATE);
+        detail::broadcast(Event::DEACTIVATE, application_.get());
     });
 }
 

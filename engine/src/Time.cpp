@@ -71,6 +71,8 @@ TweenHandle Scope::track(TweenHandle tween) {
 }
 
 std::shared_ptr<Timer> Scope::track(std::shared_ptr<Timer> timer) {
+    // A stopped timer nobody else holds can never tick again.
+    std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) { return t.use_count() == 1 && !t->running(); });
     if (timer) timers_.push_back(timer);
     return timer;
 }

@@ -10,6 +10,7 @@ double backIn(double t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
 }  // namespace
 
 double ease(Ease e, double t) {
+    if (t == 0 || t == 1) return t;  // exact ends, whatever rounding the formula has
     switch (e) {
         case Ease::Linear:
             return t;

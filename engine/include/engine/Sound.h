@@ -5,6 +5,7 @@
 // silence, never a failure.
 #include <engine/EventDispatcher.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ public:
     virtual const std::string& linkage() const = 0;
     virtual double length() const = 0;  // milliseconds
     // Plays from `startMs`, repeating `loops` more times after the first (music uses a large count),
-    // at `volume` 0..1. Completion ("soundComplete") is sent on the loop thread after the last loop.
+    // at `volume` 0..1. Every repeat starts again at `startMs`. Completion ("soundComplete") is sent
+    // on the loop thread after the last loop. Returns nullptr when no channel is free (all
+    // sound::MAX_CHANNELS busy) or no runtime exists; callers check before use.
     virtual SoundChannelPtr play(double startMs = 0, int loops = 0, double volume = 1.0) = 0;
 };
 using SoundPtr = std::shared_ptr<Sound>;
@@ -48,15 +51,22 @@ struct SoundRecord {
     int64_t startedAt;  // runtime clock, ms
     double fromMs;
     int loops;
-    double volume;
+    double volume;                          // at the start
+    std::weak_ptr<SoundChannel> channel;    // its channel, for the volume and state now
 };
 
 namespace sound {
-// Where sound files are looked up ("<dir>/<family>/<name>.wav" or .ogg).
+// Channels that can play at once; a play beyond them gets no channel.
+constexpr int MAX_CHANNELS = 32;
+// Where sound files are looked up: "<dir>/<family>/<name>.wav" (16-bit PCM or any WAV that
+// SDL can read; the length comes from the header, so it is known without an audio device).
 void setSoundDir(std::string dir);
+const std::string& soundDir();
 // Switches between the SDL2_mixer device and the recording backend (default: recording when the
-// runtime is headless).
+// runtime is headless). Channels playing at the switch stop without a completion event.
 void useRecordingBackend(bool recording);
+// Goes back to the default choice for the runtimes made from now on.
+void useDefaultBackend();
 // Everything started since the last clear, oldest first (recording backend only).
 const std::vector<SoundRecord>& played();
 void clearPlayed();

@@ -1,0 +1,84 @@
+#pragma once
+// SVG pictures of the asset library and the leaf display object that shows them. A picture is
+// parsed once, rasterised at the scale it is shown at and the raster shared by every instance; it
+// is rasterised again only when the shown scale moves more than a quarter away from every raster
+// it keeps. Presses hit only where the raster has paint.
+#include <engine/DisplayObject.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SvgArt {
+public:
+    // Parses the file. A missing or broken file gives art that draws the placeholder (a magenta box
+    // with a cross) and reports the problem once on stderr.
+    static std::shared_ptr<SvgArt> load(const std::filesystem::path& file);
+    // The placeholder picture for a missing symbol or file: `size` x `size` units centred on 0, 0.
+    static std::shared_ptr<SvgArt> placeholder(double size = 100);
+    ~SvgArt();
+    SvgArt(const SvgArt&) = delete;
+    SvgArt& operator=(const SvgArt&) = delete;
+
+    // The picture's extent in its own units: the SVG's viewBox (so a viewBox of "-50 -50 100 100"
+    // puts the registration point at the centre), else 0, 0, width, height.
+    const Rectangle& rect() const { return rect_; }
+    bool ok() const { return ok_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // Pixels for showing the picture at `scale` output pixels per unit; a kept raster within 25 %
+    // of it is reused.
+    ImagePtr raster(double scale);
+    // The scale of the raster `raster()` last returned (1 before any).
+    double lastScale() const { return lastScale_; }
+
+    // How many rasters have been made since start (all pictures), for tests and benchmarks.
+    static uint64_t rasterisations();
+
+    struct Handle;
+
+private:
+    SvgArt() = default;
+    struct Cached {
+        double scale;
+        ImagePtr image;
+        uint64_t lastUse;
+    };
+    ImagePtr rasterise(double scale) const;
+    std::filesystem::path file_;
+    std::unique_ptr<Handle> handle_;
+    Rectangle rect_{0, 0, 100, 100};
+    bool ok_ = false;
+    std::vector<Cached> cache_;
+    uint64_t uses_ = 0;
+    double lastScale_ = 1;
+};
+
+using SvgArtPtr = std::shared_ptr<SvgArt>;
+
+// One picture placed in a keyframe: the art and its offset in the clip's space.
+struct PictureRef {
+    SvgArtPtr art;
+    double x = 0;
+    double y = 0;
+};
+
+// A leaf that shows one or more pictures. Like a Shape, it is never a press target of its own: a
+// press on its paint targets its clip.
+class ArtPicture : public DisplayObject {
+public:
+    explicit ArtPicture(std::vector<PictureRef> pictures);
+    const std::vector<PictureRef>& pictures() const { return pictures_; }
+    Rectangle localBounds() const override;
+    bool hitsLocal(double lx, double ly) const override;
+    void render(RenderContext& ctx, const Matrix& world, double alpha) override;
+
+private:
+    std::vector<PictureRef> pictures_;
+};
+
+}  // namespace engine

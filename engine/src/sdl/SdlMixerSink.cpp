@@ -1,0 +1,154 @@
+// The SDL2_mixer sink. Every sound is decoded once into a chunk in the device's format; a play
+// from a position gets a slice of that buffer (a chunk that points into it), so any start position
+// is exact. The device opens on the first play; if it cannot, every play is silent and one
+// warning says why.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <engine/Sound.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sound/AudioSink.h"
+
+namespace engine::detail {
+
+namespace {
+
+// How long a finished slice may keep sounding before it is cut (device latency is far below this).
+constexpr Uint32 DRAIN_LIMIT_MS = 500;
+
+class MixerSink : public AudioSink {
+public:
+    ~MixerSink() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        for (auto& [h, p] : plays_) Mix_FreeChunk(p.slice);
+        for (auto& [path, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int start(const SoundFile& file, double fromMs, int loops, double volume) override {
+        if (file.path.empty() || !ensureOpen()) return 0;
+        Mix_Chunk* whole = chunkFor(file.path);
+        if (!whole) return 0;
+        const Uint32 frameBytes = static_cast<Uint32>(channels_ * SDL_AUDIO_BITSIZE(format_) / 8);
+        const auto frame = static_cast<Uint32>(std::floor(fromMs * freq_ / 1000.0));
+        const Uint64 offset = static_cast<Uint64>(frame) * frameBytes;
+        if (offset >= whole->alen) return 0;
+        Mix_Chunk* slice = Mix_QuickLoad_RAW(whole->abuf + offset, static_cast<Uint32>(whole->alen - offset));
+        if (!slice) return 0;
+        const int ch = Mix_PlayChannel(-1, slice, loops);
+        if (ch < 0) {
+            Mix_FreeChunk(slice);
+            return 0;
+        }
+        Mix_Volume(ch, toMixer(volume));
+        const int handle = ++lastHandle_;
+        plays_[handle] = Play{ch, slice, 0};
+        return handle;
+    }
+
+    void setVolume(int handle, double volume) override {
+        auto it = plays_.find(handle);
+        if (it != plays_.end() && it->second.finishedAt == 0) Mix_Volume(it->second.channel, toMixer(volume));
+    }
+
+    void stop(int handle) override {
+        auto it = plays_.find(handle);
+        if (it == plays_.end()) return;
+        release(it->second);
+        plays_.erase(it);
+    }
+
+    void finished(int handle) override {
+        auto it = plays_.find(handle);
+        if (it != plays_.end()) it->second.finishedAt = SDL_GetTicks() | 1;
+    }
+
+    void poll() override {
+        for (auto it = plays_.begin(); it != plays_.end();) {
+            Play& p = it->second;
+            const bool ours = Mix_GetChunk(p.channel) == p.slice && Mix_Playing(p.channel);
+            if (p.finishedAt != 0 && (!ours || SDL_GetTicks() - p.finishedAt > DRAIN_LIMIT_MS)) {
+                release(p);
+                it = plays_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    struct Play {
+        int channel;
+        Mix_Chunk* slice;
+        Uint32 finishedAt;  // 0 while the clock says it plays
+    };
+
+    static int toMixer(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+    // Halts the slice's channel if it still plays this slice, then frees the slice.
+    void release(Play& p) {
+        if (Mix_GetChunk(p.channel) == p.slice) Mix_HaltChannel(p.channel);
+        Mix_FreeChunk(p.slice);
+    }
+
+    bool ensureOpen() {
+        if (open_) return true;
+        if (failed_) return false;
+        failed_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "sound: no audio (%s); playing silently\n", SDL_GetError());
+            return false;
+        }
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        int channels = 0;
+        if (Mix_QuerySpec(&freq_, &format_, &channels) == 0 || channels <= 0) {
+            std::fprintf(stderr, "sound: the audio device gave no format; playing silently\n");
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        channels_ = channels;
+        Mix_AllocateChannels(sound::MAX_CHANNELS);
+        failed_ = false;
+        open_ = true;
+        return true;
+    }
+
+    Mix_Chunk* chunkFor(const std::string& path) {
+        auto it = chunks_.find(path);
+        if (it != chunks_.end()) return it->second;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) std::fprintf(stderr, "sound: cannot decode %s (%s); it plays silently\n", path.c_str(), Mix_GetError());
+        chunks_[path] = chunk;
+        return chunk;
+    }
+
+    bool open_ = false;
+    bool failed_ = false;
+    int freq_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
+    int lastHandle_ = 0;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<int, Play> plays_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioSink> makeMixerSink() { return std::make_unique<MixerSink>(); }
+
+}  // namespace engine::detail

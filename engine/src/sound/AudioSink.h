@@ -1,0 +1,28 @@
+#pragma once
+// What actually makes a sound heard. The sound system keeps time, positions and completion by the
+// runtime clock; a sink only plays (SDL2_mixer) or does nothing (headless recording).
+#include <memory>
+
+#include "SoundFiles.h"
+
+namespace engine::detail {
+
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    // Starts `file` at `fromMs`, repeating from there `loops` more times. Returns a handle for the
+    // calls below, or 0 when it plays silently (no device, unreadable file, nothing left to play).
+    virtual int start(const SoundFile& file, double fromMs, int loops, double volume) = 0;
+    virtual void setVolume(int handle, double volume) = 0;
+    // Silences it at once.
+    virtual void stop(int handle) = 0;
+    // The clock says it has ended: the device may still be playing its last few milliseconds.
+    virtual void finished(int handle) = 0;
+    // Once per loop turn.
+    virtual void poll() {}
+};
+
+// The SDL2_mixer sink; it opens the device on first use and stays silent if it cannot.
+std::unique_ptr<AudioSink> makeMixerSink();
+
+}  // namespace engine::detail

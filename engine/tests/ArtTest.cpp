@@ -1,0 +1,122 @@
+#include "AssetFixture.h"
+
+#include <engine/Art.h>
+#include <engine/Library.h>
+#include <engine/Runtime.h>
+#include <engine/Snapshot.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using engine::test::AssetFixture;
+
+namespace {
+
+struct Art : ::testing::Test {
+    AssetFixture fx;
+    Runtime rt{RuntimeOptions{300, 300}};
+    void SetUp() override {
+        // A disc of radius 40 in a 100 x 100 picture whose registration point is its centre.
+        fx.write("com.t/disc.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-50 -50 100 100'>"
+                 "<circle r='40' fill='#2080ff'/></svg>");
+        fx.write("com.t/disc.json", R"({"art": "disc.svg"})");
+        fx.write("com.t/half.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
+                 "<rect width='40' height='40' fill='#ff0000' fill-opacity='0.5'/></svg>");
+        fx.write("com.t/pair.json", R"({"layers": [{"keys": [{"art": ["half.svg", {"svg": "disc.svg", "x": 200, "y": 0}]}]}]})");
+    }
+    Image draw() {
+        OffscreenCanvas canvas(300, 300);
+        canvas.draw(rt.stage(), 0xffffff);
+        return canvas.image();
+    }
+    static const uint8_t* px(const Image& img, int x, int y) {
+        return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    }
+};
+
+TEST_F(Art, PressesHitPaintedPixelsAndMissTransparentOnes) {
+    auto disc = fx.lib().make("com.t.disc");
+    disc->setPosition(150, 150);
+    rt.stage().addChild(disc);
+    draw();
+    EXPECT_EQ(disc->getBounds(disc.get()).x, -50);
+    EXPECT_EQ(rt.stage().hitTarget(150, 150), disc);
+    EXPECT_EQ(rt.stage().hitTarget(150 + 35, 150), disc);
+    // Inside the picture's box but outside the disc: the press goes through.
+    EXPECT_EQ(rt.stage().hitTarget(150 + 45, 150 + 45), rt.stagePtr());
+    EXPECT_TRUE(disc->hitTestPoint(195, 195, false));
+    EXPECT_FALSE(disc->hitTestPoint(195, 195, true));
+    disc->setScale(2);  // scaled up, the disc reaches further
+    draw();
+    EXPECT_EQ(rt.stage().hitTarget(150 + 70, 150), disc);
+}
+
+TEST_F(Art, DrawsColoursWithStraightAlphaAndPictureOffsets) {
+    auto pair = fx.lib().make("com.t.pair");
+    pair->setPosition(10, 10);
+    rt.stage().addChild(pair);
+    Image img = draw();
+    const uint8_t* half = px(img, 30, 30);  // 50 % red over white
+    EXPECT_EQ(half[0], 255);
+    EXPECT_NEAR(half[1], 128, 3);
+    EXPECT_NEAR(half[2], 128, 3);
+    const uint8_t* blue = px(img, 210 + 0, 10 + 0);  // the disc drawn at its offset (200, 0)
+    EXPECT_NEAR(blue[0], 0x20, 3);
+    EXPECT_NEAR(blue[2], 0xff, 3);
+    pair->setAlpha(0.5);
+    img = draw();
+    EXPECT_NEAR(px(img, 210, 10)[0], (0x20 + 255) / 2, 4);
+}
+
+TEST_F(Art, RasterisesOncePerShownScaleAndSharesBetweenInstances) {
+    auto a = fx.lib().make("com.t.disc");
+    auto b = fx.lib().make("com.t.disc");
+    rt.stage().addChild(a);
+    rt.stage().addChild(b);
+    const uint64_t start = SvgArt::rasterisations();
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - start, 1u);  // two instances, one raster
+    a->setScale(1.2);
+    b->setScale(0.85);
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - start, 1u);  // small changes reuse it
+    a->setScale(2);
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - start, 2u);  // a large one does not
+    draw();
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - start, 2u);  // both scales are kept
+    a->setScale(1);
+    b->setScale(1);
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - start, 2u);
+}
+
+TEST_F(Art, AMissingOrBrokenPictureDrawsThePlaceholderAndWarnsOnce) {
+    fx.write("com.t/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' <<<");
+    fx.write("com.t/bad.json", R"({"layers": [{"keys": [{"art": "broken.svg"}, {"art": "gone.svg"}, {"art": "broken.svg"}]}]})");
+    ::testing::internal::CaptureStderr();
+    auto a = fx.lib().make("com.t.bad");
+    auto b = fx.lib().make("com.t.bad");
+    a->setPosition(10, 10);
+    rt.stage().addChild(a);
+    Image img = draw();
+    a->gotoAndStop(2);
+    draw();
+    a->gotoAndStop(3);
+    draw();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    size_t broken = 0, gone = 0;
+    for (auto p = err.find("broken.svg"); p != std::string::npos; p = err.find("broken.svg", p + 1)) ++broken;
+    for (auto p = err.find("gone.svg"); p != std::string::npos; p = err.find("gone.svg", p + 1)) ++gone;
+    EXPECT_EQ(broken, 1u) << err;
+    EXPECT_EQ(gone, 1u) << err;
+    const uint8_t* p = px(img, 60, 40);
+    EXPECT_GT(p[0], 200);
+    EXPECT_LT(p[1], 80);
+    EXPECT_GT(p[2], 200);
+    EXPECT_EQ(fx.lib().problems().size(), 2u);
+}
+
+}  // namespace
