@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
+#include <engine/Carrier.h>
 #include <engine/Event.h>
+#include <engine/StatusEvent.h>
 #include <engine/Runtime.h>
 #include <engine/Store.h>
 
@@ -43,10 +45,33 @@ void Game::init() {
         UIManager::getInstance().addStartBg();
     }
 
+    auto& carrier = engine::carrier();
+    carrier.init("", "");
+    connections_ += carrier.addEventListener(engine::StatusEvent::STATUS, [this](engine::Event& e) {
+        if (auto* status = e.as<engine::StatusEvent>()) onCarrierStatus(status->code, status->level);
+    });
+    carrier.querySound(SOUND_QUERY_CODE);
+
     auto& app = engine::Runtime::current().application();
     connections_ += app.addEventListener(engine::Event::EXITING, [this](engine::Event&) { onExiting(); });
     connections_ += app.addEventListener(engine::Event::DEACTIVATE, [this](engine::Event&) { onDeactivate(); });
     connections_ += app.addEventListener(engine::Event::ACTIVATE, [this](engine::Event&) { onActivate(); });
+}
+
+void Game::onCarrierStatus(const std::string& code, const std::string& level) {
+    if (code != SOUND_QUERY_CODE) return;
+    // The answer decides music and effects together for this run; the saved switches stay as they are.
+    const bool on = level == std::string(SOUND_QUERY_CODE) + engine::CarrierExtension::YES;
+    SoundManager::setBgMusicState(on);
+    SoundManager::setGameMusicState(on);
+    GameModel::getInstance().setBgMusicState = on;
+    GameModel::getInstance().setGameMusicState = on;
+}
+
+void Game::quit() {
+    SoundManager::stopBgMusic();
+    userData_->flush();
+    engine::Runtime::current().requestQuit();
 }
 
 void Game::onExiting() {

@@ -73,7 +73,7 @@ protected:
         }
         return nullptr;
     }
-    // A tap where the button is; true when the button was the object pressed.
+    // A tap where the button is; true when the button took it.
     bool press(const std::string& label) {
         auto button = findButton(label);
         if (!button) {
@@ -81,21 +81,15 @@ protected:
             return false;
         }
         auto p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
-        auto target = runtime->stage().hitTarget(p.x, p.y);
-        for (const char* type : {engine::MouseEvent::MOUSE_DOWN, engine::MouseEvent::MOUSE_UP, engine::MouseEvent::CLICK}) {
-            engine::MouseEvent e(type, true, p.x, p.y);
-            target->dispatchEvent(e);
-        }
+        auto hit = std::make_shared<bool>(false);
+        auto c = button->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        runtime->click(p.x, p.y);
+        c.disconnect();
         advance(1);
-        return target.get() == button.get() || button->contains(target.get());
+        return *hit;
     }
     void backKey() {
-        engine::KeyboardEvent e(engine::KeyboardEvent::KEY_DOWN, engine::Keyboard::BACK);
-        engine::DisplayObject* focus = runtime->stage().focus();
-        if (focus && focus->onStage())
-            focus->dispatchEvent(e);
-        else
-            runtime->stage().dispatchEvent(e);
+        runtime->pressBack();
         advance(1);
     }
     // The full screen or overlay on top of the screens' layer.

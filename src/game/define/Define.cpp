@@ -1,5 +1,7 @@
 #include "game/define/Define.h"
 
+#include <engine/Library.h>
+
 #include "game/model/xml/GameXml.h"
 #include "game/ui/placeholder/PlaceholderGame.h"
 
@@ -32,6 +34,11 @@ std::vector<std::string> Define::names() {
 }
 
 void Define::init() {
+    // The selection cards, made by "com.mc." and the card's icon.
+    for (auto game : GameXml::getInstance().getXml().children("game")) {
+        const std::string card = std::string("com.mc.") + game.attribute("icon").as_string();
+        if (!has(card)) registerClass(card, [card] { return engine::library().make(card); });
+    }
     // Games whose own class is not in the program yet play as a stand-in, so every card leads somewhere.
     for (auto game : GameXml::getInstance().getXml().children("game")) {
         const std::string source = game.attribute("source").as_string();

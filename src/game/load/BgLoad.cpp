@@ -1,27 +1,21 @@
 #include "game/load/BgLoad.h"
 
 #include <engine/DisplayObjectContainer.h>
+#include <engine/Library.h>
 
 #include "game/define/Define.h"
 #include "game/layer/BlackCover.h"
 #include "game/layer/LayerManger.h"
-#include "game/ui/placeholder/PlaceholderScreen.h"
 
 #include <cstdio>
 
 namespace zorvik {
 
-namespace {
-engine::DisplayObjectPtr makeLoadingClip() {
-    return std::make_shared<PlaceholderScreen>("loading", std::vector<PlaceholderScreen::Action>{}, 0xFFE9A8, false);
-}
-}  // namespace
-
 void BgLoad::loadGame(const std::string& className, Done done) {
     scope_.clear();
     done_ = std::move(done);
     if (loading_) loading_->removeFromParent();
-    loading_ = makeLoadingClip();
+    loading_ = engine::library().make(LOADING_CLIP);
     LayerManger::getInstance().backLayer()->addChild(loading_);
     requestedAt_ = engine::getTimer();
 

@@ -17,6 +17,7 @@ public:
     // The loading screen shows at least this long.
     static constexpr int64_t MIN_SHOW_MS = 2000;
     static constexpr double DARKEN_SECONDS = 0.2;
+    static constexpr const char* LOADING_CLIP = "com.mc.loadingMc";
 
     using Done = std::function<void(engine::DisplayObjectPtr game)>;
 

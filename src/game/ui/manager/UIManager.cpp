@@ -1,6 +1,8 @@
 #include "game/ui/manager/UIManager.h"
 
+#include <engine/Carrier.h>
 #include <engine/DisplayObjectContainer.h>
+#include <engine/StatusEvent.h>
 #include <engine/Stage.h>
 
 #include "game/Game.h"
@@ -313,8 +315,22 @@ void UIManager::gameLoadCom(const engine::DisplayObjectPtr& game) {
 }
 
 void UIManager::askExit() {
-    // The carrier's exit confirmation arrives with the engine's carrier stand-in.
+    engine::ExitPrompt prompt;
+    prompt.code = EXIT_CODE;
+    prompt.title = "退出游戏";
+    prompt.message = "确定要退出游戏吗？";
+    prompt.confirmLabel = EXIT_CONFIRM;
+    prompt.cancelLabel = "取消";
+    prompt.confirmLevel = EXIT_CONFIRM;
+    prompt.cancelLevel = "取消";
+    engine::carrier().confirmExit(0, prompt);
+    if (exitHooked_) return;
     exitHooked_ = true;
+    connections_ += engine::carrier().addEventListener(engine::StatusEvent::STATUS, [](engine::Event& e) {
+        auto* status = e.as<engine::StatusEvent>();
+        if (!status || status->level.find(EXIT_CONFIRM) == std::string::npos) return;
+        Game::getInstance().quit();
+    });
 }
 
 }  // namespace zorvik
