@@ -3,10 +3,12 @@
 // labelled buttons at their place on the stage (so covers take them as they would a finger), the
 // back key, and the application's lifecycle notices. Restarting keeps the folder.
 #include <engine/Event.h>
+#include <engine/Sound.h>
 #include <engine/Store.h>
 #include <engine/testing/Headless.h>
 
 #include "TempDir.h"
+#include "WavFiles.h"
 #include "game/Game.h"
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
@@ -15,6 +17,7 @@
 #include "game/ui/placeholder/PlaceholderButton.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/ZorvikMain.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +32,18 @@ protected:
     // Longer than any screen change (0.2 s out, 0.4 s in).
     static constexpr int SETTLE_MS = 700;
 
-    void SetUp() override { boot(); }
-    void TearDown() override { shutdown(); }
+    void SetUp() override {
+        // Silent stand-ins for the shell's sounds, long enough to have a place to resume from.
+        for (const char* track : {SoundManager::SOUND_BG, SoundManager::SOUND_ANIM, SoundManager::SOUND_MISSION_1})
+            writeSilentWav(sounds.path(), track, 20000);
+        writeSilentWav(sounds.path(), SoundManager::SOUND_BTN_1, 200);
+        engine::sound::setSoundDir(sounds.str());
+        boot();
+    }
+    void TearDown() override {
+        shutdown();
+        engine::sound::setSoundDir("");
+    }
 
     void boot(int width = 1280, int height = 800) {
         engine::LocalStore::setDataDir(dir.str());
@@ -39,10 +52,13 @@ protected:
         options.height = height;
         options.seed = 1;
         runtime.emplace(options);
+        beforeStart();
         main = std::make_shared<ZorvikMain>();
         runtime->stage().addChild(main);
         advance(1);
     }
+    // Runs on the fresh runtime before the main object is made (scripting the carrier, say).
+    virtual void beforeStart() {}
     void shutdown() {
         main.reset();
         runtime.reset();
@@ -105,6 +121,7 @@ protected:
     }
 
     TempDir dir;
+    TempDir sounds;
     std::optional<engine::testing::Headless> runtime;
     std::shared_ptr<ZorvikMain> main;
 };
