@@ -3,6 +3,7 @@
 // labelled buttons at their place on the stage (so covers take them as they would a finger), the
 // back key, and the application's lifecycle notices. Restarting keeps the folder.
 #include <engine/Event.h>
+#include <engine/Library.h>
 #include <engine/Sound.h>
 #include <engine/Store.h>
 #include <engine/testing/Headless.h>
@@ -38,6 +39,7 @@ protected:
             writeSilentWav(sounds.path(), track, 20000);
         writeSilentWav(sounds.path(), SoundManager::SOUND_BTN_1, 200);
         engine::sound::setSoundDir(sounds.str());
+        engine::library().setRoot(ZORVIK_ASSETS_DIR);
         boot();
     }
     void TearDown() override {
