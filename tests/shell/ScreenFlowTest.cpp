@@ -231,14 +231,31 @@ TEST_F(ScreenFlowTest, EndScreenRestartReloadsAndItsShopReturnsToTheSelection) {
     EXPECT_EQ(step(), "choseGameView");
 }
 
-TEST_F(ScreenFlowTest, ScreensAndOverlaysCanBeDestroyedTwice) {
+TEST_F(ScreenFlowTest, AScreenThatDestroyedItselfIsDestroyedAgainByTheFlowSafely) {
     leaveIntro();
-    auto start = ui().screen(UIManager::Kind::StartBg);
-    ASSERT_TRUE(start);
-    start->destroy();
-    start->destroy();
-    EXPECT_TRUE(start->destroyed());
-    EXPECT_EQ(start->numChildren(), 0);
+    loadFirstGame();
+    ASSERT_TRUE(press("continue"));
+    ASSERT_TRUE(press("time up"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    // The end screen goes first and then asks for the restart; the loader destroys it again.
+    auto end = ui().screen(UIManager::Kind::End);
+    ASSERT_TRUE(end);
+    end->destroy();
+    EXPECT_TRUE(end->destroyed());
+    EXPECT_EQ(end->numChildren(), 0);
+    end->dispatchEvent(engine::Event("restart"));
+    EXPECT_EQ(uiLayer().numChildren(), 0);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    EXPECT_EQ(step(), "game");
+    // Overlays too: the help overlay destroyed by hand and then replaced by the next one.
+    ui().addHelpUI();
+    auto help = ui().screen(UIManager::Kind::Help);
+    help->destroy();
+    ui().addHelpUI();
+    EXPECT_TRUE(help->destroyed());
+    EXPECT_NE(ui().screen(UIManager::Kind::Help), help);
+    EXPECT_EQ(topName(), "help");
 }
 
 }  // namespace
