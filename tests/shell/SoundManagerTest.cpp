@@ -155,5 +155,13 @@ TEST_F(SoundManagerTest, StopWithoutAChannelOnlyClearsTheCurrentTrack) {
     EXPECT_EQ(SoundManager::lastDePosition(), 0);
 }
 
+TEST_F(SoundManagerTest, AMissingLaterTrackIsSilentAndDoesNotRestartItself) {
+    SoundManager::playBgMusic("", TRACK_A);
+    SoundManager::playBgMusic("", "com.bg.no_such_track");
+    h.advance(1000);
+    EXPECT_EQ(played().size(), 2u);
+    EXPECT_EQ(SoundManager::currentTrack(), "com.bg.no_such_track");
+}
+
 }  // namespace
 }  // namespace zorvik::testing
