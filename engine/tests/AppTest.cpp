@@ -4,8 +4,10 @@
 #include <engine/App.h>
 #include <engine/Input.h>
 #include <engine/Sprite.h>
+#include <engine/TextInput.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -204,4 +206,35 @@ TEST_F(AppTest, ResizingTheWindowResizesTheStage) {
     EXPECT_EQ(resized, 1);
     EXPECT_EQ(s.stageWidth(), 640);
     EXPECT_EQ(s.stageHeight(), 400);
+}
+
+TEST_F(AppTest, TypingGoesToTheFocusedTextFieldWhileOneTakesIt) {
+    auto field = std::make_shared<TextInput>();
+    app->runtime().stage().addChild(field);
+    step();
+    EXPECT_FALSE(SDL_IsTextInputActive());  // nothing takes typing: no input method
+
+    field->focus();
+    step();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::snprintf(e.edit.text, sizeof e.edit.text, "%s", "ni");
+    e.edit.start = 2;
+    send(e);
+    EXPECT_EQ(field->composition(), "ni");
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "\u4f60\u597d");
+    send(e);
+    send(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "!");
+    send(e);
+    EXPECT_EQ(field->text(), "\u4f60!");
+
+    field->removeFromParent();
+    step();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }

@@ -1,12 +1,14 @@
 #include <engine/App.h>
 #include <engine/Input.h>
 #include <engine/Scheduler.h>
+#include <engine/TextInput.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "SdlRenderContext.h"
@@ -49,6 +51,7 @@ struct App::Impl {
     // SDL's finger ids per device, mapped to touch-point ids that are never reused in a run.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
     int nextTouchId = 1;
+    bool typing = false;  // SDL's text input is started
 
     InputRouter& input() { return runtime.input(); }
 
@@ -132,8 +135,12 @@ struct App::Impl {
     }
 
     void keyEvent(const SDL_KeyboardEvent& k) {
+        // Backspace edits the text field taking typing (held, it goes on deleting).
+        if (k.keysym.sym == SDLK_BACKSPACE) {
+            if (k.type == SDL_KEYDOWN) runtime.post([] { textinput::backspace(); });
+            return;
+        }
         const int code = sdl::keyCodeOf(k.keysym.sym);
-        // TEXT INPUT HOOK: backspace goes to the text field taking typing, once text fields do.
         if (code == 0) return;
         // A held back key must not walk back through several screens.
         if (k.repeat && code == Keyboard::BACK) return;
@@ -180,11 +187,18 @@ struct App::Impl {
             case SDL_KEYUP:
                 keyEvent(e.key);
                 break;
-            case SDL_TEXTINPUT:
-            case SDL_TEXTEDITING:
-                // TEXT INPUT HOOK: committed and composing text go to the text field taking typing,
-                // once text fields do; SDL_StartTextInput/SDL_StopTextInput follow whether one does.
+            case SDL_TEXTINPUT: {
+                std::string text = e.text.text;
+                runtime.post([text] { textinput::commit(text); });
                 break;
+            }
+            case SDL_TEXTEDITING: {
+                // The input method's text being composed, with its cursor; empty ends it.
+                std::string text = e.edit.text;
+                const int cursor = e.edit.start;
+                runtime.post([text, cursor] { textinput::compose(text, cursor); });
+                break;
+            }
             default:
                 break;
         }
@@ -196,7 +210,18 @@ struct App::Impl {
         // The application asked to end itself: it says "exiting" first, like a closed window.
         if (runtime.quitRequested()) beginClose();
         runtime.runTurn(nowMs);
+        followTextFocus();
         return !exitDelivered;
+    }
+
+    // The platform's text input (input method, on-screen keyboard) runs only while a text field
+    // takes typing.
+    void followTextFocus() {
+        const bool want = textinput::active();
+        if (want == typing) return;
+        typing = want;
+        if (want) SDL_StartTextInput();
+        else SDL_StopTextInput();
     }
 };
 
