@@ -109,6 +109,17 @@ TEST_F(AppTest, MouseClicksReachTheTreeAndTouchMouseEventsAreIgnored) {
     send(finger(SDL_FINGERUP, 77, fx, fy));
     send(button(SDL_MOUSEBUTTONUP, 80, 80, SDL_TOUCH_MOUSEID));
     EXPECT_EQ(log, (std::vector<std::string>{"mouseDown", "mouseUp", "click"}));
+
+    // And the other way round: a mouse press that SDL also reports as a touch is one press.
+    log.clear();
+    SDL_Event copy = finger(SDL_FINGERDOWN, 0, fx, fy);
+    copy.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    send(button(SDL_MOUSEBUTTONDOWN, 80, 80));
+    send(copy);
+    copy.type = SDL_FINGERUP;
+    send(copy);
+    send(button(SDL_MOUSEBUTTONUP, 80, 80));
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown", "mouseUp", "click"}));
 }
 
 TEST_F(AppTest, FingersBecomeTouchPointsAtStageCoordinates) {

@@ -121,6 +121,8 @@ struct App::Impl {
     }
 
     void fingerEvent(const SDL_TouchFingerEvent& f) {
+        // Where SDL turns mouse presses into touches too, the mouse events already carry them.
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;
         const Point p = window.touchToStage(f.x, f.y);
         const int id = touchIdFor(f, f.type == SDL_FINGERDOWN);
         if (id == 0) return;  // a finger that went down before the window saw it
