@@ -165,6 +165,18 @@ TEST_F(ScreenFlowTest, TheLoadingScreenHandsTheGameOverNoSoonerThanTwoSeconds) {
     EXPECT_EQ(SoundManager::currentTrack(), SoundManager::SOUND_MISSION_1);
 }
 
+TEST_F(ScreenFlowTest, ALoadOfACardWithNoGameReturnsToTheSelection) {
+    leaveIntro();
+    go("next", "choseGameView");
+    model().currentGameCode = 10016;  // the coming-soon card: no class to make
+    ASSERT_TRUE(press("next"));
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    EXPECT_EQ(step(), "choseGameView");
+    EXPECT_FALSE(GameModule::getInstance().module);
+    EXPECT_EQ(LayerManger::getInstance().gameLayer()->numChildren(), 0);
+    EXPECT_EQ(LayerManger::getInstance().backLayer()->numChildren(), 0);
+}
+
 TEST_F(ScreenFlowTest, FirstPlayOpensTheHelpOverAPausedRoundAndSavesThePlayedFlag) {
     leaveIntro();
     loadFirstGame();
