@@ -226,8 +226,7 @@ void UIManager::unlistenAll(Kind kind) {
 
 void UIManager::addm(const ScreenPtr& old, const std::function<void(int)>& open, int arg) {
     // A screen that is already going (a second event before its cover lies on it) goes only once.
-    if (!old || old->has("leaving")) return;
-    old->set("leaving", true);
+    if (!old || !old->beginLeaving()) return;
     model().currentStep.clear();
     std::weak_ptr<Screen> weak = old;
     BlackCover::fade(*old, 0, 1, FADE_OUT_SECONDS, [weak, open, arg] {
