@@ -131,6 +131,16 @@ TEST_F(ScreenFlowTest, CoversTakeThePressesWhileAScreenFades) {
     EXPECT_TRUE(press("shop"));
 }
 
+TEST_F(ScreenFlowTest, TwoEventsOfAScreenInOneTurnChangeItOnce) {
+    leaveIntro();
+    auto start = ui().screen(UIManager::Kind::StartBg);
+    start->dispatchEvent(engine::Event("set"));
+    start->dispatchEvent(engine::Event("shop"));
+    settle();
+    EXPECT_EQ(step(), "setView");
+    EXPECT_EQ(uiLayer().numChildren(), 1);
+}
+
 TEST_F(ScreenFlowTest, OpeningTheAchievementsEmptiesTheBadgeList) {
     leaveIntro();
     Game::getInstance().userData().pushUnclickedAch(10001);
