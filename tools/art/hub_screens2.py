@@ -311,7 +311,7 @@ def end_screen():
                                     {"frame": 6, "art": "end_star_burst.svg", "scale": 0.4, "tween": True},
                                     {"frame": 20, "art": "end_star_burst.svg", "scale": 1.2, "alpha": 0}]},
                                     {"name": "star", "keys": [
-                                        {"frame": 1, "art": "end_star.svg", "scale": 0.1, "rotation": -90,
+                                        {"frame": 1, "art": "end_star.svg", "scale": 0.4, "rotation": -90,
                                          "tween": True},
                                         {"frame": 10, "art": "end_star.svg", "scale": 1.35, "tween": True},
                                         {"frame": 20, "art": "end_star.svg", "scale": 1}]}]})
@@ -400,7 +400,7 @@ def end_screen():
     symbol(fam, "endLevelUnlockedMc", {"note": "game-opened banner, 60 frames; removed by the end screen at its end",
                                        "frames": 60,
                                        "layers": [{"keys": [{"frame": 1, "art": "end_unlocked.svg", "x": -400,
-                                                             "alpha": 0, "tween": True},
+                                                             "alpha": 0.3, "tween": True},
                                                             {"frame": 12, "art": "end_unlocked.svg", "tween": True},
                                                             {"frame": 48, "art": "end_unlocked.svg", "tween": True},
                                                             {"frame": 60, "art": "end_unlocked.svg", "y": -20,
@@ -537,8 +537,8 @@ def overlays():
         f'<path d="M-330 -70 L330 -80 L310 80 L-320 70 Z" fill="{BERRY}" stroke="{COCOA}" stroke-width="6" '
         f'stroke-linejoin="round"/>' + title_text(40, 26, "TIME'S UP!", 76) + clock(-250, 0, 52))
     symbol(fam, "timeUpMc", {"note": "plays once (80 frames); the overlay closes at its last frame", "frames": 80,
-                             "layers": [{"keys": [{"frame": 1, "art": "timeUp_banner.svg", "scale": 0.2,
-                                                   "rotation": -20, "alpha": 0, "tween": True},
+                             "layers": [{"keys": [{"frame": 1, "art": "timeUp_banner.svg", "scale": 0.3,
+                                                   "rotation": -20, "alpha": 0.4, "tween": True},
                                                   {"frame": 12, "art": "timeUp_banner.svg", "scale": 1.15,
                                                    "tween": True},
                                                   {"frame": 18, "art": "timeUp_banner.svg", "tween": True},
@@ -646,7 +646,11 @@ def shop():
 def small_screens():
     fam = "com.mc"
     # Helper clips that send their holder back to frame 1 (their behaviour is bound in code).
-    svg(fam, "parentReset.svg", "-2 -2 4 4", "")
+    # A small rewind mark, so the helpers can be seen on a contact sheet; their holders place them
+    # at alpha 0.
+    svg(fam, "parentReset.svg", "-20 -20 40 40",
+        f'<circle cx="0" cy="0" r="16" fill="#FFFFFF" stroke="{COCOA}" stroke-width="3"/>'
+        f'<path d="M-8 -6 L-8 6 L-1 0 Z M1 -6 L1 6 L8 0 Z" fill="{COCOA}" transform="rotate(180)"/>')
     symbol(fam, "parentResetMc", {"note": "at its frame 6 its holder goes back to frame 1 and plays on",
                                   "frames": 6, "layers": [{"keys": [{"art": "parentReset.svg"}]}]})
     symbol(fam, "parentResetStopMc", {"note": "at its frame 3 it stops and its holder goes back to frame 1, at rest",
@@ -658,7 +662,7 @@ def small_screens():
                                                       {"frame": 8, "art": "ui2_chick.svg", "y": -40, "scaleY": 1.05,
                                                        "tween": True},
                                                       {"frame": 15, "art": "ui2_chick.svg", "scaleY": 0.92}]},
-                                            {"keys": [{"frame": 11, "symbol": "parentResetMc"}]}]})
+                                            {"keys": [{"frame": 11, "symbol": "parentResetMc", "alpha": 0}]}]})
     # A chick that waves once and comes to rest: parentResetStopMc brings it back to frame 1.
     wing = svg(fam, "ui2_wing.svg", "-20 -30 40 50",
                f'<ellipse cx="0" cy="-6" rx="14" ry="22" fill="#FFC21F" stroke="{COCOA}" stroke-width="3"/>')
@@ -673,7 +677,7 @@ def small_screens():
                                                         "rotation": -60, "tween": True},
                                                        {"frame": 26, "art": wing, "x": 46, "y": -10,
                                                         "rotation": 0}]},
-                                             {"keys": [{"frame": 26, "symbol": "parentResetStopMc"}]}]})
+                                             {"keys": [{"frame": 26, "symbol": "parentResetStopMc", "alpha": 0}]}]})
 
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     info = button(fam, "ui2_btn_about", "orange", "ABOUT")
