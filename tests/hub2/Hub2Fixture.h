@@ -9,6 +9,7 @@
 #include <engine/testing/Headless.h>
 
 #include "../shell/TempDir.h"
+#include "../shell/WavFiles.h"
 #include "game/Game.h"
 #include "game/model/GameModel.h"
 #include "main/GlobalVars.h"
@@ -27,6 +28,10 @@ class Hub2Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::LocalStore::setDataDir(dir.str());
+        // Silent music long enough to have a place to resume from; effects are recorded by name.
+        for (const char* track : {"com.bg.sound_bg", "com.bg.sound_anim", "com.mission.sound_mission_1"})
+            writeSilentWav(soundDir.path(), track, 20000);
+        engine::sound::setSoundDir(soundDir.str());
         engine::library().setRoot(ZORVIK_ASSETS_DIR);
         runtime.emplace();
         GlobalVars::stage = &runtime->stage();
@@ -36,6 +41,7 @@ protected:
     void TearDown() override {
         GlobalVars::stage = nullptr;
         runtime.reset();
+        engine::sound::setSoundDir("");
     }
 
     GameModel& model() { return GameModel::getInstance(); }
@@ -91,6 +97,7 @@ protected:
     }
 
     TempDir dir;
+    TempDir soundDir;
     std::optional<engine::testing::Headless> runtime;
 };
 

@@ -71,6 +71,7 @@ TEST_F(SmallScreens, TheMusicSwitchStopsTheTrackAndResumesItWhereItStopped) {
     EXPECT_EQ(frameOf(*s, "setBackMc.btn_bg_music"), 2);
     EXPECT_EQ(stored().soundLuck, (std::array<bool, 2>{false, true}));
     const double stoppedAt = SoundManager::lastDePosition();
+    EXPECT_NEAR(stoppedAt, 3000, 50);
     advance(2000);
     engine::sound::clearPlayed();
     ASSERT_TRUE(tap(*s, "setBackMc.btn_bg_music"));

@@ -2,6 +2,8 @@
 // first play of a game.
 #include "ShellFixture.h"
 
+#include <engine/MovieClip.h>
+
 #include "game/load/BgLoad.h"
 #include "game/ui/placeholder/PlaceholderGame.h"
 #include "sound/SoundManager.h"
@@ -100,7 +102,9 @@ TEST_F(ScreenFlowTest, InfoAndTeamBothOpenTheAboutPageTwo) {
         go("set", "setView");
         go(label, "aboutView");
         EXPECT_EQ(ui().aboutPage(), 2);
-        EXPECT_EQ(topScreen()->get<int>("page"), 2);
+        auto intro = std::dynamic_pointer_cast<engine::MovieClip>(findNamed(*topAnyScreen(), "intro"));
+        ASSERT_NE(intro, nullptr);
+        EXPECT_EQ(intro->currentFrame(), 2);
         go("back", "setView");
         go("back", "startView");
     }

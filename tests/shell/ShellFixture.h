@@ -11,6 +11,7 @@
 #include "TempDir.h"
 #include "WavFiles.h"
 #include "game/Game.h"
+#include "game/layer/BlackCover.h"
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -91,16 +94,56 @@ protected:
         }
         return nullptr;
     }
+    // The named child a label stands for on a drawn screen: "btn_" + label, or the pause menu's
+    // numbered buttons.
+    static std::vector<std::string> drawnNames(const std::string& label) {
+        static const std::map<std::string, std::string> menu = {
+            {"continue", "btn_1"}, {"replay", "btn_2"}, {"selection", "btn_3"}, {"start", "btn_4"}};
+        std::vector<std::string> names{"btn_" + label};
+        if (auto it = menu.find(label); it != menu.end()) names.insert(names.begin(), it->second);
+        return names;
+    }
+    static engine::DisplayObjectPtr findNamed(const engine::DisplayObjectContainer& c, const std::string& name) {
+        auto& kids = c.children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (!(*it)->visible()) continue;
+            if ((*it)->name() == name) return *it;
+            if (auto sub = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(*it))
+                if (auto b = findNamed(*sub, name)) return b;
+        }
+        return nullptr;
+    }
+    // What a label presses: a placeholder's labelled button, else the drawn button of the screen on
+    // top; "back" on the intro and "continue" on the help overlay tap the screen itself.
+    engine::DisplayObjectPtr findTarget(const std::string& label) {
+        if (auto b = findButton(label)) return b;
+        auto top = topAnyScreen();
+        if (!top || std::dynamic_pointer_cast<PlaceholderScreen>(top)) return nullptr;
+        for (const auto& n : drawnNames(label))
+            if (auto b = findNamed(*top, n)) return b;
+        const std::string name = topName();
+        if ((label == "back" && name == "animView") || (label == "continue" && name == "help")) return top;
+        return nullptr;
+    }
     // A tap where the button is; true when the button took it.
     bool press(const std::string& label) {
-        auto button = findButton(label);
+        auto button = findTarget(label);
         if (!button) {
             ADD_FAILURE() << "no button \"" << label << "\" on the stage";
             return false;
         }
-        auto p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
+        engine::Point p;
+        if (std::dynamic_pointer_cast<PlaceholderButton>(button)) {
+            p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
+        } else {
+            const auto b = button->getBounds(&runtime->stage());
+            p = {b.x + b.width / 2, b.y + b.height / 2};
+        }
         auto hit = std::make_shared<bool>(false);
-        auto c = button->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        // A cover laid over a screen is the screen's child: a press on it is no press of the screen.
+        auto c = button->addEventListener(
+            engine::MouseEvent::CLICK, [hit](engine::Event& e) { *hit = !dynamic_cast<BlackCover*>(e.target()); },
+            false, 1);
         runtime->click(p.x, p.y);
         c.disconnect();
         advance(1);
@@ -117,9 +160,27 @@ protected:
             if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(*it)) return s;
         return nullptr;
     }
+    // The screen or overlay on top of the screens' layer, placeholder or drawn.
+    std::shared_ptr<Screen> topAnyScreen() {
+        auto& kids = uiLayer().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
+        return nullptr;
+    }
+    // Its step name (the overlays: "stopMenu", "help", "timeUp").
     std::string topName() {
-        auto s = topScreen();
-        return s ? s->stepName() : std::string("(none)");
+        auto s = topAnyScreen();
+        if (!s) return "(none)";
+        if (auto p = std::dynamic_pointer_cast<PlaceholderScreen>(s)) return p->stepName();
+        using K = UIManager::Kind;
+        static const std::map<K, std::string> names = {
+            {K::StartBg, "startView"}, {K::Set, "setView"},   {K::ChoseGame, "choseGameView"},
+            {K::End, "endView"},       {K::StopMenu, "stopMenu"}, {K::Help, "help"},
+            {K::Ach, "achView"},       {K::TimeUp, "timeUp"}, {K::Shop, "shopView"},
+            {K::Animation, "animView"}, {K::About, "aboutView"}};
+        for (auto& [kind, name] : names)
+            if (ui().screen(kind) == s) return name;
+        return "(unknown)";
     }
 
     TempDir dir;

@@ -24,7 +24,12 @@ AnimationUI::AnimationUI() {
         anim_->stop();
         dispatchEvent(engine::Event("back"));
     });
-    scope_ += addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { dispatchEvent(engine::Event("back")); });
+    // Taps on the intro itself; a cover the screen flow lays over it while it fades takes them.
+    scope_ += addEventListener(engine::MouseEvent::CLICK, [this](engine::Event& e) {
+        auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+        if (target != this && !(anim_ && anim_->contains(target))) return;
+        dispatchEvent(engine::Event("back"));
+    });
 }
 
 void AnimationUI::onDestroy() {

@@ -13,6 +13,9 @@
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/module/GameModule.h"
+#include "game/ui/AboutUI.h"
+#include "game/ui/AnimationUI.h"
+#include "game/ui/SetUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -86,7 +89,7 @@ void UIManager::addStartBg() {
 
 void UIManager::addSetUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
-    auto s = standIn("setView", {"back", "anim", "info", "team"}, 0xC9D7F2);
+    ScreenPtr s = std::make_shared<SetUI>();
     openScreen(Kind::Set, "setView", s,
                {{"back", [this] { changeBack(); }},
                 {"anim",
@@ -141,16 +144,13 @@ void UIManager::addEndUI(int score, int type) {
 
 void UIManager::addAnimUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_ANIM);
-    openScreen(Kind::Animation, "animView", standIn("animView", {"back"}, 0xFFD9A8),
-               {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::Animation, "animView", std::make_shared<AnimationUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addAboutUI(int page) {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     aboutPage_ = page;
-    auto s = standIn("aboutView", {"back"}, 0xD8C8F0);
-    s->set("page", page);
-    openScreen(Kind::About, "aboutView", s, {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::About, "aboutView", std::make_shared<AboutUI>(page), {{"back", [this] { changeBack(); }}});
 }
 
 // ---- in-round overlays ----
