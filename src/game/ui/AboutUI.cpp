@@ -9,6 +9,7 @@ namespace zorvik {
 
 AboutUI::AboutUI(int page) {
     bindParentResetClips(engine::library());
+    setName("aboutView");
     back_ = engine::library().make(BACK_CLIP);
     back_->setName("aboutBackMc");
     addChild(back_);

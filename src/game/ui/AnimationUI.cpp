@@ -10,6 +10,7 @@
 namespace zorvik {
 
 AnimationUI::AnimationUI() {
+    setName("animView");
     bindParentResetClips(engine::library());
     // A clear backing takes the taps wherever the animation leaves the stage unpainted.
     graphics().beginFill(0x000000, 0);

@@ -11,6 +11,7 @@
 namespace zorvik {
 
 SetUI::SetUI() {
+    setName("setView");
     back_ = engine::library().make(BACK_CLIP);
     back_->setName("setBackMc");
     addChild(back_);

@@ -15,6 +15,7 @@
 #include "game/module/GameModule.h"
 #include "game/ui/AboutUI.h"
 #include "game/ui/AnimationUI.h"
+#include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
@@ -191,13 +192,7 @@ void UIManager::addStopMenuUI() {
     openOverlay(Kind::StopMenu, std::make_shared<PlaceholderScreen>("stopMenu", actions, 0xFFF1C9, true));
 }
 
-void UIManager::addHelpUI() {
-    const std::vector<PlaceholderScreen::Action> actions = {{"continue", [] {
-                                                                 closeOverlay(Kind::Help);
-                                                                 resumeRound();
-                                                             }}};
-    openOverlay(Kind::Help, std::make_shared<PlaceholderScreen>("help", actions, 0xE0F4FF, true));
-}
+void UIManager::addHelpUI() { openOverlay(Kind::Help, std::make_shared<HelpUI>()); }
 
 void UIManager::addTimeUpUI(const std::string& goWhere, int state) {
     const std::vector<PlaceholderScreen::Action> actions = {{"go on", [goWhere, state] {
