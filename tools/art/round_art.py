@@ -34,11 +34,11 @@ def text(x, y, s, size, fill=COCOA, anchor="middle", stroke=None, sw=0):
 # ---- digit sets: frame d + 1 shows d ----
 DIGITS = {
     # name: (cell width, cell height, font size, fill, outline, note)
-    "font_1": (48, 64, 54, "#FFFFFF", COCOA, "the round clock and the continue countdown: white on cocoa"),
+    "font_1": (60, 78, 68, "#FFFFFF", COCOA, "the round clock and the continue countdown: white on cocoa"),
     "font_2": (30, 40, 34, "#FFD23F", COCOA, "counts and scores of screens and pop-ups: small sun-yellow"),
     "font_3": (44, 58, 48, "#4FB3FF", COCOA, "the achievements screen's counts: sky blue"),
-    "font_4": (48, 64, 54, "#5BC85B", COCOA, "the clock while time is added: leaf green"),
-    "font_5": (48, 64, 54, "#FF5A5F", COCOA, "the clock in its last seconds: berry red"),
+    "font_4": (60, 78, 68, "#5BC85B", COCOA, "the clock while time is added: leaf green"),
+    "font_5": (60, 78, 68, "#FF5A5F", COCOA, "the clock in its last seconds: berry red"),
 }
 for name, (w, h, size, fill, outline, note) in DIGITS.items():
     frames = []
@@ -242,11 +242,11 @@ panel_text("com.common", "clock_shop_text", [(-20, "Not enough clocks!", 40, COC
 symbol("com.common", "clock_shop", {
     "note": "centred at (640, 400): the clock offer when the player is short of clocks",
     "layers": [{"keys": [{"symbol": "com.style.panel"}]},
-               {"keys": [{"art": "clock_shop_text.svg", "y": -160}]},
-               {"keys": [{"symbol": "clock_card_1", "name": "clock_1", "x": -190, "y": 40}]},
-               {"keys": [{"symbol": "clock_card_2", "name": "clock_2", "x": 0, "y": 40}]},
-               {"keys": [{"symbol": "clock_card_3", "name": "clock_3", "x": 190, "y": 40}]},
-               {"keys": [{"symbol": "btn_no_thanks", "name": "btn_no", "x": 0, "y": 178}]}]})
+               {"keys": [{"art": "clock_shop_text.svg", "y": -125}]},
+               {"keys": [{"symbol": "clock_card_1", "name": "clock_1", "x": -180, "y": 28, "scale": 0.9}]},
+               {"keys": [{"symbol": "clock_card_2", "name": "clock_2", "x": 0, "y": 28, "scale": 0.9}]},
+               {"keys": [{"symbol": "clock_card_3", "name": "clock_3", "x": 180, "y": 28, "scale": 0.9}]},
+               {"keys": [{"symbol": "btn_no_thanks", "name": "btn_no", "x": 0, "y": 158}]}]})
 
 # timeIsAdd: the free extra time of offers 4 and 5
 button("com.common", "btn_yes_free", "com.style.plate_green", "Yes!", 32)

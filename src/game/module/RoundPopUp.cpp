@@ -23,6 +23,10 @@ engine::MovieClipPtr RoundPopUp::button(const std::string& name) const { return 
 void RoundPopUp::onClick(const std::string& name, std::function<void()> fn) {
     auto target = clip_->getChildByName(name);
     if (!target) return;
+    // The button is what a press lands on, whichever of its pictures lies under the finger, so a
+    // press and its release meet on the same object even when the pressed look rebuilds the button.
+    if (auto container = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(target))
+        container->setMouseChildren(false);
     scope_ += target->addEventListener(engine::MouseEvent::CLICK, [this, fn = std::move(fn)](engine::Event&) {
         if (!answering_) return;
         // The answer may close this pop-up and drop the last reference to it.
