@@ -208,18 +208,6 @@ SPEAKER_ICON = (f'<path d="M-34 -12 L-18 -12 L2 -30 L2 30 L-18 12 L-34 12 Z" fil
                 f'stroke-width="6" stroke-linecap="round"/>')
 
 
-# ---------------------------------------------------------------- digit set font_3
-
-def font_3():
-    fam = "com.mc"
-    seq = []
-    for d in range(10):
-        seq.append(svg(fam, f"font_3_{d}.svg", "-28 -36 56 72",
-                       text(0, 22, str(d), 62, SKY, stroke=COCOA, sw=8)))
-    symbol(fam, "font_3", {"note": "digit set: frame d + 1 shows d", "actions": {"1": "stop"},
-                           "layers": [{"name": "digit", "sequence": seq}]})
-
-
 # ---------------------------------------------------------------- achievements
 
 def game_of(ach):
@@ -789,7 +777,6 @@ def sounds():
 
 
 if __name__ == "__main__":
-    font_3()
     achievement_art()
     end_screen()
     overlays()
