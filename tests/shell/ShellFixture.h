@@ -167,20 +167,13 @@ protected:
             if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
         return nullptr;
     }
-    // Its step name (the overlays: "stopMenu", "help", "timeUp").
+    // Its step name (the overlays: "stopMenu", "help", "timeUp item", "timeUp end"): drawn screens
+    // carry it as their name.
     std::string topName() {
         auto s = topAnyScreen();
         if (!s) return "(none)";
         if (auto p = std::dynamic_pointer_cast<PlaceholderScreen>(s)) return p->stepName();
-        using K = UIManager::Kind;
-        static const std::map<K, std::string> names = {
-            {K::StartBg, "startView"}, {K::Set, "setView"},   {K::ChoseGame, "choseGameView"},
-            {K::End, "endView"},       {K::StopMenu, "stopMenu"}, {K::Help, "help"},
-            {K::Ach, "achView"},       {K::TimeUp, "timeUp"}, {K::Shop, "shopView"},
-            {K::Animation, "animView"}, {K::About, "aboutView"}};
-        for (auto& [kind, name] : names)
-            if (ui().screen(kind) == s) return name;
-        return "(unknown)";
+        return s->name();
     }
 
     TempDir dir;

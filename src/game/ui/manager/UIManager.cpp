@@ -17,6 +17,7 @@
 #include "game/ui/AnimationUI.h"
 #include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
+#include "game/ui/TimeUpUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -207,14 +208,7 @@ void UIManager::addStopMenuUI() {
 void UIManager::addHelpUI() { openOverlay(Kind::Help, std::make_shared<HelpUI>()); }
 
 void UIManager::addTimeUpUI(const std::string& goWhere, int state) {
-    const std::vector<PlaceholderScreen::Action> actions = {{"go on", [goWhere, state] {
-                                                                 closeOverlay(Kind::TimeUp);
-                                                                 if (goWhere == "end")
-                                                                     GameModule::getInstance().disposModule(state);
-                                                                 else if (goWhere == "item")
-                                                                     GameModule::getInstance().addUseItemUI();
-                                                             }}};
-    openOverlay(Kind::TimeUp, std::make_shared<PlaceholderScreen>("timeUp " + goWhere, actions, 0xFFE0E0, true));
+    openOverlay(Kind::TimeUp, std::make_shared<TimeUpUI>(goWhere, state));
 }
 
 // ---- answers ----
