@@ -56,23 +56,19 @@ Date Date::fromUtc(int year, int month, int date, int hours, int minutes, int se
     return Date(static_cast<int64_t>(t) * 1000 + milliseconds);
 }
 
-CalendarFields Date::local() const {
+// Reads an instant with localtime_r or gmtime_r.
+static CalendarFields read(int64_t ms, std::tm* (*convert)(const time_t*, std::tm*)) {
     time_t s;
     int rest;
-    split(ms_, s, rest);
+    split(ms, s, rest);
     std::tm tm{};
-    localtime_r(&s, &tm);
+    convert(&s, &tm);
     return fieldsOf(tm, rest);
 }
 
-CalendarFields Date::utc() const {
-    time_t s;
-    int rest;
-    split(ms_, s, rest);
-    std::tm tm{};
-    gmtime_r(&s, &tm);
-    return fieldsOf(tm, rest);
-}
+CalendarFields Date::local() const { return read(ms_, &localtime_r); }
+
+CalendarFields Date::utc() const { return read(ms_, &gmtime_r); }
 
 Date Calendar::now() {
     if (source()) return Date(source()());

@@ -46,7 +46,7 @@ bool validArtPath(const std::string& s) {
 const std::set<std::string> KEY_FIELDS = {"frame", "art",   "symbol",   "name",  "x",     "y",  "scaleX",
                                           "scaleY", "scale", "rotation", "alpha", "tween", "new"};
 const std::set<std::string> SYMBOL_FIELDS = {"frames", "labels", "layers", "art", "actions", "note"};
-const std::set<std::string> ACTIONS = {"stop", "remove"};
+const std::set<std::string> ACTIONS = {"stop", "remove", "rewind"};
 const std::set<std::string> LAYER_FIELDS = {"name", "keys", "sequence", "from"};
 
 struct ParseError : std::runtime_error {
@@ -337,7 +337,7 @@ struct Library::Core : std::enable_shared_from_this<Core> {
                 if (f < 1) throw ParseError("actions are keyed by frame number, not \"" + frame + "\"");
                 for (auto& a : list.is_array() ? list : json::array({list})) {
                     if (!a.is_string() || !ACTIONS.count(a.get<std::string>()))
-                        throw ParseError("unknown action " + a.dump() + " (\"stop\" or \"remove\")");
+                        throw ParseError("unknown action " + a.dump() + " (\"stop\", \"remove\" or \"rewind\")");
                     s->actions[f].push_back(a.get<std::string>());
                 }
                 reach = std::max(reach, f);

@@ -126,6 +126,10 @@ void MovieClip::runActions(int frame) {
     for (auto& a : it->second) {
         if (a == "stop") playing_ = false;
         else if (a == "remove") removeFromParent();
+        else if (a == "rewind") {
+            gotoAndStop(1);  // back at rest; frame 1's own actions and script run as usual
+            return;
+        }
     }
 }
 

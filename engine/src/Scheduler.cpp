@@ -4,8 +4,13 @@
 
 namespace engine {
 
+uint64_t Scheduler::nextOrder() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 Scheduler::Id Scheduler::schedule(int64_t dueMs, std::function<void()> fn) {
-    return schedule(dueMs, next_, std::move(fn));
+    return schedule(dueMs, nextOrder(), std::move(fn));
 }
 
 Scheduler::Id Scheduler::schedule(int64_t dueMs, uint64_t order, std::function<void()> fn) {

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TimeOrder.h"
-
 namespace engine {
 
 namespace {
@@ -26,7 +24,7 @@ bool DelayedCall::pending() const {
 DelayedCall delayedCall(double ms, std::function<void()> fn) {
     auto& rt = Runtime::current();
     const double wait = std::ceil(Timer::clampDelay(ms));
-    const auto id = rt.scheduler().schedule(rt.now() + static_cast<int64_t>(wait), detail::nextTimeOrder(), std::move(fn));
+    const auto id = rt.scheduler().schedule(rt.now() + static_cast<int64_t>(wait), std::move(fn));
     return DelayedCall(id, rt.tweens().lifetime());
 }
 

@@ -5,15 +5,13 @@
 
 #include <cmath>
 
-#include "TimeOrder.h"
-
 namespace engine {
 
 double Timer::clampDelay(double delayMs) { return delayMs > 0 ? delayMs : std::ceil(Runtime::FRAME_MS); }
 
 Timer::Timer(double delayMs, int repeatCount)
     : delay_(clampDelay(delayMs)), repeat_(repeatCount > 0 ? repeatCount : 0),
-      order_(detail::nextTimeOrder()),
+      order_(Scheduler::nextOrder()),
       core_(std::make_shared<Core>(Core{this})) {}
 
 Timer::~Timer() {

@@ -5,6 +5,9 @@
 #include <engine/Snapshot.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 using namespace engine;
 using engine::test::AssetFixture;
 
@@ -156,6 +159,42 @@ TEST(Library, MistakesInASymbolFileAreReportedByName) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.says), std::string::npos) << c.file << ": " << err;
     }
+}
+
+// The worked example of assets/README.md, taken from the README itself, behaves as it says.
+TEST(Library, TheReadmeExampleWorksAsDescribed) {
+    std::ifstream in(std::string(ZORVIK_SOURCE_DIR) + "/assets/README.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    std::vector<std::string> blocks;
+    for (auto p = doc.find("```json\n"); p != std::string::npos; p = doc.find("```json\n", p + 1)) {
+        const auto start = p + 8;
+        blocks.push_back(doc.substr(start, doc.find("```", start) - start));
+    }
+    ASSERT_EQ(blocks.size(), 2u);
+    AssetFixture fx;
+    fx.write("com.demo/starMeter.json", blocks[0]);
+    fx.write("com.demo/burst.json", blocks[1]);
+    for (const char* f : {"star_grey.svg", "star_gold.svg", "ring.svg"})
+        fx.write(std::string("com.demo/") + f,
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-21 -21 42 42'><circle r='20' fill='#fc0'/></svg>");
+    fx.write("com.style/cover.json", R"({"frames": 1})");
+    Runtime rt(RuntimeOptions{100, 100});
+    auto meter = fx.lib().make("com.demo.starMeter");
+    rt.stage().addChild(meter);
+    EXPECT_FALSE(meter->isPlaying());
+    EXPECT_TRUE(meter->child<MovieClip>("mc_mask"));
+    EXPECT_FALSE(meter->child<MovieClip>("mc_anim"));
+    meter->gotoAndStop("earned");
+    auto anim = meter->child<MovieClip>("mc_anim");
+    ASSERT_TRUE(anim);
+    EXPECT_EQ(anim->linkage(), "com.demo.burst");
+    EXPECT_EQ(anim->currentFrame(), 1);
+    rt.advanceFrames(12);
+    EXPECT_EQ(anim->currentFrame(), 10);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_TRUE(fx.lib().problems().empty());
 }
 
 }  // namespace

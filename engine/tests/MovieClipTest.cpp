@@ -293,6 +293,14 @@ TEST_F(Clips, ActionsInTheArtStopOrRemoveTheClip) {
     EXPECT_EQ(mark->parent(), nullptr);
     EXPECT_FALSE(mark->isPlaying());
 
+    fx.write("com.t/flame.json", R"({"frames": 3, "actions": {"3": "rewind"}})");
+    auto flame = onStage("com.t.flame");
+    rt.advanceFrames(2);
+    EXPECT_EQ(flame->currentFrame(), 1);
+    EXPECT_FALSE(flame->isPlaying());
+    rt.advanceFrames(2);
+    EXPECT_EQ(flame->currentFrame(), 1);
+
     fx.write("com.t/wrong.json", R"({"actions": {"1": "explode"}})");
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(fx.lib().make("com.t.wrong")->symbol()->placeholder);

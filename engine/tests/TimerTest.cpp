@@ -220,3 +220,14 @@ TEST(Timer, OutlivingItsRuntimeIsHarmless) {
     next.advance(200);
     EXPECT_EQ(calls, 1);
 }
+
+TEST(Timer, LateLoopSkipsMissedTicksInsteadOfFiringABurst) {
+    Runtime rt;
+    Timer t(20);
+    TickLog log(t);
+    t.start();
+    rt.runTurn(505);  // the loop stalled for half a second
+    EXPECT_EQ(log.ticks, (std::vector<int64_t>{505}));
+    rt.advance(40);  // back on the grid of the start: 520, 540
+    EXPECT_EQ(log.ticks, (std::vector<int64_t>{505, 520, 540}));
+}

@@ -224,16 +224,18 @@ TEST(Tween, NewestTweenOfAPropertyWinsAndTheOlderKeepsItsOthers) {
     o.onComplete = [&] { ++olderCompletes; };
     auto older = Tween::to(s, 1.0, {{"x", 100}, {"y", 100}}, o);
     advanceTo(rt, 250);  // x = y = 25
-    auto newer = Tween::to(s, 1.0, {{"x", 0}}, linear());
+    auto newer = Tween::to(s, 0.5, {{"x", 0}}, linear());
     advanceTo(rt, 500);
-    EXPECT_DOUBLE_EQ(s->x(), 25 - 25 * 0.25);  // the newer one's, from where x stood
-    EXPECT_DOUBLE_EQ(s->y(), 50);              // still the older one's
+    EXPECT_DOUBLE_EQ(s->x(), 25 - 25 * 0.5);  // the newer one's, from where x stood
+    EXPECT_DOUBLE_EQ(s->y(), 50);             // still the older one's
+    advanceTo(rt, 750);
+    EXPECT_EQ(s->x(), 0);
+    EXPECT_FALSE(newer.active());
+    EXPECT_TRUE(older.active());
     advanceTo(rt, 1000);
+    EXPECT_EQ(s->x(), 0);  // the older one no longer moves x, not even at its end
     EXPECT_EQ(s->y(), 100);
     EXPECT_EQ(olderCompletes, 1);
-    EXPECT_TRUE(newer.active());
-    rt.advance(1000);
-    EXPECT_EQ(s->x(), 0);
 }
 
 TEST(Tween, OlderTweenLeftWithNoPropertyEndsWithoutOnComplete) {

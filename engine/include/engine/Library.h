@@ -52,7 +52,8 @@ public:
     std::vector<Layer> layers;       // bottom first
     bool placeholder = false;        // stands in for a symbol the library lacks
     // Actions written in the art, run on entering a frame before any script: "stop" (on frame 1 the
-    // clip is also made stopped) and "remove" (the clip takes itself off its parent).
+    // clip is also made stopped), "remove" (the clip takes itself off its parent) and "rewind"
+    // (back to frame 1, stopped: an animation that ends at rest).
     std::map<int, std::vector<std::string>> actions;
     // Makes a nested instance by full linkage (through the library that read this symbol).
     std::function<MovieClipPtr(const std::string&)> makeNested;

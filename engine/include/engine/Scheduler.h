@@ -13,9 +13,12 @@ class Scheduler {
 public:
     using Id = uint64_t;
     Id schedule(int64_t dueMs, std::function<void()> fn);
-    // Entries due at the same time fire by `order`, then by creation; plain entries' order is their id.
-    // A repeating timer passes the same order for every tick, so it keeps its place among timers.
+    // Entries due at the same time fire by `order` (then by creation). Plain entries take a fresh
+    // order; a repeating timer passes the order it drew when it was made for every tick, so it keeps
+    // its place among the others.
     Id schedule(int64_t dueMs, uint64_t order, std::function<void()> fn);
+    // The next number of the one process-wide order sequence (the loop is single-threaded).
+    static uint64_t nextOrder();
     void cancel(Id id);
     bool pending(Id id) const;
     // Due time of the earliest entry, or INT64_MAX.
