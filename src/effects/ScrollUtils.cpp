@@ -21,7 +21,7 @@ ScrollUtils::~ScrollUtils() { destroy(); }
 double ScrollUtils::roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 void ScrollUtils::startScroll(std::vector<engine::DisplayObjectPtr> items,
-                              std::shared_ptr<engine::DisplayObjectContainer> strip, engine::DisplayObjectPtr reference,
+                              std::shared_ptr<engine::DisplayObjectContainer> strip, const engine::DisplayObject* reference,
                               double dist, double w, double totalW, std::function<void(int)> onPage) {
     items_ = std::move(items);
     strip_ = strip;
@@ -57,8 +57,7 @@ void ScrollUtils::startScroll(std::vector<engine::DisplayObjectPtr> items,
 }
 
 double ScrollUtils::refX(double stageX) const {
-    auto ref = reference_.lock();
-    return ref ? ref->globalToLocal({stageX, lastStageY_}).x : stageX;
+    return reference_ ? reference_->globalToLocal({stageX, lastStageY_}).x : stageX;
 }
 
 void ScrollUtils::setBackEnabled(bool on) {
@@ -163,7 +162,7 @@ void ScrollUtils::destroy() {
     scope_.clear();
     items_.clear();
     strip_.reset();
-    reference_.reset();
+    reference_ = nullptr;
     onPage_ = nullptr;
     surface_.reset();
 }

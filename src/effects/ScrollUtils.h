@@ -26,9 +26,9 @@ public:
     ScrollUtils& operator=(const ScrollUtils&) = delete;
 
     void startScroll(std::vector<engine::DisplayObjectPtr> items, std::shared_ptr<engine::DisplayObjectContainer> strip,
-                     engine::DisplayObjectPtr reference, double dist, double w, double totalW,
+                     const engine::DisplayObject* reference, double dist, double w, double totalW,
                      std::function<void(int)> onPage);
-    // The reference's pointer x at the last press.
+    // The reference's pointer x at the last press. The reference (the owner) must outlive the swiper.
     double startX() const { return startX_; }
     bool pressed() const { return pressed_; }
     void destroy();
@@ -54,7 +54,7 @@ private:
 
     std::vector<engine::DisplayObjectPtr> items_;
     std::weak_ptr<engine::DisplayObjectContainer> strip_;
-    std::weak_ptr<engine::DisplayObject> reference_;
+    const engine::DisplayObject* reference_ = nullptr;  // the owner: it outlives its swiper
     double dist_ = 0, w_ = 0, totalW_ = 0;
     std::function<void(int)> onPage_;
 
