@@ -221,10 +221,11 @@ def hearts_widget():
 
     heart_svg = pic("heart", box(48, 44), heart(0, 2, 1.0))
     shine = pic("heart_shine", box(40, 40), sparkle(0, 0, 18) + sparkle(12, 12, 6))
+    # the flash draws the heart itself too, so its rest frame looks like the heart it lies on
     symbol("heartFlash", {
         "note": "flashAnim_mc: a sparkle crossing the heart, then a rest; the widget starts it on one heart at a time",
         "frames": 96,
-        "layers": [{"name": "sparkle", "keys": [
+        "layers": [{"name": "heart", "keys": [{"art": heart_svg}]}, {"name": "sparkle", "keys": [
             {"frame": 1},
             {"frame": 2, "art": shine, "x": -10, "y": -8, "scale": 0.2, "alpha": 0, "tween": True},
             {"frame": 14, "art": shine, "x": -6, "y": -8, "scale": 1.0, "alpha": 1, "tween": True},
@@ -262,8 +263,8 @@ def hearts_widget():
                                    f'<path d="M0 -10 V10 M-10 0 H10" stroke="{COCOA}" stroke-width="12" stroke-linecap="round"/>'
                                    f'<path d="M0 -10 V10 M-10 0 H10" stroke="{SUN}" stroke-width="5" stroke-linecap="round"/>')})
     symbol("font_mao", {"note": "the colon of the countdown to the next heart",
-                        "art": pic("font_mao", box(12, 28),
-                                   f'<circle cx="0" cy="-7" r="4" fill="{COCOA}"/><circle cx="0" cy="7" r="4" fill="{COCOA}"/>')})
+                        "art": pic("font_mao", box(16, 36),
+                                   f'<circle cx="0" cy="-9" r="6.5" fill="{COCOA}"/><circle cx="0" cy="9" r="6.5" fill="{COCOA}"/>')})
 
 
 # ---------------------------------------------------------------- start screen
@@ -420,7 +421,7 @@ def round_icon_button(name, icon, label, color):
              f'<g transform="translate(0 -6) scale(1.3)">{icon}</g>'
              + text(0, 74, label, 20, fill="#FFFFFF", sw=5))
     symbol(name, {"note": "a round icon button with its caption", "actions": {"1": "stop"},
-                  "layers": [{"art": pic(name, "-64 -64 128 156", plate)}]})
+                  "layers": [{"keys": [{"art": pic(name, "-64 -64 128 156", plate)}]}]})
 
 
 # ---------------------------------------------------------------- daily reward

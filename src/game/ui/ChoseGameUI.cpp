@@ -45,6 +45,7 @@ void noInput(engine::DisplayObjectContainer& c) {
 ChoseGameUI::ChoseGameUI()
     : scroll_(GlobalVars::stage ? GlobalVars::stage : &engine::Runtime::current().stage(), SNAP_SECONDS,
               engine::Ease::Linear, GlobalVars::BACK_WIDTH, GlobalVars::BACK_HEIGHT, "center") {
+    setName("choseGameView");
     GameModel& m = model();
     std::vector<std::pair<int, std::string>> list;
     for (auto game : GameXml::getInstance().getXml().children("game"))
@@ -269,7 +270,7 @@ void ChoseGameUI::startOpening(Card& card) {
 }
 
 void ChoseGameUI::moveComplete(int page) {
-    if (destroyed_) return;
+    if (destroyed()) return;
     const int pages = pageCount();
     if (page >= 0 && page < pages) currentCode_ = cards_[page]->code;
     model().choseGamePage = std::clamp(page, 0, std::max(0, pages - 1));
@@ -291,7 +292,7 @@ void ChoseGameUI::removeHint() {
 }
 
 void ChoseGameUI::onCardClick(Card& card, double stageX, double stageY) {
-    if (destroyed_ || card.code == WISH_CODE) return;  // the coming-soon card leads nowhere
+    if (destroyed() || card.code == WISH_CODE) return;  // the coming-soon card leads nowhere
     const double d = scroll_.startX() - globalToLocal({stageX, stageY}).x;
     auto& clip = *card.clip;
     if (!(d > -TAP_SLOP && d < TAP_SLOP)) {  // the click ends a swipe
@@ -470,9 +471,7 @@ void ChoseGameUI::showNotEnoughCount() {
     });
 }
 
-void ChoseGameUI::destroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
+void ChoseGameUI::onDestroy() {
     heartAnimDone_.disconnect();
     if (hearts_) hearts_->destroy();
     connections_.clear();

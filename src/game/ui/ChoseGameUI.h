@@ -6,9 +6,9 @@
 #include <engine/Connection.h>
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
-#include <engine/Time.h>
 
 #include "effects/ScrollUtils.h"
+#include "game/ui/Screen.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +18,7 @@ namespace zorvik {
 
 class CanPlayCountUI;
 
-class ChoseGameUI : public engine::Sprite {
+class ChoseGameUI : public Screen {
 public:
     static constexpr double PAGE_WIDTH = 640;
     static constexpr double CARD_Y = 480;
@@ -36,7 +36,6 @@ public:
 
     ChoseGameUI();
     ~ChoseGameUI() override;
-    void destroy();
 
     // The swiper's page report.
     void moveComplete(int page);
@@ -55,6 +54,9 @@ public:
     const std::shared_ptr<engine::MovieClip>& confirmPopUp() const { return confirm_.clip; }
     const std::shared_ptr<engine::MovieClip>& noHeartsPopUp() const { return noHearts_.clip; }
     ScrollUtils& scroll() { return scroll_; }
+
+protected:
+    void onDestroy() override;
 
 private:
     struct Card {
@@ -104,9 +106,7 @@ private:
     Offer confirmOffer_ = Offer::ThisGame;
     PopUp choice_, confirm_, noHearts_;
     ScrollUtils scroll_;
-    engine::Scope scope_;
     engine::Connections connections_;
-    bool destroyed_ = false;
 };
 
 }  // namespace zorvik

@@ -47,6 +47,7 @@ bool StartBgUI::rewardDue() {
 }
 
 StartBgUI::StartBgUI() {
+    setName("startView");
     GameModel& m = model();
     const int level = m.getLevel();
 
@@ -164,7 +165,7 @@ void StartBgUI::checkLoginReward() {
 }
 
 void StartBgUI::claim(int kind, int amount) {
-    if (destroyed_) return;
+    if (destroyed()) return;
     UserData& data = Game::getInstance().userData();
     // The claim time, the next position and the grant reach the disk together: a crash mid-claim
     // neither loses the reward nor lets it be claimed again.
@@ -183,9 +184,7 @@ void StartBgUI::claim(int kind, int amount) {
     rewardLayer_->removeChildren();
 }
 
-void StartBgUI::destroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
+void StartBgUI::onDestroy() {
     connections_.clear();
     if (hearts_) hearts_->destroy();
     removeChildren();

@@ -5,7 +5,8 @@
 #include <engine/Connection.h>
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
-#include <engine/Time.h>
+
+#include "game/ui/Screen.h"
 
 #include <memory>
 
@@ -14,12 +15,10 @@ namespace zorvik {
 class CanPlayCountUI;
 class LoginRewardUI;
 
-class StartBgUI : public engine::Sprite {
+class StartBgUI : public Screen {
 public:
     StartBgUI();
     ~StartBgUI() override;
-
-    void destroy();
 
     // The sum of the best scores raised by a tenth per level (fractions cut off).
     static long long totalScore();
@@ -32,6 +31,9 @@ public:
     std::shared_ptr<LoginRewardUI> rewardPanel() const;
     const std::shared_ptr<engine::Sprite>& badge() const { return badge_; }
 
+protected:
+    void onDestroy() override;
+
 private:
     void hookButton(const char* name, const char* eventType, bool bubbles = false);
     void showClocks();
@@ -42,7 +44,6 @@ private:
     std::shared_ptr<engine::Sprite> clockLayer_, rewardLayer_, badge_;
     std::shared_ptr<CanPlayCountUI> hearts_;
     engine::Connections connections_;
-    bool destroyed_ = false;
 };
 
 }  // namespace zorvik

@@ -13,6 +13,8 @@
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/module/GameModule.h"
+#include "game/ui/ChoseGameUI.h"
+#include "game/ui/StartBgUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -76,7 +78,7 @@ void UIManager::openScreen(Kind kind, const std::string& step, ScreenPtr screen,
 void UIManager::addStartBg() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     lastShop_ = "startView";
-    auto s = standIn("startView", {"next", "set", "ach", "shop"}, 0xBFE8A0);
+    ScreenPtr s = std::make_shared<StartBgUI>();
     openScreen(Kind::StartBg, "startView", s,
                {{"next", [this] { changeNext(); }},
                 {"set", [this, s] { addm(s, [this](int) { addSetUI(); }); }},
@@ -121,7 +123,7 @@ void UIManager::addShopUI() {
 void UIManager::addChoseGameUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     lastShop_ = "choseGameView";
-    auto s = standIn("choseGameView", {"back", "next", "shop"}, 0xA8E0D8);
+    ScreenPtr s = std::make_shared<ChoseGameUI>();
     openScreen(Kind::ChoseGame, "choseGameView", s,
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
