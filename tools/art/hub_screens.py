@@ -57,8 +57,9 @@ def text(x, y, s, size, fill="#FFFFFF", stroke=COCOA, sw=None, anchor="middle", 
     sw = size * 0.16 if sw is None else sw
     stroke_attr = f' stroke="{stroke}" stroke-width="{sw:g}" stroke-linejoin="round" paint-order="stroke"' if stroke else ""
     s = s.replace("&", "&amp;").replace("<", "&lt;")
-    return (f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-weight="{weight}" font-size="{size:g}" '
-            f'text-anchor="{anchor}" dominant-baseline="central" fill="{fill}"{stroke_attr}{extra}>{s}</text>')
+    # y is the middle of the capitals: the baseline lies 0.36 em below it
+    return (f'<text x="{x:g}" y="{y + size * 0.36:g}" font-family="{FONT}" font-weight="{weight}" font-size="{size:g}" '
+            f'text-anchor="{anchor}" fill="{fill}"{stroke_attr}{extra}>{s}</text>')
 
 
 def star_path(cx, cy, r, inner=0.45):
