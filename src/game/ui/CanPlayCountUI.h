@@ -41,6 +41,11 @@ public:
     // The regrowth check of the timer's ticks.
     void checkTime();
     bool timerRunning() const;
+    // The containers, bottom to top: backplate, count mark, countdown, hearts, spend overlay.
+    const std::shared_ptr<engine::Sprite>& countLayer() const { return countLayer_; }
+    const std::shared_ptr<engine::Sprite>& timeLayer() const { return timeLayer_; }
+    const std::shared_ptr<engine::Sprite>& heartLayer() const { return heartLayer_; }
+    const std::shared_ptr<engine::Sprite>& animLayer() const { return animLayer_; }
 
 private:
     int count() const;
