@@ -89,6 +89,7 @@ protected:
         return n;
     }
     // Now on the calendar, in milliseconds since the epoch.
+    static GameModel& model() { return GameModel::getInstance(); }
     static int64_t nowMs() { return engine::Calendar::now().time(); }
     static int64_t localMs(int year, int month, int day, int h = 0, int m = 0, int s = 0) {
         return engine::Date::fromLocal(year, month, day, h, m, s).time();
