@@ -37,12 +37,23 @@ protected:
         engine::sound::setSoundDir("");
     }
 
-    // The game's art. Where the digit set is not drawn yet, a plain ten-frame stand-in takes its
-    // place, so numbers can still be read back.
+    // The game's art. Where a symbol the hub uses from another part of the game is not drawn yet (the
+    // digit set, the confirmation pop-up), a plain stand-in with the same frames and children takes
+    // its place, so the screens can still be read and pressed.
     void useArt() {
         namespace fs = std::filesystem;
         const fs::path real(ZORVIK_ASSETS_DIR);
-        if (fs::exists(real / "com.mc" / "font_2.json")) {
+        const std::vector<std::pair<std::string, std::string>> standIns = {
+            {"font_2", R"({"frames": 10, "actions": {"1": "stop"}, "layers": [{"keys": [{"art": "standInBox.svg"}]}]})"},
+            {"shopBuyPopUpMc", R"({"layers": [{"keys": [{"art": "standInBox.svg", "scale": 10}]},
+                {"keys": [{"symbol": "standInButton", "name": "btn_yes", "x": -100, "y": 80}]},
+                {"keys": [{"symbol": "standInButton", "name": "btn_no", "x": 100, "y": 80}]},
+                {"keys": [{"symbol": "standInButton", "name": "btn_close", "x": 150, "y": -120}]}]})"},
+            {"standInButton", R"({"layers": [{"keys": [{"art": "standInBox.svg", "scale": 2}]}]})"},
+        };
+        bool missing = false;
+        for (auto& [name, json] : standIns) missing |= !fs::exists(real / "com.mc" / (name + ".json"));
+        if (!missing) {
             engine::library().setRoot(real);
             return;
         }
@@ -55,11 +66,12 @@ protected:
             for (auto& f : fs::directory_iterator(family.path()))
                 fs::create_symlink(f.path(), art.path() / "com.mc" / f.path().filename());
         }
-        std::ofstream(art.path() / "com.mc" / "digit.svg")
+        if (!fs::exists(art.path() / "com.mc" / "standInBox.svg"))  // never write through a link into the art
+            std::ofstream(art.path() / "com.mc" / "standInBox.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-12 -16 24 32'><rect x='-12' y='-16' width='24' "
                "height='32' fill='#6B3E26'/></svg>";
-        std::ofstream(art.path() / "com.mc" / "font_2.json")
-            << R"({"frames": 10, "actions": {"1": "stop"}, "layers": [{"keys": [{"art": "digit.svg"}]}]})";
+        for (auto& [name, json] : standIns)
+            if (!fs::exists(real / "com.mc" / (name + ".json"))) std::ofstream(art.path() / "com.mc" / (name + ".json")) << json;
         engine::library().setRoot(art.path());
     }
 
