@@ -171,6 +171,18 @@ void UIManager::addStopMenuUI() {
              closeOverlay(Kind::StopMenu);
              resumeRound();
          }},
+        // The replay restarts the same game object with a fresh round (no heart is spent until the
+        // hearts widget exists).
+        {"replay",
+         [] {
+             closeOverlay(Kind::StopMenu);
+             auto& runner = GameModule::getInstance();
+             if (!runner.module) return;
+             runner.module->dispose();
+             runner.moduleStart();
+             if (auto game = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(runner.module))
+                 BlackCover::fade(*game, 1, 0, REPLAY_FADE_IN_SECONDS);
+         }},
         {"selection",
          [this] {
              closeOverlay(Kind::StopMenu);
@@ -204,7 +216,10 @@ void UIManager::addHelpUI() {
 void UIManager::addTimeUpUI(const std::string& goWhere, int state) {
     const std::vector<PlaceholderScreen::Action> actions = {{"go on", [goWhere, state] {
                                                                  closeOverlay(Kind::TimeUp);
-                                                                 if (goWhere == "end") GameModule::getInstance().disposModule(state);
+                                                                 if (goWhere == "end")
+                                                                     GameModule::getInstance().disposModule(state);
+                                                                 else if (goWhere == "item")
+                                                                     GameModule::getInstance().addUseItemUI();
                                                              }}};
     openOverlay(Kind::TimeUp, std::make_shared<PlaceholderScreen>("timeUp " + goWhere, actions, 0xFFE0E0, true));
 }
