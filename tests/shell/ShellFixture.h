@@ -15,6 +15,9 @@
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
+#include "game/ui/ChoseGameUI.h"
+#include "game/ui/LoginRewardUI.h"
+#include "game/ui/StartBgUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "game/ui/placeholder/PlaceholderButton.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
@@ -113,31 +116,31 @@ protected:
         }
         return nullptr;
     }
-    // What a label presses: a placeholder's labelled button, else the drawn button of the screen on
-    // top; "back" on the intro and "continue" on the help overlay tap the screen itself.
-    engine::DisplayObjectPtr findTarget(const std::string& label) {
-        if (auto b = findButton(label)) return b;
-        auto top = topAnyScreen();
-        if (!top || std::dynamic_pointer_cast<PlaceholderScreen>(top)) return nullptr;
+    // On the other drawn screens and overlays: the drawn button a label stands for; "back" on the
+    // intro and "continue" on the help overlay tap the screen itself.
+    engine::DisplayObjectPtr drawnTarget(const std::string& label) {
+        auto top = topScreen();
+        if (!top || std::dynamic_pointer_cast<PlaceholderScreen>(top) || std::dynamic_pointer_cast<StartBgUI>(top) ||
+            std::dynamic_pointer_cast<ChoseGameUI>(top))
+            return nullptr;
         for (const auto& n : drawnNames(label))
             if (auto b = findNamed(*top, n)) return b;
-        const std::string name = topName();
+        const std::string name = top->name();
         if ((label == "back" && name == "animView") || (label == "continue" && name == "help")) return top;
         return nullptr;
     }
-    // A tap where the button is; true when the button took it.
+    // A tap where the button is; true when the button took it. On the start and selection screens
+    // the label is the event the button sends.
     bool press(const std::string& label) {
-        auto button = findTarget(label);
-        if (!button) {
-            ADD_FAILURE() << "no button \"" << label << "\" on the stage";
-            return false;
-        }
         engine::Point p;
-        if (std::dynamic_pointer_cast<PlaceholderButton>(button)) {
+        engine::DisplayObjectPtr button = findButton(label);
+        if (button) {
             p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
-        } else {
+        } else if ((button = drawnTarget(label))) {
             const auto b = button->getBounds(&runtime->stage());
             p = {b.x + b.width / 2, b.y + b.height / 2};
+        } else {
+            return pressOnScreen(label);
         }
         auto hit = std::make_shared<bool>(false);
         // A cover laid over a screen is the screen's child: a press on it is no press of the screen.
@@ -149,19 +152,55 @@ protected:
         advance(1);
         return *hit;
     }
+    // A tap on the middle of `target` as the stage shows it; true when `target` took it.
+    bool tapOn(const engine::DisplayObjectPtr& target) {
+        const auto r = target->getBounds(&runtime->stage());
+        auto hit = std::make_shared<bool>(false);
+        auto c = target->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        runtime->click(r.x + r.width / 2, r.y + r.height / 2);
+        c.disconnect();
+        advance(1);
+        return *hit;
+    }
+    // The real start and selection screens: the button that sends the event `label`. The day's reward
+    // is claimed first when its panel covers the start screen; "next" on the selection taps the
+    // current card and waits for the heart to go.
+    bool pressOnScreen(const std::string& label) {
+        auto& kids = uiLayer().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (std::dynamic_pointer_cast<PlaceholderScreen>(*it)) break;
+            if (auto start = std::dynamic_pointer_cast<StartBgUI>(*it)) {
+                if (auto panel = start->rewardPanel())
+                    if (auto claim = panel->panel()->getChildByName("btn_reward")) tapOn(claim);
+                static const std::map<std::string, std::string> names{
+                    {"next", "mc_start"}, {"set", "btn_set"}, {"ach", "btn_ach"}, {"shop", "btn_shop"}};
+                auto name = names.find(label);
+                auto button = name == names.end() ? nullptr : start->back()->getChildByName(name->second);
+                return button && tapOn(button);
+            }
+            if (auto chose = std::dynamic_pointer_cast<ChoseGameUI>(*it)) {
+                if (label == "next") {
+                    auto next = std::make_shared<bool>(false);
+                    auto c = chose->addEventListener("next", [next](engine::Event&) { *next = true; }, false, 1);
+                    auto card = chose->card(model().choseGamePage);
+                    const bool took = card && tapOn(card);
+                    for (int frames = 0; took && !*next && frames < 600; ++frames) runtime->advanceFrames(1);
+                    c.disconnect();
+                    return *next;
+                }
+                auto button = chose->back()->getChildByName(label == "back" ? "btn_back" : "btn_shop_1");
+                return (label == "back" || label == "shop") && button && tapOn(button);
+            }
+        }
+        ADD_FAILURE() << "no button \"" << label << "\" on the stage";
+        return false;
+    }
     void backKey() {
         runtime->pressBack();
         advance(1);
     }
     // The full screen or overlay on top of the screens' layer.
-    std::shared_ptr<PlaceholderScreen> topScreen() {
-        auto& kids = uiLayer().children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(*it)) return s;
-        return nullptr;
-    }
-    // The screen or overlay on top of the screens' layer, placeholder or drawn.
-    std::shared_ptr<Screen> topAnyScreen() {
+    std::shared_ptr<Screen> topScreen() {
         auto& kids = uiLayer().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
@@ -170,10 +209,8 @@ protected:
     // Its step name (the overlays: "stopMenu", "help", "timeUp item", "timeUp end"): drawn screens
     // carry it as their name.
     std::string topName() {
-        auto s = topAnyScreen();
-        if (!s) return "(none)";
-        if (auto p = std::dynamic_pointer_cast<PlaceholderScreen>(s)) return p->stepName();
-        return s->name();
+        auto s = topScreen();
+        return s ? s->name() : std::string("(none)");
     }
 
     TempDir dir;

@@ -15,8 +15,10 @@
 #include "game/module/GameModule.h"
 #include "game/ui/AboutUI.h"
 #include "game/ui/AnimationUI.h"
+#include "game/ui/ChoseGameUI.h"
 #include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
+#include "game/ui/StartBgUI.h"
 #include "game/ui/TimeUpUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
@@ -81,7 +83,7 @@ void UIManager::openScreen(Kind kind, const std::string& step, ScreenPtr screen,
 void UIManager::addStartBg() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     lastShop_ = "startView";
-    auto s = standIn("startView", {"next", "set", "ach", "shop"}, 0xBFE8A0);
+    ScreenPtr s = std::make_shared<StartBgUI>();
     openScreen(Kind::StartBg, "startView", s,
                {{"next", [this] { changeNext(); }},
                 {"set", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addSetUI(); }); }},
@@ -126,7 +128,7 @@ void UIManager::addShopUI() {
 void UIManager::addChoseGameUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     lastShop_ = "choseGameView";
-    auto s = standIn("choseGameView", {"back", "next", "shop"}, 0xA8E0D8);
+    ScreenPtr s = std::make_shared<ChoseGameUI>();
     openScreen(Kind::ChoseGame, "choseGameView", s,
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
