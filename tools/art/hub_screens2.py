@@ -266,11 +266,11 @@ def achievement_art():
                                           {"keys": [{"symbol": close_button(fam), "name": "btn_close",
                                                      "x": 290, "y": -190}]}]})
     # Page dot.
-    plain = svg(fam, "pageCircle_1.svg", "-16 -16 32 32",
-                f'<circle cx="0" cy="0" r="11" fill="#FFFFFF" stroke="{COCOA}" stroke-width="4"/>')
-    cur = svg(fam, "pageCircle_2.svg", "-16 -16 32 32",
-              f'<circle cx="0" cy="0" r="13" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>')
     if not os.path.exists(os.path.join(ASSETS, fam, "pageCircleMc.json")):
+        plain = svg(fam, "pageCircle_1.svg", "-16 -16 32 32",
+                    f'<circle cx="0" cy="0" r="11" fill="#FFFFFF" stroke="{COCOA}" stroke-width="4"/>')
+        cur = svg(fam, "pageCircle_2.svg", "-16 -16 32 32",
+                  f'<circle cx="0" cy="0" r="13" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>')
         symbol(fam, "pageCircleMc", {"note": "page dot: 1 plain, 2 current", "actions": {"1": "stop"},
                                      "layers": [{"sequence": [plain, cur]}]})
     # The back.
