@@ -226,7 +226,7 @@ TEST_F(ScreenFlowTest, BackInARoundOpensOnePauseMenu) {
     backKey();
     int menus = 0;
     for (auto& c : uiLayer().children())
-        if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(c); s && s->stepName() == "stopMenu") ++menus;
+        if (auto s = std::dynamic_pointer_cast<Screen>(c); s && s->name() == "stopMenu") ++menus;
     EXPECT_EQ(menus, 1);
 }
 

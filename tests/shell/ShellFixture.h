@@ -18,6 +18,7 @@
 #include "game/ui/ChoseGameUI.h"
 #include "game/ui/LoginRewardUI.h"
 #include "game/ui/StartBgUI.h"
+#include "game/ui/StopMenuUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "game/ui/placeholder/PlaceholderButton.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
@@ -137,6 +138,11 @@ protected:
         if (button) {
             p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
         } else if ((button = drawnTarget(label))) {
+            // The pause menu's replay asks first; the hands say yes.
+            if (auto menu = std::dynamic_pointer_cast<StopMenuUI>(topScreen()); menu && label == "replay") {
+                if (!tapOn(button) || !menu->replayPopUp()) return false;
+                return tapOn(menu->replayPopUp().clip->getChildByName("btn_yes"));
+            }
             const auto b = button->getBounds(&runtime->stage());
             p = {b.x + b.width / 2, b.y + b.height / 2};
         } else {

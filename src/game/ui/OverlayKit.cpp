@@ -11,11 +11,10 @@ void OverlayKit::resumeRound() {
 
 void OverlayKit::leaveRound() {
     auto& runner = GameModule::getInstance();
-    if (auto game = runner.module) {
-        game->dispose();
-        runner.module.reset();
-    }
+    auto game = runner.module;
+    if (game) game->dispose();
     LayerManger::getInstance().gameLayer()->removeChildren();
+    runner.module.reset();
 }
 
 }  // namespace zorvik

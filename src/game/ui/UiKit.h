@@ -4,6 +4,7 @@
 #include <engine/Connection.h>
 #include <engine/DisplayObjectContainer.h>
 #include <engine/MovieClip.h>
+#include <engine/Sprite.h>
 #include <engine/Time.h>
 
 #include <functional>
@@ -30,6 +31,21 @@ public:
                                       bool sound = true);
     // Shows `clip` from scale 0 growing to 1 (default easing).
     static void popIn(engine::Scope& scope, const engine::DisplayObjectPtr& clip, double seconds = POP_SECONDS);
+    // A pop-up clip centred on the design stage over a 30 % black cover that takes the presses meant
+    // for what lies below, both in one holder added on top of `layer`; the clip grows from scale 0
+    // over `growSeconds` (none when 0). `close()` takes both away.
+    struct PopUp {
+        std::shared_ptr<engine::Sprite> holder;
+        engine::MovieClipPtr clip;
+        void close() {
+            if (holder) holder->removeFromParent();
+            holder.reset();
+            clip.reset();
+        }
+        explicit operator bool() const { return holder != nullptr; }
+    };
+    static PopUp openPopUp(engine::Scope& scope, engine::DisplayObjectContainer& layer, const std::string& linkage,
+                           double growSeconds = POP_SECONDS);
     // "ach_" + code: the frame label of an achievement in the icon and name art.
     static std::string achLabel(int code) { return "ach_" + std::to_string(code); }
     // Stops `clip` on the frame labelled for the achievement (frame 1 when the art lacks it).

@@ -19,6 +19,7 @@
 #include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
 #include "game/ui/StartBgUI.h"
+#include "game/ui/StopMenuUI.h"
 #include "game/ui/TimeUpUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
@@ -36,16 +37,6 @@ UIManager::ScreenPtr standIn(const std::string& step, const std::vector<std::str
     return std::make_shared<PlaceholderScreen>(step, events, color);
 }
 
-// The pause menu's ways out of a round: the round ends without a score.
-void leaveRound() {
-    auto& runner = GameModule::getInstance();
-    LayerManger::getInstance().gameLayer()->removeChildren();
-    if (runner.module) {
-        runner.module->dispose();
-        runner.module.reset();
-    }
-}
-
 void closeOverlay(UIManager::Kind kind) {
     if (auto s = UIManager::getInstance().screen(kind)) {
         s->destroy();
@@ -53,9 +44,6 @@ void closeOverlay(UIManager::Kind kind) {
     }
 }
 
-void resumeRound() {
-    if (auto& m = GameModule::getInstance().module) m->resume();
-}
 
 }  // namespace
 
@@ -166,46 +154,7 @@ void UIManager::openOverlay(Kind kind, ScreenPtr overlay) {
     uiLayer().addChild(overlay);
 }
 
-void UIManager::addStopMenuUI() {
-    const std::vector<PlaceholderScreen::Action> actions = {
-        {"continue",
-         [] {
-             closeOverlay(Kind::StopMenu);
-             resumeRound();
-         }},
-        // The replay restarts the same game object with a fresh round (no heart is spent until the
-        // hearts widget exists).
-        {"replay",
-         [] {
-             closeOverlay(Kind::StopMenu);
-             auto& runner = GameModule::getInstance();
-             if (!runner.module) return;
-             runner.module->dispose();
-             runner.moduleStart();
-             if (auto game = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(runner.module))
-                 BlackCover::fade(*game, 1, 0, REPLAY_FADE_IN_SECONDS);
-         }},
-        {"selection",
-         [this] {
-             closeOverlay(Kind::StopMenu);
-             leaveRound();
-             addChoseGameUI();
-         }},
-        {"start",
-         [this] {
-             closeOverlay(Kind::StopMenu);
-             leaveRound();
-             addStartBg();
-         }},
-        {"shop",
-         [this] {
-             closeOverlay(Kind::StopMenu);
-             leaveRound();
-             addShopUI();
-         }},
-    };
-    openOverlay(Kind::StopMenu, std::make_shared<PlaceholderScreen>("stopMenu", actions, 0xFFF1C9, true));
-}
+void UIManager::addStopMenuUI() { openOverlay(Kind::StopMenu, std::make_shared<StopMenuUI>()); }
 
 void UIManager::addHelpUI() { openOverlay(Kind::Help, std::make_shared<HelpUI>()); }
 
