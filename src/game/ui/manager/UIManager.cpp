@@ -14,10 +14,12 @@
 #include "game/model/xml/GameXml.h"
 #include "game/module/GameModule.h"
 #include "game/ui/AboutUI.h"
+#include "game/ui/AchUI.h"
 #include "game/ui/AnimationUI.h"
 #include "game/ui/ChoseGameUI.h"
 #include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
+#include "game/ui/ShopUI.h"
 #include "game/ui/StartBgUI.h"
 #include "game/ui/StopMenuUI.h"
 #include "game/ui/TimeUpUI.h"
@@ -105,12 +107,12 @@ void UIManager::addAchUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     // Opening the achievements shows them all: the start screen's badge empties.
     Game::getInstance().userData().clearUnclikedAch();
-    openScreen(Kind::Ach, "achView", standIn("achView", {"back"}, 0xF2D6A0), {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::Ach, "achView", std::make_shared<AchUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addShopUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
-    openScreen(Kind::Shop, "shopView", standIn("shopView", {"back"}, 0xF7C6D9), {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::Shop, "shopView", std::make_shared<ShopUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addChoseGameUI() {
