@@ -16,6 +16,7 @@
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
 #include "game/ui/ChoseGameUI.h"
+#include "game/ui/EndUI.h"
 #include "game/ui/LoginRewardUI.h"
 #include "game/ui/StartBgUI.h"
 #include "game/ui/StopMenuUI.h"
@@ -102,7 +103,7 @@ protected:
     // numbered buttons.
     static std::vector<std::string> drawnNames(const std::string& label) {
         static const std::map<std::string, std::string> menu = {
-            {"continue", "btn_1"}, {"replay", "btn_2"}, {"selection", "btn_3"}, {"start", "btn_4"}};
+            {"continue", "btn_1"}, {"replay", "btn_2"}, {"selection", "btn_3"}, {"start", "btn_4"}, {"shop", "hearts"}};
         std::vector<std::string> names{"btn_" + label};
         if (auto it = menu.find(label); it != menu.end()) names.insert(names.begin(), it->second);
         return names;
@@ -138,6 +139,15 @@ protected:
         if (button) {
             p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
         } else if ((button = drawnTarget(label))) {
+            // The end screen restarts once the heart has gone.
+            if (auto end = std::dynamic_pointer_cast<EndUI>(topScreen()); end && label == "restart") {
+                auto sent = std::make_shared<bool>(false);
+                auto c = end->addEventListener("restart", [sent](engine::Event&) { *sent = true; }, false, 1);
+                const bool took = tapOn(button);
+                for (int frames = 0; took && !*sent && frames < 600; ++frames) runtime->advanceFrames(1);
+                c.disconnect();
+                return *sent;
+            }
             // The pause menu's replay asks first; the hands say yes.
             if (auto menu = std::dynamic_pointer_cast<StopMenuUI>(topScreen()); menu && label == "replay") {
                 if (!tapOn(button) || !menu->replayPopUp()) return false;

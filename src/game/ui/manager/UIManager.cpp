@@ -17,13 +17,13 @@
 #include "game/ui/AchUI.h"
 #include "game/ui/AnimationUI.h"
 #include "game/ui/ChoseGameUI.h"
+#include "game/ui/EndUI.h"
 #include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/StartBgUI.h"
 #include "game/ui/StopMenuUI.h"
 #include "game/ui/TimeUpUI.h"
-#include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
@@ -33,11 +33,6 @@ namespace {
 
 GameModel& model() { return GameModel::getInstance(); }
 engine::Sprite& uiLayer() { return *LayerManger::getInstance().uiLayer(); }
-
-// Until each screen is built, a plain stand-in that draws its step name and sends its events.
-UIManager::ScreenPtr standIn(const std::string& step, const std::vector<std::string>& events, uint32_t color) {
-    return std::make_shared<PlaceholderScreen>(step, events, color);
-}
 
 void closeOverlay(UIManager::Kind kind) {
     if (auto s = UIManager::getInstance().screen(kind)) {
@@ -127,9 +122,7 @@ void UIManager::addChoseGameUI() {
 
 void UIManager::addEndUI(int score, int type) {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
-    auto s = standIn("endView", {"back", "restart", "shop"}, 0xF5E08A);
-    s->set("score", score);
-    s->set("type", type);
+    ScreenPtr s = std::make_shared<EndUI>(score, type);
     openScreen(Kind::End, "endView", s,
                {{"back", [this] { changeBack(); }},
                 {"restart", [this] { loadChosenGame(Kind::End); }},
