@@ -142,11 +142,11 @@ def cloud(cx, cy, s=1.0, fill="#FFFFFF"):
             f'C58 -18 70 18 48 20 Z"/></g>')
 
 
-def sky_back(top="#BFE6FF", bottom="#E9F7FF", grass=True):
+def sky_back(top="#BFE6FF", bottom="#E9F7FF", grass=True, clouds=((150, 120, 1.1), (1130, 180, 0.9))):
     body = (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
             f'<rect x="0" y="0" width="1280" height="800" fill="url(#sky)"/>'
-            + cloud(150, 120, 1.1) + cloud(1130, 180, 0.9))
+            + "".join(cloud(x, y, sc) for x, y, sc in clouds))
     if grass:
         body += (f'<path d="M0 690 C200 660 420 700 640 680 C860 660 1080 700 1280 676 L1280 800 L0 800 Z" '
                  f'fill="#8FDA7A" stroke="{LEAF_LIP}" stroke-width="4"/>')
@@ -276,7 +276,7 @@ def achievement_art():
     # The back.
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     svg(fam, "achBackMc.svg", "0 0 1280 800",
-        sky_back("#FFE7B8", "#FFF6E0") + panel(280, 140, 720, 520, "#FFFBF0")
+        sky_back("#FFE7B8", "#FFF6E0", clouds=((1130, 180, 0.9),)) + panel(280, 130, 720, 510, "#FFFBF0")
         + title_text(330, 104, "ACHIEVEMENTS", 50) + text(802, 107, "/", 64, COCOA)
         + star(1190, 84, 30))
     symbol(fam, "achBackMc", {"note": "counts at (740, 85) and (865, 85); pages at (400 + 1280 p, 220)",
@@ -327,10 +327,10 @@ def end_screen():
     restart = button(fam, "ui2_btn_restart", "orange", "AGAIN", 32,
                      icon=heart(-78, -8, 0.9) + text(-78, -1, "1", 14, "#FFFFFF"))
     svg(fam, "endBackMc.svg", "0 0 1280 800",
-        sky_back("#FFE0A8", "#FFF3D6")
+        sky_back("#FFE0A8", "#FFF3D6", clouds=((1130, 180, 0.9),))
         + panel(60, 150, 620, 470) + panel(720, 150, 500, 470, "#FFFBF0")
-        + title_text(640, 80, "ROUND OVER", 54)
-        + text(1140, 82, "/", 44, COCOA) + star(1240, 68, 24)
+        + title_text(720, 88, "ROUND OVER", 54)
+        + text(1140, 82, "/", 44, COCOA) + star(1025, 68, 24)
         + text(365, 240, "SCORE", 36, YOLK_LIP)
         + f'<rect x="150" y="280" width="430" height="140" rx="26" fill="#FFFFFF" stroke="{CRUMB}" stroke-width="6"/>'
         + f'<rect x="100" y="500" width="540" height="80" rx="20" fill="#FFF0CC"/>'
@@ -590,15 +590,15 @@ def shop():
             panel(0, 0, w, h, "#FFFFFF", HONEY, 26)
             + f'<g transform="translate({w / 2} {h / 2 + 6})">{art}</g>'
             + text(w / 2, 50, title, 28 if len(title) < 12 else 24, COCOA)
-            + f'<rect x="{w / 2 - 110}" y="{h - 52}" width="220" height="40" rx="20" fill="{LEAF}" '
-              f'stroke="{COCOA}" stroke-width="3"/>' + text(w / 2, h - 24, tag, 20 if len(tag) < 12 else 17,
-                                                           "#FFFFFF"))
+            + f'<rect x="25" y="{h - 52}" width="{w - 50}" height="40" rx="20" fill="{LEAF}" '
+              f'stroke="{COCOA}" stroke-width="3"/>' + text(w / 2, h - 24, tag, 20 if len(tag) < 12 else 18,
+                                                           "#FFFFFF", stroke=LEAF_LIP, sw=3))
         symbol(fam, card, {"note": "shop card, registration top-left", "art": f"{card}.svg"})
     plus = button(fam, "ui2_btn_plus", "red", "+", 44)
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     svg(fam, "shopBackMc.svg", "0 0 1280 800",
-        sky_back("#D6F0FF", "#F2FBFF") + title_text(470, 100, "SHOP", 64) + clock(690, 72, 24)
-        + text(1124, 92, "/", 44, COCOA) + star(1215, 76, 22)
+        sky_back("#D6F0FF", "#F2FBFF", clouds=((1130, 150, 0.7),)) + title_text(548, 100, "SHOP", 60)
+        + clock(690, 72, 24) + text(1124, 92, "/", 44, COCOA) + star(1012, 76, 22)
         + f'<rect x="655" y="40" width="250" height="70" rx="35" fill="#FFFFFF" opacity="0.6"/>')
     symbol(fam, "shopBackMc", {"note": "shop back; counters at (743, 78), (1093, 78), (1154, 78)",
                                "layers": [{"keys": [{"art": "shopBackMc.svg"}]},
@@ -726,6 +726,15 @@ def small_screens():
     svg(fam, "intro_title.svg", "-400 -90 800 180",
         title_text(0, 20, "ZORVIK", 110, SUN) + text(0, 80, "fifteen games of chicks and eggs", 30, COCOA))
     svg(fam, "intro_tap.svg", "-200 -24 400 48", text(0, 10, "tap to start", 26, YOLK_LIP))
+    # The hub: a fan of game cards, each a little picture of its game.
+    minis = [chick(0, 4, 0.42), egg(0, 2, 0.5, "#FFD98A"), star(0, 0, 26), cloud(0, 6, 0.5),
+             chick(0, 4, 0.42, "#FFFFFF")]
+    hues = ["#FF8FA3", SKY, LEAF, "#B58BFF", YOLK]
+    svg(fam, "intro_cards.svg", "-330 -70 660 140",
+        "".join(f'<g transform="translate({-260 + 130 * i} 0) rotate({(i - 2) * 5})">'
+                f'<rect x="-52" y="-62" width="104" height="124" rx="16" fill="{hues[i]}" stroke="{COCOA}" '
+                f'stroke-width="4"/><rect x="-42" y="-52" width="84" height="84" rx="10" fill="#FFFFFF" '
+                f'opacity="0.85"/><g transform="translate(0 -10)">{minis[i]}</g></g>' for i in range(5)))
     layers = [{"name": "back", "keys": [{"art": "intro_back.svg"}]}]
     xs = (-180, 0, 180)
     for i, x in enumerate(xs):
@@ -740,10 +749,13 @@ def small_screens():
             {"frame": hatch, "symbol": "ui2_hopChick", "x": x, "y": 180, "scale": 0.3, "tween": True},
             {"frame": hatch + 14, "symbol": "ui2_hopChick", "x": x, "y": 110, "scale": 0.9}]})
     layers.append({"name": "title", "keys": [
-        {"frame": 150, "art": "intro_title.svg", "y": -180, "scale": 0.3, "alpha": 0, "tween": True},
-        {"frame": 170, "art": "intro_title.svg", "y": -180, "scale": 1.1, "tween": True},
-        {"frame": 180, "art": "intro_title.svg", "y": -180}]})
-    layers.append({"name": "tap", "keys": [{"frame": 190, "art": "intro_tap.svg", "y": 330}]})
+        {"frame": 150, "art": "intro_title.svg", "y": -235, "scale": 0.3, "alpha": 0, "tween": True},
+        {"frame": 170, "art": "intro_title.svg", "y": -235, "scale": 1.1, "tween": True},
+        {"frame": 180, "art": "intro_title.svg", "y": -235}]})
+    layers.append({"name": "cards", "keys": [
+        {"frame": 176, "art": "intro_cards.svg", "y": 0, "scale": 0.2, "alpha": 0, "tween": True},
+        {"frame": 196, "art": "intro_cards.svg", "y": -62, "scale": 0.85}]})
+    layers.append({"name": "tap", "keys": [{"frame": 200, "art": "intro_tap.svg", "y": 330}]})
     symbol(fam, "startAnim", {"note": "the intro: 240 frames, stops on its last", "frames": 240,
                               "actions": {"240": "stop"}, "layers": layers})
 
