@@ -49,9 +49,11 @@ void tick(DisplayObject* o) {
     // Children made by this tick start next frame; children removed by it are skipped.
     auto snapshot = c->children();
     o->frameTick();
-    if (!o->onStage()) return;  // it left the stage during its own tick: its children stop too
-    for (auto& ch : snapshot)
+    for (auto& ch : snapshot) {
+        // Off the stage during its own tick or a child's: the children left stop too.
+        if (!o->onStage()) return;
         if (ch->parent() == c) tick(ch.get());
+    }
 }
 
 }  // namespace

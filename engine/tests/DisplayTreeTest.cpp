@@ -184,3 +184,17 @@ TEST(DisplayTree, AnObjectThatLeavesTheStageDuringItsTickTakesItsChildrenAlong) 
     EXPECT_EQ(parent->ticks, 1);
     EXPECT_EQ(child->ticks, 0);
 }
+
+TEST(DisplayTree, ChildrenLeftAfterASiblingTookTheirParentOffTheStageDoNotTick) {
+    Runtime rt;
+    auto parent = std::make_shared<Ticker>();
+    auto first = std::make_shared<Ticker>();
+    auto second = std::make_shared<Ticker>();
+    parent->addChild(first);
+    parent->addChild(second);
+    rt.stage().addChild(parent);
+    first->onTick = [&] { parent->removeFromParent(); };
+    rt.stage().tickAll();
+    EXPECT_EQ(first->ticks, 1);
+    EXPECT_EQ(second->ticks, 0);  // off the stage now, like its parent
+}
