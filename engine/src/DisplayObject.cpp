@@ -81,6 +81,7 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     const Matrix world = concatenatedMatrix();
     if (!shapeFlag) return world.apply(localBounds()).contains(stageX, stageY);
+    if (!world.invertible()) return false;
     Point lp = world.inverted().apply(stageX, stageY);
     return hitsLocal(lp.x, lp.y);
 }

@@ -120,7 +120,7 @@ Rectangle DisplayObjectContainer::localBounds() const {
 bool DisplayObjectContainer::hitsLocal(double lx, double ly) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         auto& c = *it;
-        if (!c->visible() || c->isMask()) continue;
+        if (!c->visible() || c->isMask() || !c->localMatrix().invertible()) continue;
         Point p = c->localMatrix().inverted().apply(lx, ly);
         if (c->mask()) {
             Point g = localToGlobal({lx, ly});

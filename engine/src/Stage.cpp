@@ -17,6 +17,7 @@ Hit find(DisplayObject* o, const Matrix& parentWorld, double sx, double sy) {
     if (!o->visible() || o->isMask()) return {};
     if (!maskAllows(*o, sx, sy)) return {};
     const Matrix w = parentWorld * o->localMatrix();
+    if (!w.invertible()) return {};  // squashed flat: nothing of it or its children is under a point
     if (!o->isContainer()) {
         const Point lp = w.inverted().apply(sx, sy);
         if (!o->hitsLocal(lp.x, lp.y)) return {};

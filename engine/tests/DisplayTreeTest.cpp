@@ -198,3 +198,30 @@ TEST(DisplayTree, ChildrenLeftAfterASiblingTookTheirParentOffTheStageDoNotTick) 
     EXPECT_EQ(first->ticks, 1);
     EXPECT_EQ(second->ticks, 0);  // off the stage now, like its parent
 }
+
+// An object squashed flat (a pop-up scaling in from 0) covers no area, so it takes no press,
+// wherever its content lies relative to its registration point.
+TEST(DisplayTree, AnObjectScaledToZeroTakesNoPress) {
+    Runtime rt;
+    auto flat = box(0, 0, 100, 100);
+    flat->setName("flat");
+    flat->setScaleX(0);
+    auto panel = std::make_shared<Sprite>();  // content centred on a point near the corner
+    panel->setName("panel");
+    panel->setPosition(40, 40);
+    panel->addChild(box(-50, -50, 100, 100));
+    panel->setScale(0);
+    auto holder = std::make_shared<Sprite>();
+    holder->setName("holder");
+    auto squashed = box(0, 0, 100, 100);
+    squashed->setScaleY(0);
+    holder->addChild(squashed);
+    for (auto& o : {flat, panel, holder}) rt.stage().addChild(o);
+    for (Point p : {Point{500, 500}, Point{700, 300}, Point{0, 0}}) {
+        EXPECT_EQ(rt.stage().hitTarget(p.x, p.y).get(), &rt.stage()) << p.x << "," << p.y;
+        EXPECT_FALSE(flat->hitTestPoint(p.x, p.y, true));
+        EXPECT_FALSE(holder->hitTestPoint(p.x, p.y, true));
+    }
+    flat->setScaleX(1);
+    EXPECT_EQ(rt.stage().hitTarget(50, 50), flat);
+}
