@@ -225,3 +225,40 @@ TEST(DisplayTree, AnObjectScaledToZeroTakesNoPress) {
     flat->setScaleX(1);
     EXPECT_EQ(rt.stage().hitTarget(50, 50), flat);
 }
+
+// Each piece of content is mapped into the asked space on its own, so turns that cancel out down
+// the tree give the tight box, not the box around a turned box.
+TEST(DisplayTree, BoundsOfTurnedObjectsInTurnedParentsAreTight) {
+    Runtime rt;
+    auto outer = std::make_shared<Sprite>();
+    auto inner = box(0, 0, 100, 10);
+    inner->setRotation(45);
+    outer->addChild(inner);
+    outer->setPosition(200, 100);
+    outer->setRotation(-45);
+    outer->setScale(2);
+    rt.stage().addChild(outer);
+    const Rectangle r = outer->getBounds(&rt.stage());
+    EXPECT_NEAR(r.x, 200, 1e-9);
+    EXPECT_NEAR(r.y, 100, 1e-9);
+    EXPECT_NEAR(r.width, 200, 1e-9);
+    EXPECT_NEAR(r.height, 20, 1e-9);
+    EXPECT_NEAR(outer->width(), 200, 1e-9);
+    EXPECT_NEAR(outer->height(), 20, 1e-9);
+    // Inside the loose box around the turned child's box, well clear of the bar itself.
+    auto near = box(200, 180, 10, 10);
+    rt.stage().addChild(near);
+    EXPECT_FALSE(outer->hitTestObject(*near));
+    EXPECT_FALSE(outer->hitTestPoint(205, 185));
+    EXPECT_TRUE(outer->hitTestPoint(395, 115));
+    // The same in another object's space.
+    auto frame = std::make_shared<Sprite>();
+    frame->setPosition(50, 40);
+    frame->setScale(0.5);
+    rt.stage().addChild(frame);
+    const Rectangle inFrame = outer->getBounds(frame.get());
+    EXPECT_NEAR(inFrame.x, 300, 1e-9);
+    EXPECT_NEAR(inFrame.y, 120, 1e-9);
+    EXPECT_NEAR(inFrame.width, 400, 1e-9);
+    EXPECT_NEAR(inFrame.height, 40, 1e-9);
+}
