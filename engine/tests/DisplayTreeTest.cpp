@@ -110,6 +110,9 @@ struct HitCase {
     bool masked;
     const char* expected;  // name of the target, "stage" when nothing is hit
 };
+// Named by what it shows (the default printer dumps the bytes, padding included, which memory
+// checkers report as uninitialised).
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 
 class HitTesting : public ::testing::TestWithParam<HitCase> {};
 
