@@ -6,6 +6,7 @@
 #include <engine/Tween.h>
 
 #include "game/Game.h"
+#include "game/define/Define.h"
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/ui/CanPlayCountUI.h"
@@ -77,7 +78,10 @@ ChoseGameUI::ChoseGameUI()
     for (int i = 0; i < pages; ++i) {
         auto card = std::make_unique<Card>();
         card->code = list[i].first;
-        card->clip = engine::library().make("com.mc." + list[i].second);
+        // Cards are made by qualified name through the class table (the library when it has none).
+        const std::string cls = "com.mc." + list[i].second;
+        card->clip = std::dynamic_pointer_cast<engine::MovieClip>(Define::make(cls));
+        if (!card->clip) card->clip = engine::library().make(cls);
         auto& clip = *card->clip;
         clip.set("code", card->code);
         clip.set("missionState", savedState(card->code));
