@@ -27,8 +27,9 @@ public:
     // Read when the reply arrives, so a caller may swap it between requests.
     CompleteFunction completeFun;
     StatusFunction statusFunction;
-    // How long a request may take (tests shorten it).
-    int timeoutMs = TIMEOUT_MS;
+    // How long a request may take; new connections take the default (tests shorten it).
+    static inline int defaultTimeoutMs = TIMEOUT_MS;
+    int timeoutMs = defaultTimeoutMs;
 
     // Sends `variables` form-encoded to `url`. A request still pending is dropped: only the newest
     // request of a connection ever reaches the callbacks.
