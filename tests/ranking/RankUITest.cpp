@@ -5,7 +5,7 @@
 
 #include <engine/MovieClip.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace zorvik {
 namespace {
@@ -133,7 +133,10 @@ TEST_F(RankFixture, TheUserCodeIsARandomIdMadeOnceAndKept) {
     ASSERT_TRUE(untilDialog());
     ASSERT_TRUE(vo().ime);
     const std::string code = *vo().ime;
-    EXPECT_TRUE(std::regex_match(code, std::regex("[0-9a-f]{32}"))) << code;
+    EXPECT_EQ(code.size(), 32u);
+    EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](char ch) {
+        return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+    })) << code;
     EXPECT_EQ(data().storedRecord()->ime, code);
     EXPECT_EQ(service.requests()[0].fields["userCode"], code);
     EXPECT_EQ(service.requests()[0].fields.count("nickName"), 0u);
@@ -421,6 +424,35 @@ TEST_F(RankFixture, NewPlayerScreenshot) {
     click(ui->newPlayerUI()->clip()->getChildByName("btn_yes"));
     h->advance(300);
     h->savePng("newPlayer");
+}
+
+}  // namespace
+}  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST_F(RankFixture, TheLoadingCoverTakesPressesAndHandsBack) {
+    auto cover = std::make_shared<LoadUI>();
+    EXPECT_EQ(GameModel::getInstance().currentStep, "");
+    int below = 0;
+    auto c = neighbour->addEventListener(engine::MouseEvent::CLICK, [&](engine::Event&) { ++below; });
+    neighbour->graphics().beginFill(0x00ff00);
+    neighbour->graphics().drawRect(0, 0, 1280, 800);
+    layer->addChild(cover);
+    h->click(100, 700);
+    EXPECT_EQ(below, 0);
+    // Any text stays centred on the stage.
+    cover->setText(std::string(RankUI::DATA_ERROR_TEXT) + "500");
+    EXPECT_EQ(cover->t->align(), engine::TextAlign::Center);
+    EXPECT_DOUBLE_EQ(cover->t->x() + cover->t->boxWidth() / 2, 640);
+    EXPECT_NEAR(cover->t->y() + cover->t->boxHeight() / 2, 400, 1e-9);
+    cover->distory();
+    EXPECT_EQ(cover->numChildren(), 0);
+    EXPECT_EQ(GameModel::getInstance().currentStep, "startView");
+    EXPECT_EQ(h->stage().focus(), layer.get());
+    h->click(100, 700);
+    EXPECT_EQ(below, 1);
 }
 
 }  // namespace
