@@ -49,6 +49,7 @@ void tick(DisplayObject* o) {
     // Children made by this tick start next frame; children removed by it are skipped.
     auto snapshot = c->children();
     o->frameTick();
+    if (!o->onStage()) return;  // it left the stage during its own tick: its children stop too
     for (auto& ch : snapshot)
         if (ch->parent() == c) tick(ch.get());
 }

@@ -161,3 +161,26 @@ TEST(DisplayTree, ShapesGiveTheirPressToTheParent) {
     holder->setVisible(false);
     EXPECT_EQ(rt.stage().hitTarget(100, 100).get(), &rt.stage());
 }
+
+namespace {
+struct Ticker : Sprite {
+    std::function<void()> onTick;
+    int ticks = 0;
+    void frameTick() override {
+        ++ticks;
+        if (onTick) onTick();
+    }
+};
+}  // namespace
+
+TEST(DisplayTree, AnObjectThatLeavesTheStageDuringItsTickTakesItsChildrenAlong) {
+    Runtime rt;
+    auto parent = std::make_shared<Ticker>();
+    auto child = std::make_shared<Ticker>();
+    parent->addChild(child);
+    rt.stage().addChild(parent);
+    parent->onTick = [&] { parent->removeFromParent(); };
+    rt.stage().tickAll();
+    EXPECT_EQ(parent->ticks, 1);
+    EXPECT_EQ(child->ticks, 0);
+}

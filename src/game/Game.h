@@ -8,6 +8,7 @@
 #include "main/Singleton.h"
 
 #include <memory>
+#include <string>
 
 namespace zorvik {
 
@@ -18,8 +19,18 @@ public:
     // The start-up order; called once by the main object.
     void init();
     UserData& userData() { return *userData_; }
+    // Ends the program: the music stops, the save is made durable, the loop is asked to quit.
+    void quit();
+
+    // The carrier extension's sound query, answered with this code and ":yes" when sound is wanted.
+    static constexpr const char* SOUND_QUERY_CODE = "soundSetting";
 
 private:
+    void onExiting();
+    void onDeactivate();
+    void onActivate();
+    void onCarrierStatus(const std::string& code, const std::string& level);
+
     std::unique_ptr<UserData> userData_;
     engine::Connections connections_;
 };

@@ -36,8 +36,10 @@ SoundState& state() { return engine::Runtime::current().service<SoundState>(); }
 // Every track after the very first plays once; at its end it starts again from its beginning.
 void playOnceAndRestart(SoundState& s, const std::string& cls, double fromMs) {
     s.musicDone.disconnect();
-    s.music = engine::Sound::make(cls)->play(fromMs, 0, s.bgMusicState ? 1.0 : 0.0);
-    if (!s.music) return;
+    auto sound = engine::Sound::make(cls);
+    s.music = sound->play(fromMs, 0, s.bgMusicState ? 1.0 : 0.0);
+    // A track the library lacks is silent and has no length: restarting it would spin.
+    if (!s.music || sound->length() <= 0) return;
     s.musicDone = s.music->addEventListener(engine::SoundChannel::SOUND_COMPLETE, [](engine::Event&) {
         SoundState& st = state();
         auto keep = st.music;  // the finished channel outlives its own dispatch

@@ -1,6 +1,12 @@
 #include "game/define/Define.h"
 
+#include <engine/Library.h>
+
+#include "game/model/xml/GameXml.h"
+#include "game/ui/placeholder/PlaceholderGame.h"
+
 #include <map>
+#include <memory>
 
 namespace zorvik {
 
@@ -27,6 +33,19 @@ std::vector<std::string> Define::names() {
     return out;
 }
 
-void Define::init() {}
+void Define::init() {
+    // The selection cards, made by "com.mc." and the card's icon.
+    for (auto game : GameXml::getInstance().getXml().children("game")) {
+        const std::string card = std::string("com.mc.") + game.attribute("icon").as_string();
+        if (!has(card)) registerClass(card, [card] { return engine::library().make(card); });
+    }
+    // Games whose own class is not in the program yet play as a stand-in, so every card leads somewhere.
+    for (auto game : GameXml::getInstance().getXml().children("game")) {
+        const std::string source = game.attribute("source").as_string();
+        const int code = game.attribute("code").as_int();
+        if (source.empty() || source == "null" || has(source)) continue;
+        registerClass(source, [code] { return std::make_shared<PlaceholderGame>(code); });
+    }
+}
 
 }  // namespace zorvik

@@ -1,0 +1,336 @@
+#include "game/ui/manager/UIManager.h"
+
+#include <engine/Carrier.h>
+#include <engine/DisplayObjectContainer.h>
+#include <engine/StatusEvent.h>
+#include <engine/Stage.h>
+
+#include "game/Game.h"
+#include "game/KeyControl.h"
+#include "game/layer/BlackCover.h"
+#include "game/layer/LayerManger.h"
+#include "game/load/BgLoad.h"
+#include "game/model/GameModel.h"
+#include "game/model/xml/GameXml.h"
+#include "game/module/GameModule.h"
+#include "game/ui/placeholder/PlaceholderScreen.h"
+#include "main/GlobalVars.h"
+#include "sound/SoundManager.h"
+
+namespace zorvik {
+
+namespace {
+
+GameModel& model() { return GameModel::getInstance(); }
+engine::Sprite& uiLayer() { return *LayerManger::getInstance().uiLayer(); }
+
+// Until each screen is built, a plain stand-in that draws its step name and sends its events.
+UIManager::ScreenPtr standIn(const std::string& step, const std::vector<std::string>& events, uint32_t color) {
+    return std::make_shared<PlaceholderScreen>(step, events, color);
+}
+
+// The pause menu's ways out of a round: the round ends without a score.
+void leaveRound() {
+    auto& runner = GameModule::getInstance();
+    LayerManger::getInstance().gameLayer()->removeChildren();
+    if (runner.module) {
+        runner.module->dispose();
+        runner.module.reset();
+    }
+}
+
+void closeOverlay(UIManager::Kind kind) {
+    if (auto s = UIManager::getInstance().screen(kind)) {
+        s->destroy();
+        s->removeFromParent();
+    }
+}
+
+void resumeRound() {
+    if (auto& m = GameModule::getInstance().module) m->resume();
+}
+
+}  // namespace
+
+void UIManager::init() {
+    auto& keys = KeyControl::getInstance();
+    connections_ += keys.addEventListener(KeyControl::BACK, [this](engine::Event&) { changeBack(); });
+    keys.addKeyEvent();
+}
+
+// ---- the full screens ----
+
+void UIManager::openScreen(Kind kind, const std::string& step, ScreenPtr screen,
+                           std::initializer_list<std::pair<const char*, std::function<void()>>> answers) {
+    model().currentStep = step;
+    unlistenAll(kind);
+    Slot& s = slot(kind);
+    s.screen = screen;
+    for (auto& [type, answer] : answers)
+        s.listening[type] = screen->addEventListener(type, [answer = answer](engine::Event&) { answer(); });
+    uiLayer().addChild(screen);
+    BlackCover::fade(*screen, 1, 0, FADE_IN_SECONDS);
+    if (GlobalVars::stage) GlobalVars::stage->setFocus(screen);
+}
+
+void UIManager::addStartBg() {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    lastShop_ = "startView";
+    auto s = standIn("startView", {"next", "set", "ach", "shop"}, 0xBFE8A0);
+    openScreen(Kind::StartBg, "startView", s,
+               {{"next", [this] { changeNext(); }},
+                {"set", [this, s] { addm(s, [this](int) { addSetUI(); }); }},
+                {"ach", [this, s] { addm(s, [this](int) { addAchUI(); }); }},
+                {"shop", [this, s] { addm(s, [this](int) { addShopUI(); }); }}});
+}
+
+void UIManager::addSetUI() {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    auto s = standIn("setView", {"back", "anim", "info", "team"}, 0xC9D7F2);
+    openScreen(Kind::Set, "setView", s,
+               {{"back", [this] { changeBack(); }},
+                {"anim",
+                 [this, s] {
+                     unlisten(Kind::Set, {"back"});
+                     addm(s, [this](int) { addAnimUI(); });
+                 }},
+                {"info",
+                 [this, s] {
+                     unlisten(Kind::Set, {"info"});
+                     addm(s, [this](int page) { addAboutUI(page); }, 2);
+                 }},
+                {"team",
+                 [this, s] {
+                     unlisten(Kind::Set, {"team"});
+                     addm(s, [this](int page) { addAboutUI(page); }, 2);
+                 }}});
+}
+
+void UIManager::addAchUI() {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    // Opening the achievements shows them all: the start screen's badge empties.
+    Game::getInstance().userData().clearUnclikedAch();
+    openScreen(Kind::Ach, "achView", standIn("achView", {"back"}, 0xF2D6A0), {{"back", [this] { changeBack(); }}});
+}
+
+void UIManager::addShopUI() {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    openScreen(Kind::Shop, "shopView", standIn("shopView", {"back"}, 0xF7C6D9), {{"back", [this] { changeBack(); }}});
+}
+
+void UIManager::addChoseGameUI() {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    lastShop_ = "choseGameView";
+    auto s = standIn("choseGameView", {"back", "next", "shop"}, 0xA8E0D8);
+    openScreen(Kind::ChoseGame, "choseGameView", s,
+               {{"back", [this] { changeBack(); }},
+                {"next", [this] { changeNext(); }},
+                {"shop", [this, s] { addm(s, [this](int) { addShopUI(); }); }}});
+}
+
+void UIManager::addEndUI(int score, int type) {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    auto s = standIn("endView", {"back", "restart", "shop"}, 0xF5E08A);
+    s->set("score", score);
+    s->set("type", type);
+    openScreen(Kind::End, "endView", s,
+               {{"back", [this] { changeBack(); }},
+                {"restart", [this] { loadChosenGame(Kind::End); }},
+                {"shop", [this, s] { addm(s, [this](int) { addShopUI(); }); }}});
+}
+
+void UIManager::addAnimUI() {
+    SoundManager::playBgMusic("", SoundManager::SOUND_ANIM);
+    openScreen(Kind::Animation, "animView", standIn("animView", {"back"}, 0xFFD9A8),
+               {{"back", [this] { changeBack(); }}});
+}
+
+void UIManager::addAboutUI(int page) {
+    SoundManager::playBgMusic("", SoundManager::SOUND_BG);
+    aboutPage_ = page;
+    auto s = standIn("aboutView", {"back"}, 0xD8C8F0);
+    s->set("page", page);
+    openScreen(Kind::About, "aboutView", s, {{"back", [this] { changeBack(); }}});
+}
+
+// ---- in-round overlays ----
+
+void UIManager::openOverlay(Kind kind, ScreenPtr overlay) {
+    closeOverlay(kind);
+    unlistenAll(kind);
+    slot(kind).screen = overlay;
+    uiLayer().addChild(overlay);
+}
+
+void UIManager::addStopMenuUI() {
+    const std::vector<PlaceholderScreen::Action> actions = {
+        {"continue",
+         [] {
+             closeOverlay(Kind::StopMenu);
+             resumeRound();
+         }},
+        {"selection",
+         [this] {
+             closeOverlay(Kind::StopMenu);
+             leaveRound();
+             addChoseGameUI();
+         }},
+        {"start",
+         [this] {
+             closeOverlay(Kind::StopMenu);
+             leaveRound();
+             addStartBg();
+         }},
+        {"shop",
+         [this] {
+             closeOverlay(Kind::StopMenu);
+             leaveRound();
+             addShopUI();
+         }},
+    };
+    openOverlay(Kind::StopMenu, std::make_shared<PlaceholderScreen>("stopMenu", actions, 0xFFF1C9, true));
+}
+
+void UIManager::addHelpUI() {
+    const std::vector<PlaceholderScreen::Action> actions = {{"continue", [] {
+                                                                 closeOverlay(Kind::Help);
+                                                                 resumeRound();
+                                                             }}};
+    openOverlay(Kind::Help, std::make_shared<PlaceholderScreen>("help", actions, 0xE0F4FF, true));
+}
+
+void UIManager::addTimeUpUI(const std::string& goWhere, int state) {
+    const std::vector<PlaceholderScreen::Action> actions = {{"go on", [goWhere, state] {
+                                                                 closeOverlay(Kind::TimeUp);
+                                                                 if (goWhere == "end") GameModule::getInstance().disposModule(state);
+                                                             }}};
+    openOverlay(Kind::TimeUp, std::make_shared<PlaceholderScreen>("timeUp " + goWhere, actions, 0xFFE0E0, true));
+}
+
+// ---- answers ----
+
+void UIManager::unlisten(Kind kind, std::initializer_list<const char*> types) {
+    auto& listening = slot(kind).listening;
+    for (const char* t : types) {
+        auto it = listening.find(t);
+        if (it == listening.end()) continue;
+        it->second.disconnect();
+        listening.erase(it);
+    }
+}
+
+void UIManager::unlistenAll(Kind kind) {
+    for (auto& [type, c] : slot(kind).listening) c.disconnect();
+    slot(kind).listening.clear();
+}
+
+void UIManager::addm(const ScreenPtr& old, const std::function<void(int)>& open, int arg) {
+    // A screen that is already going (a second event before its cover lies on it) goes only once.
+    if (!old || old->has("leaving")) return;
+    old->set("leaving", true);
+    model().currentStep.clear();
+    std::weak_ptr<Screen> weak = old;
+    BlackCover::fade(*old, 0, 1, FADE_OUT_SECONDS, [weak, open, arg] {
+        if (auto s = weak.lock()) {
+            s->destroy();
+            s->removeFromParent();
+        }
+        if (arg > 0)
+            open(arg);
+        else
+            open(0);
+    });
+}
+
+void UIManager::changeNext() {
+    const std::string& step = model().currentStep;
+    if (step == "startView") {
+        unlisten(Kind::StartBg, {"next", "set"});
+        addm(screen(Kind::StartBg), [this](int) { addChoseGameUI(); });
+    } else if (step == "choseGameView") {
+        loadChosenGame(Kind::ChoseGame);
+    }
+}
+
+void UIManager::changeBack() {
+    const std::string step = model().currentStep;
+    if (step == "startView") {
+        askExit();
+    } else if (step == "choseGameView") {
+        unlisten(Kind::ChoseGame, {"back", "next"});
+        addm(screen(Kind::ChoseGame), [this](int) { addStartBg(); });
+    } else if (step == "setView") {
+        unlisten(Kind::Set, {"back"});
+        addm(screen(Kind::Set), [this](int) { addStartBg(); });
+    } else if (step == "achView") {
+        unlisten(Kind::Ach, {"back"});
+        addm(screen(Kind::Ach), [this](int) { addStartBg(); });
+    } else if (step == "endView") {
+        unlisten(Kind::End, {"shop", "back", "restart"});
+        addm(screen(Kind::End), [this](int) { addChoseGameUI(); });
+    } else if (step == "shopView") {
+        unlisten(Kind::Shop, {"back"});
+        if (lastShop_ == "choseGameView")
+            addm(screen(Kind::Shop), [this](int) { addChoseGameUI(); });
+        else
+            addm(screen(Kind::Shop), [this](int) { addStartBg(); });
+    } else if (step == "animView") {
+        unlisten(Kind::Animation, {"back"});
+        // The first-start intro leads on to the start screen; an intro seen from the settings goes back there.
+        if (model().userVo.isOnce)
+            addm(screen(Kind::Animation), [this](int) { addStartBg(); });
+        else
+            addm(screen(Kind::Animation), [this](int) { addSetUI(); });
+        model().userVo.isOnce = false;
+    } else if (step == "aboutView") {
+        unlisten(Kind::About, {"back"});
+        addm(screen(Kind::About), [this](int) { addSetUI(); });
+    } else if (step == "game") {
+        if (auto& m = GameModule::getInstance().module) m->stop(false);
+    }
+}
+
+void UIManager::loadChosenGame(Kind from) {
+    if (auto old = screen(from)) {
+        old->destroy();
+        old->removeFromParent();
+    }
+    unlistenAll(from);
+    slot(from).screen.reset();
+    model().currentStep.clear();
+    auto info = GameXml::getInstance().getGameInfo(model().currentGameCode);
+    BgLoad::getInstance().loadGame(info ? info->source : std::string(),
+                                   [this](engine::DisplayObjectPtr game) { gameLoadCom(game); });
+}
+
+void UIManager::gameLoadCom(const engine::DisplayObjectPtr& game) {
+    auto container = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(game);
+    if (!container) {
+        // Nothing could be made for the card: back to the selection rather than a black stage.
+        addChoseGameUI();
+        return;
+    }
+    GameModule::getInstance().dealModule(game);
+    BlackCover::fade(*container, 1, 0, FADE_IN_SECONDS);
+}
+
+void UIManager::askExit() {
+    engine::ExitPrompt prompt;
+    prompt.code = EXIT_CODE;
+    prompt.title = "退出游戏";
+    prompt.message = "确定要退出游戏吗？";
+    prompt.confirmLabel = EXIT_CONFIRM;
+    prompt.cancelLabel = "取消";
+    prompt.confirmLevel = EXIT_CONFIRM;
+    prompt.cancelLevel = "取消";
+    engine::carrier().confirmExit(0, prompt);
+    if (exitHooked_) return;
+    exitHooked_ = true;
+    connections_ += engine::carrier().addEventListener(engine::StatusEvent::STATUS, [](engine::Event& e) {
+        auto* status = e.as<engine::StatusEvent>();
+        if (!status || status->level.find(EXIT_CONFIRM) == std::string::npos) return;
+        Game::getInstance().quit();
+    });
+}
+
+}  // namespace zorvik

@@ -1,0 +1,131 @@
+#pragma once
+// The whole program booted headless on a temporary data folder, with a player's hands: taps on
+// labelled buttons at their place on the stage (so covers take them as they would a finger), the
+// back key, and the application's lifecycle notices. Restarting keeps the folder.
+#include <engine/Event.h>
+#include <engine/Library.h>
+#include <engine/Sound.h>
+#include <engine/Store.h>
+#include <engine/testing/Headless.h>
+
+#include "TempDir.h"
+#include "WavFiles.h"
+#include "game/Game.h"
+#include "game/layer/LayerManger.h"
+#include "game/model/GameModel.h"
+#include "game/module/GameModule.h"
+#include "game/ui/manager/UIManager.h"
+#include "game/ui/placeholder/PlaceholderButton.h"
+#include "game/ui/placeholder/PlaceholderScreen.h"
+#include "main/ZorvikMain.h"
+#include "sound/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorvik::testing {
+
+class ShellFixture : public ::testing::Test {
+protected:
+    // Longer than any screen change (0.2 s out, 0.4 s in).
+    static constexpr int SETTLE_MS = 700;
+
+    void SetUp() override {
+        // Silent stand-ins for the shell's sounds, long enough to have a place to resume from.
+        for (const char* track : {SoundManager::SOUND_BG, SoundManager::SOUND_ANIM, SoundManager::SOUND_MISSION_1})
+            writeSilentWav(sounds.path(), track, 20000);
+        writeSilentWav(sounds.path(), SoundManager::SOUND_BTN_1, 200);
+        engine::sound::setSoundDir(sounds.str());
+        engine::library().setRoot(ZORVIK_ASSETS_DIR);
+        boot();
+    }
+    void TearDown() override {
+        shutdown();
+        engine::sound::setSoundDir("");
+    }
+
+    void boot(int width = 1280, int height = 800) {
+        engine::LocalStore::setDataDir(dir.str());
+        engine::RuntimeOptions options;
+        options.width = width;
+        options.height = height;
+        options.seed = 1;
+        runtime.emplace(options);
+        beforeStart();
+        main = std::make_shared<ZorvikMain>();
+        runtime->stage().addChild(main);
+        advance(1);
+    }
+    // Runs on the fresh runtime before the main object is made (scripting the carrier, say).
+    virtual void beforeStart() {}
+    void shutdown() {
+        main.reset();
+        runtime.reset();
+    }
+    void restart() {
+        shutdown();
+        boot();
+    }
+    void advance(int64_t ms) { runtime->advance(ms); }
+    void settle() { advance(SETTLE_MS); }
+
+    GameModel& model() { return GameModel::getInstance(); }
+    UIManager& ui() { return UIManager::getInstance(); }
+    const std::string& step() { return model().currentStep; }
+    engine::Sprite& uiLayer() { return *LayerManger::getInstance().uiLayer(); }
+
+    // The labelled button on the stage, searched from the top of the tree down.
+    std::shared_ptr<PlaceholderButton> findButton(const std::string& label) {
+        if (auto b = findIn(*LayerManger::getInstance().uiLayer(), label)) return b;
+        return findIn(*LayerManger::getInstance().gameLayer(), label);
+    }
+    std::shared_ptr<PlaceholderButton> findIn(const engine::DisplayObjectContainer& c, const std::string& label) {
+        auto& kids = c.children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (auto b = std::dynamic_pointer_cast<PlaceholderButton>(*it); b && b->label() == label) return b;
+            if (auto sub = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(*it))
+                if (auto b = findIn(*sub, label)) return b;
+        }
+        return nullptr;
+    }
+    // A tap where the button is; true when the button took it.
+    bool press(const std::string& label) {
+        auto button = findButton(label);
+        if (!button) {
+            ADD_FAILURE() << "no button \"" << label << "\" on the stage";
+            return false;
+        }
+        auto p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
+        auto hit = std::make_shared<bool>(false);
+        auto c = button->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        runtime->click(p.x, p.y);
+        c.disconnect();
+        advance(1);
+        return *hit;
+    }
+    void backKey() {
+        runtime->pressBack();
+        advance(1);
+    }
+    // The full screen or overlay on top of the screens' layer.
+    std::shared_ptr<PlaceholderScreen> topScreen() {
+        auto& kids = uiLayer().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(*it)) return s;
+        return nullptr;
+    }
+    std::string topName() {
+        auto s = topScreen();
+        return s ? s->stepName() : std::string("(none)");
+    }
+
+    TempDir dir;
+    TempDir sounds;
+    std::optional<engine::testing::Headless> runtime;
+    std::shared_ptr<ZorvikMain> main;
+};
+
+}  // namespace zorvik::testing
