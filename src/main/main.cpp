@@ -1,4 +1,5 @@
 // Zorvik: command line, window and run loop.
+#include <engine/App.h>
 #include <engine/Library.h>
 #include <engine/Runtime.h>
 #include <engine/Sound.h>
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     }
     prepare(options);
     if (options.headlessFrames >= 0) return runHeadless(options.headlessFrames);
-    std::fputs("zorvik: the window arrives with the engine's window layer; use --headless FRAMES\n", stderr);
-    return 1;
+    engine::AppOptions app;
+    app.title = "Zorvik";
+    return engine::runApp(app, startGame);
 }

@@ -131,6 +131,16 @@ TEST_F(ScreenFlowTest, CoversTakeThePressesWhileAScreenFades) {
     EXPECT_TRUE(press("shop"));
 }
 
+TEST_F(ScreenFlowTest, TwoEventsOfAScreenInOneTurnChangeItOnce) {
+    leaveIntro();
+    auto start = ui().screen(UIManager::Kind::StartBg);
+    start->dispatchEvent(engine::Event("set"));
+    start->dispatchEvent(engine::Event("shop"));
+    settle();
+    EXPECT_EQ(step(), "setView");
+    EXPECT_EQ(uiLayer().numChildren(), 1);
+}
+
 TEST_F(ScreenFlowTest, OpeningTheAchievementsEmptiesTheBadgeList) {
     leaveIntro();
     Game::getInstance().userData().pushUnclickedAch(10001);
@@ -163,6 +173,18 @@ TEST_F(ScreenFlowTest, TheLoadingScreenHandsTheGameOverNoSoonerThanTwoSeconds) {
     EXPECT_TRUE(GameModule::getInstance().module);
     EXPECT_EQ(step(), "game");
     EXPECT_EQ(SoundManager::currentTrack(), SoundManager::SOUND_MISSION_1);
+}
+
+TEST_F(ScreenFlowTest, ALoadOfACardWithNoGameReturnsToTheSelection) {
+    leaveIntro();
+    go("next", "choseGameView");
+    model().currentGameCode = 10016;  // the coming-soon card: no class to make
+    ASSERT_TRUE(press("next"));
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    EXPECT_EQ(step(), "choseGameView");
+    EXPECT_FALSE(GameModule::getInstance().module);
+    EXPECT_EQ(LayerManger::getInstance().gameLayer()->numChildren(), 0);
+    EXPECT_EQ(LayerManger::getInstance().backLayer()->numChildren(), 0);
 }
 
 TEST_F(ScreenFlowTest, FirstPlayOpensTheHelpOverAPausedRoundAndSavesThePlayedFlag) {

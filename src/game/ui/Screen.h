@@ -17,6 +17,12 @@ public:
         onDestroy();
     }
     bool destroyed() const { return destroyed_; }
+    // The screen flow marks a screen it has begun to change away from; true only the first time.
+    bool beginLeaving() {
+        if (leaving_) return false;
+        leaving_ = true;
+        return true;
+    }
 
 protected:
     // Releases what the screen holds beyond its scope (children, clips, sounds).
@@ -26,6 +32,7 @@ protected:
 
 private:
     bool destroyed_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace zorvik

@@ -79,9 +79,9 @@ void UIManager::addStartBg() {
     auto s = standIn("startView", {"next", "set", "ach", "shop"}, 0xBFE8A0);
     openScreen(Kind::StartBg, "startView", s,
                {{"next", [this] { changeNext(); }},
-                {"set", [this, s] { addm(s, [this](int) { addSetUI(); }); }},
-                {"ach", [this, s] { addm(s, [this](int) { addAchUI(); }); }},
-                {"shop", [this, s] { addm(s, [this](int) { addShopUI(); }); }}});
+                {"set", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addSetUI(); }); }},
+                {"ach", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addAchUI(); }); }},
+                {"shop", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addShopUI(); }); }}});
 }
 
 void UIManager::addSetUI() {
@@ -90,19 +90,19 @@ void UIManager::addSetUI() {
     openScreen(Kind::Set, "setView", s,
                {{"back", [this] { changeBack(); }},
                 {"anim",
-                 [this, s] {
+                 [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"back"});
-                     addm(s, [this](int) { addAnimUI(); });
+                     addm(w.lock(), [this](int) { addAnimUI(); });
                  }},
                 {"info",
-                 [this, s] {
+                 [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"info"});
-                     addm(s, [this](int page) { addAboutUI(page); }, 2);
+                     addm(w.lock(), [this](int page) { addAboutUI(page); }, 2);
                  }},
                 {"team",
-                 [this, s] {
+                 [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"team"});
-                     addm(s, [this](int page) { addAboutUI(page); }, 2);
+                     addm(w.lock(), [this](int page) { addAboutUI(page); }, 2);
                  }}});
 }
 
@@ -125,7 +125,7 @@ void UIManager::addChoseGameUI() {
     openScreen(Kind::ChoseGame, "choseGameView", s,
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
-                {"shop", [this, s] { addm(s, [this](int) { addShopUI(); }); }}});
+                {"shop", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addShopUI(); }); }}});
 }
 
 void UIManager::addEndUI(int score, int type) {
@@ -136,7 +136,7 @@ void UIManager::addEndUI(int score, int type) {
     openScreen(Kind::End, "endView", s,
                {{"back", [this] { changeBack(); }},
                 {"restart", [this] { loadChosenGame(Kind::End); }},
-                {"shop", [this, s] { addm(s, [this](int) { addShopUI(); }); }}});
+                {"shop", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addShopUI(); }); }}});
 }
 
 void UIManager::addAnimUI() {
@@ -226,8 +226,7 @@ void UIManager::unlistenAll(Kind kind) {
 
 void UIManager::addm(const ScreenPtr& old, const std::function<void(int)>& open, int arg) {
     // A screen that is already going (a second event before its cover lies on it) goes only once.
-    if (!old || old->has("leaving")) return;
-    old->set("leaving", true);
+    if (!old || !old->beginLeaving()) return;
     model().currentStep.clear();
     std::weak_ptr<Screen> weak = old;
     BlackCover::fade(*old, 0, 1, FADE_OUT_SECONDS, [weak, open, arg] {

@@ -1,9 +1,11 @@
 #include "game/ui/placeholder/PlaceholderGame.h"
 
 #include <engine/Event.h>
+#include <engine/TextField.h>
 
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
+#include "game/ui/placeholder/PlaceholderLabel.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 
 namespace zorvik {
@@ -20,7 +22,11 @@ void PlaceholderGame::start() {
     score_ = 0;
     isStop_ = false;
     std::vector<PlaceholderScreen::Action> actions = {
-        {"score +10", [this] { score_ += SCORE_STEP; }},
+        {"score +10",
+         [this] {
+             score_ += SCORE_STEP;
+             if (scoreText_) scoreText_->setText("score " + std::to_string(score_));
+         }},
         {"pause", [this] { stop(false, true); }},
         {"help", [this] { stop(true, true); }},
         {"time up",
@@ -30,6 +36,11 @@ void PlaceholderGame::start() {
          }},
     };
     view_ = std::make_shared<PlaceholderScreen>(name(), std::move(actions), 0x9ED9F5, false);
+    scoreText_ = std::dynamic_pointer_cast<engine::TextField>(PlaceholderLabel::make("score 0", 40, 0x3B2A10));
+    if (scoreText_) {
+        scoreText_->setPosition(560, 330);
+        view_->addChild(scoreText_);
+    }
     addChild(view_);
 }
 
@@ -38,6 +49,7 @@ void PlaceholderGame::dispose() {
     view_->destroy();
     view_->removeFromParent();
     view_.reset();
+    scoreText_.reset();
 }
 
 void PlaceholderGame::stop(bool help, bool notify) {

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class TextField;
+}
+
 namespace zorvik {
 
 class PlaceholderScreen;
@@ -31,6 +35,7 @@ private:
     int score_ = 0;
     bool isStop_ = false;
     std::shared_ptr<PlaceholderScreen> view_;
+    std::shared_ptr<engine::TextField> scoreText_;
 };
 
 }  // namespace zorvik

@@ -1,19 +1,24 @@
 #include "game/ui/placeholder/PlaceholderLabel.h"
 
-#include <engine/Shape.h>
+#include <engine/TextField.h>
 
-#include <algorithm>
+#include <memory>
 
 namespace zorvik {
 
 engine::DisplayObjectPtr PlaceholderLabel::make(const std::string& text, int size, uint32_t color) {
-    // Until the engine draws text: a bar as long as the text, so the layout reads the same.
-    auto bar = std::make_shared<engine::Shape>();
-    bar->setName(text);
-    bar->graphics().beginFill(color, 0.6);
-    bar->graphics().drawRoundRect(0, 0, std::max<double>(size, 0.55 * size * text.size()), size, size / 2.0);
-    bar->graphics().endFill();
-    return bar;
+    auto field = std::make_shared<engine::TextField>();
+    field->setName(text);
+    engine::TextFormat format;
+    format.size = size;
+    format.bold = true;
+    format.color = color;
+    field->setFormat(format);
+    field->setAutoSize(engine::TextAutoSize::Left);
+    field->setText(text);
+    // Labels are read, never pressed: presses go to the button beneath.
+    field->setMouseEnabled(false);
+    return field;
 }
 
 }  // namespace zorvik

@@ -1,0 +1,263 @@
+#include <engine/App.h>
+#include <engine/Input.h>
+#include <engine/Scheduler.h>
+#include <engine/TextInput.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "SdlRenderContext.h"
+#include "Window.h"
+
+namespace engine {
+
+namespace {
+RuntimeOptions runtimeOptionsFor(const sdl::Window& window, const AppOptions& options) {
+    RuntimeOptions r;
+    window.outputSize(r.width, r.height);
+    r.seed = options.seed;
+    r.headless = false;
+    return r;
+}
+}  // namespace
+
+struct App::Impl {
+    explicit Impl(AppOptions o)
+        : options(std::move(o)), window(options), ctx(window.renderer()), runtime(runtimeOptionsFor(window, options)) {
+        runtime.setFrameRenderer([this] {
+            ctx.beginFrame(options.background);
+            runtime.stage().renderAll(ctx);
+            SDL_RenderPresent(window.renderer());
+        });
+    }
+
+    AppOptions options;
+    sdl::Window window;
+    sdl::SdlRenderContext ctx;
+    Runtime runtime;
+
+    // Deactivate and activate follow one state, so a change reported twice (focus lost and
+    // minimised) sends one notice.
+    bool focused = true;
+    bool minimized = false;
+    bool active = true;
+    bool closing = false;        // "exiting" is queued
+    bool exitDelivered = false;  // ... and its turn has run: the loop ends
+    // SDL's finger ids per device, mapped to touch-point ids that are never reused in a run.
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
+    int nextTouchId = 1;
+    bool typing = false;  // SDL's text input is started
+
+    InputRouter& input() { return runtime.input(); }
+
+    void beginClose() {
+        if (closing) return;
+        closing = true;
+        runtime.notifyExiting();
+        runtime.post([this] { exitDelivered = true; });
+    }
+
+    void updateActive() {
+        const bool now = focused && !minimized;
+        if (now == active) return;
+        active = now;
+        if (now) runtime.notifyActivate();
+        else runtime.notifyDeactivate();
+    }
+
+    void resizeStage() {
+        int w = 0, h = 0;
+        window.outputSize(w, h);
+        runtime.post([this, w, h] {
+            Stage& s = runtime.stage();
+            if (w > 0 && h > 0 && (w != s.stageWidth() || h != s.stageHeight())) s.resize(w, h);
+        });
+    }
+
+    void windowEvent(const SDL_WindowEvent& e) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                beginClose();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused = true;
+                updateActive();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused = false;
+                updateActive();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized = true;
+                updateActive();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimized = false;
+                updateActive();
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                resizeStage();
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                runtime.post([this] { input().pointerLeave(); });
+                break;
+            default:
+                break;
+        }
+    }
+
+    int touchIdFor(const SDL_TouchFingerEvent& f, bool begin) {
+        const auto key = std::make_pair(f.touchId, f.fingerId);
+        auto it = fingers.find(key);
+        if (it != fingers.end()) return it->second;
+        if (!begin) return 0;
+        return fingers[key] = nextTouchId++;
+    }
+
+    void fingerEvent(const SDL_TouchFingerEvent& f) {
+        // Where SDL turns mouse presses into touches too, the mouse events already carry them.
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;
+        const Point p = window.touchToStage(f.x, f.y);
+        const int id = touchIdFor(f, f.type == SDL_FINGERDOWN);
+        if (id == 0) return;  // a finger that went down before the window saw it
+        if (f.type == SDL_FINGERDOWN) {
+            runtime.post([this, id, p] { input().touchBegin(id, p.x, p.y); });
+        } else if (f.type == SDL_FINGERMOTION) {
+            runtime.post([this, id, p] { input().touchMove(id, p.x, p.y); });
+        } else {
+            fingers.erase({f.touchId, f.fingerId});
+            runtime.post([this, id, p] { input().touchEnd(id, p.x, p.y); });
+        }
+    }
+
+    void keyEvent(const SDL_KeyboardEvent& k) {
+        // Backspace edits the text field taking typing (held, it goes on deleting).
+        if (k.keysym.sym == SDLK_BACKSPACE) {
+            if (k.type == SDL_KEYDOWN) runtime.post([] { textinput::backspace(); });
+            return;
+        }
+        const int code = sdl::keyCodeOf(k.keysym.sym);
+        if (code == 0) return;
+        // A held back key must not walk back through several screens.
+        if (k.repeat && code == Keyboard::BACK) return;
+        if (k.type == SDL_KEYUP) {
+            runtime.post([this, code] { input().keyUp(code); });
+            return;
+        }
+        runtime.post([this, code] {
+            const bool prevented = input().keyDown(code);
+            // Left to its default, the back key leaves the application, as on the phone.
+            if (!prevented && code == Keyboard::BACK) beginClose();
+        });
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                beginClose();
+                break;
+            case SDL_WINDOWEVENT:
+                windowEvent(e.window);
+                break;
+            case SDL_MOUSEMOTION: {
+                // Touches also arrive as mouse events from SDL; the touch events carry them already.
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                const Point p = window.mouseToStage(e.motion.x, e.motion.y);
+                runtime.post([this, p] { input().pointerMove(p.x, p.y); });
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                const Point p = window.mouseToStage(e.button.x, e.button.y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) runtime.post([this, p] { input().pointerDown(p.x, p.y); });
+                else runtime.post([this, p] { input().pointerUp(p.x, p.y); });
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                fingerEvent(e.tfinger);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                keyEvent(e.key);
+                break;
+            case SDL_TEXTINPUT: {
+                std::string text = e.text.text;
+                runtime.post([text] { textinput::commit(text); });
+                break;
+            }
+            case SDL_TEXTEDITING: {
+                // The input method's text being composed, with its cursor; empty ends it.
+                std::string text = e.edit.text;
+                const int cursor = e.edit.start;
+                runtime.post([text, cursor] { textinput::compose(text, cursor); });
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    bool step(int64_t nowMs) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        // The application asked to end itself: it says "exiting" first, like a closed window.
+        if (runtime.quitRequested()) beginClose();
+        runtime.runTurn(nowMs);
+        followTextFocus();
+        return !exitDelivered;
+    }
+
+    // The platform's text input (input method, on-screen keyboard) runs only while a text field
+    // takes typing.
+    void followTextFocus() {
+        const bool want = textinput::active();
+        if (want == typing) return;
+        typing = want;
+        if (want) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+};
+
+App::App(AppOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+App::~App() = default;
+
+Runtime& App::runtime() { return impl_->runtime; }
+bool App::softwareRenderer() const { return impl_->window.software(); }
+bool App::step(int64_t nowMs) { return impl_->step(nowMs); }
+
+int App::run() {
+    const Uint64 start = SDL_GetTicks64();
+    auto clock = [start] { return static_cast<int64_t>(SDL_GetTicks64() - start); };
+    while (step(clock())) {
+        // Sleep until the next frame or timer is due; input wakes the loop at once.
+        const int64_t now = clock();
+        const auto nextFrame =
+            static_cast<int64_t>(std::ceil((std::floor(now / Runtime::FRAME_MS) + 1) * Runtime::FRAME_MS));
+        const int64_t next = std::min(nextFrame, runtime().scheduler().nextDue());
+        const int64_t wait = next - clock();
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, 100)));
+    }
+    return 0;
+}
+
+int runApp(AppOptions options, std::function<void(Runtime&)> start) {
+    try {
+        App app(std::move(options));
+        if (start) start(app.runtime());
+        return app.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "Window.h"
+
+#include <engine/Event.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine::sdl {
+
+void fitInto(int wantW, int wantH, int availW, int availH, int& outW, int& outH) {
+    outW = wantW;
+    outH = wantH;
+    if (wantW <= 0 || wantH <= 0 || availW <= 0 || availH <= 0) return;
+    if (wantW <= availW && wantH <= availH) return;
+    const double k = std::min(double(availW) / wantW, double(availH) / wantH);
+    outW = std::max(1, static_cast<int>(std::floor(wantW * k)));
+    outH = std::max(1, static_cast<int>(std::floor(wantH * k)));
+}
+
+Window::Window(const AppOptions& options) {
+    // The Android back button comes as a key press instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+
+    int w = options.width, h = options.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) fitInto(options.width, options.height, usable.w, usable.h, w, h);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the window: " + why);
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        SDL_Log("no GPU renderer (%s); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = true;
+    }
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot draw in the window: " + why);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) software_ = true;
+    // Typing is only wanted while a text field takes it (no on-screen keyboard or IME otherwise).
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::outputSize(int& w, int& h) const {
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+}
+
+Point Window::mouseToStage(double wx, double wy) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    outputSize(ow, oh);
+    if (ww <= 0 || wh <= 0) return {wx, wy};
+    return {wx * ow / ww, wy * oh / wh};
+}
+
+Point Window::touchToStage(double nx, double ny) const {
+    int ow = 0, oh = 0;
+    outputSize(ow, oh);
+    return {nx * ow, ny * oh};
+}
+
+int keyCodeOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Keyboard::BACK;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Keyboard::ENTER;
+        case SDLK_SPACE:
+            return Keyboard::SPACE;
+        case SDLK_LEFT:
+            return Keyboard::LEFT;
+        case SDLK_UP:
+            return Keyboard::UP;
+        case SDLK_RIGHT:
+            return Keyboard::RIGHT;
+        case SDLK_DOWN:
+            return Keyboard::DOWN;
+        default:
+            break;
+    }
+    // Letters report their capital's code and digits their own, whatever the shift state.
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    return 0;
+}
+
+}  // namespace engine::sdl
