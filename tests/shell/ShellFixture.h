@@ -14,6 +14,9 @@
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
+#include "game/ui/ChoseGameUI.h"
+#include "game/ui/LoginRewardUI.h"
+#include "game/ui/StartBgUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "game/ui/placeholder/PlaceholderButton.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,13 +95,11 @@ protected:
         }
         return nullptr;
     }
-    // A tap where the button is; true when the button took it.
+    // A tap where the button is; true when the button took it. On the start and selection screens
+    // the label is the event the button sends.
     bool press(const std::string& label) {
         auto button = findButton(label);
-        if (!button) {
-            ADD_FAILURE() << "no button \"" << label << "\" on the stage";
-            return false;
-        }
+        if (!button) return pressOnScreen(label);
         auto p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
         auto hit = std::make_shared<bool>(false);
         auto c = button->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
@@ -106,20 +108,63 @@ protected:
         advance(1);
         return *hit;
     }
+    // A tap on the middle of `target` as the stage shows it; true when `target` took it.
+    bool tapOn(const engine::DisplayObjectPtr& target) {
+        const auto r = target->getBounds(&runtime->stage());
+        auto hit = std::make_shared<bool>(false);
+        auto c = target->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        runtime->click(r.x + r.width / 2, r.y + r.height / 2);
+        c.disconnect();
+        advance(1);
+        return *hit;
+    }
+    // The real start and selection screens: the button that sends the event `label`. The day's reward
+    // is claimed first when its panel covers the start screen; "next" on the selection taps the
+    // current card and waits for the heart to go.
+    bool pressOnScreen(const std::string& label) {
+        auto& kids = uiLayer().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (std::dynamic_pointer_cast<PlaceholderScreen>(*it)) break;
+            if (auto start = std::dynamic_pointer_cast<StartBgUI>(*it)) {
+                if (auto panel = start->rewardPanel())
+                    if (auto claim = panel->panel()->getChildByName("btn_reward")) tapOn(claim);
+                static const std::map<std::string, std::string> names{
+                    {"next", "mc_start"}, {"set", "btn_set"}, {"ach", "btn_ach"}, {"shop", "btn_shop"}};
+                auto name = names.find(label);
+                auto button = name == names.end() ? nullptr : start->back()->getChildByName(name->second);
+                return button && tapOn(button);
+            }
+            if (auto chose = std::dynamic_pointer_cast<ChoseGameUI>(*it)) {
+                if (label == "next") {
+                    auto next = std::make_shared<bool>(false);
+                    auto c = chose->addEventListener("next", [next](engine::Event&) { *next = true; }, false, 1);
+                    auto card = chose->card(model().choseGamePage);
+                    const bool took = card && tapOn(card);
+                    for (int frames = 0; took && !*next && frames < 600; ++frames) runtime->advanceFrames(1);
+                    c.disconnect();
+                    return *next;
+                }
+                auto button = chose->back()->getChildByName(label == "back" ? "btn_back" : "btn_shop_1");
+                return (label == "back" || label == "shop") && button && tapOn(button);
+            }
+        }
+        ADD_FAILURE() << "no button \"" << label << "\" on the stage";
+        return false;
+    }
     void backKey() {
         runtime->pressBack();
         advance(1);
     }
     // The full screen or overlay on top of the screens' layer.
-    std::shared_ptr<PlaceholderScreen> topScreen() {
+    std::shared_ptr<Screen> topScreen() {
         auto& kids = uiLayer().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(*it)) return s;
+            if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
         return nullptr;
     }
     std::string topName() {
         auto s = topScreen();
-        return s ? s->stepName() : std::string("(none)");
+        return s ? s->name() : std::string("(none)");
     }
 
     TempDir dir;

@@ -1,31 +1,71 @@
 #include "game/module/GameModule.h"
 
 #include <engine/DisplayObjectContainer.h>
+#include <engine/Library.h>
 
+#include "ConstVar.h"
+#include "events/AchCount.h"
+#include "events/ActionEvent.h"
+#include "events/ActionEvent2.h"
+#include "events/InfoEvent.h"
 #include "game/Game.h"
+#include "game/layer/BlackCover.h"
 #include "game/layer/LayerManger.h"
+#include "game/model/DealAch.h"
 #include "game/model/GameModel.h"
+#include "game/model/xml/GameXml.h"
 #include "game/ui/manager/UIManager.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
+#include "view/NumUtils.h"
 
 namespace zorvik {
 
-void GameModule::dealModule(const engine::DisplayObjectPtr& game) {
-    GameModel& model = GameModel::getInstance();
-    const int index = model.currentGameCode - GlobalVars::MIN_GAME_CODE;
-    const int played = model.userVo.isPlayed(index);
+namespace {
 
-    module = std::dynamic_pointer_cast<IMiniGame>(game);
+GameModel& model() { return GameModel::getInstance(); }
+UserData& userData() { return Game::getInstance().userData(); }
+engine::Sprite& uiLayer() { return *LayerManger::getInstance().uiLayer(); }
+void buttonSound() { SoundManager::playGameMusic("", SoundManager::SOUND_BTN_1); }
+
+void closeOverlay(UIManager::Kind kind) {
+    if (auto s = UIManager::getInstance().screen(kind)) {
+        s->destroy();
+        s->removeFromParent();
+    }
+}
+
+}  // namespace
+
+GameModule::~GameModule() {
     gameEvents_.clear();
+    countDownScope_.clear();
+}
+
+// ---- the round ----
+
+void GameModule::dealModule(const engine::DisplayObjectPtr& game) {
+    const int index = model().currentGameCode - GlobalVars::MIN_GAME_CODE;
+    const int played = model().userVo.isPlayed(index);
+
+    gameEvents_.clear();
+    module = std::dynamic_pointer_cast<IMiniGame>(game);
     if (!module) return;
-    gameEvents_ += game->addEventListener("game_stop", [](engine::Event&) { UIManager::getInstance().addStopMenuUI(); });
-    gameEvents_ += game->addEventListener("game_help", [](engine::Event&) { UIManager::getInstance().addHelpUI(); });
+    gameEvents_ += game->addEventListener(ConstVar::GAME_OVER, [this](engine::Event& e) { onGameOver(e); });
+    gameEvents_ += game->addEventListener(ConstVar::GAME_STOP,
+                                          [](engine::Event&) { UIManager::getInstance().addStopMenuUI(); });
+    gameEvents_ += game->addEventListener(ConstVar::GAME_HELP,
+                                          [](engine::Event&) { UIManager::getInstance().addHelpUI(); });
+    gameEvents_ += game->addEventListener(ConstVar::GAME_SCORE_CHANGE, [this](engine::Event& e) {
+        if (auto* a = e.as<ActionEvent>()) fillStars(a->score);
+    });
+    gameEvents_ += game->addEventListener(ConstVar::SEND_NEW_COUNT, [this](engine::Event& e) { onSendNewCount(e); });
 
     moduleStart();
 
-    if (played == 0) {
-        Game::getInstance().userData().writePlayedArr(index, 1);
+    if (played == 0 && module) {
+        // The flag is saved before the overlay opens, so leaving now still counts as played.
+        userData().writePlayedArr(index, 1);
         module->stop(false, false);
         UIManager::getInstance().addHelpUI();
     }
@@ -33,24 +73,371 @@ void GameModule::dealModule(const engine::DisplayObjectPtr& game) {
 
 void GameModule::moduleStart() {
     if (!module) return;
-    GameModel::getInstance().currentStep = "game";
+    model().currentStep = "game";
     SoundManager::playBgMusic("", SoundManager::SOUND_MISSION_1);
-    module->start();
-    GameModel::getInstance().unlockNewAch.clear();
+    countDownValue_ = COUNT_DOWN_FROM;
+    _count = OFFERS;
+    removeStars();
+    // Held for the call: a game may end its round while it starts.
+    auto game = module;
+    game->start();
+    if (model().currentGameCode != DUEL_CODE && module == game) {
+        if (auto container = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(game)) {
+            for (int i = 0; i < STAR_COUNT; ++i) {
+                auto meter = engine::library().make(SHOW_STAR_MC);
+                meter->setPosition(STAR_X + STAR_STEP * i, STAR_Y);
+                container->addChild(meter);
+                stars_.push_back(meter);
+                partialFill(meter, 0);
+            }
+        }
+    }
+    model().unlockNewAch.clear();
 }
 
 void GameModule::disposModule(int type) {
+    // Nothing of the round may stay behind to act on a round that no longer exists: the in-round
+    // overlays and whatever the extra-time flow still shows go with it.
+    closeOverlay(UIManager::Kind::StopMenu);
+    closeOverlay(UIManager::Kind::Help);
+    closeOverlay(UIManager::Kind::TimeUp);
+    closeExtraTime();
+    removeStars();
     LayerManger::getInstance().gameLayer()->removeChildren();
     if (module) {
         gameEvents_.clear();
-        module->dispose();
+        auto game = std::move(module);
         module.reset();
+        game->dispose();
     }
-    UIManager::getInstance().addEndUI(GameModel::getInstance().gameScore, type);
+    UIManager::getInstance().addEndUI(model().gameScore, type);
 }
 
-// The continue countdown arrives with the extra-time flow; until then there is nothing to pause.
-void GameModule::stopCountDown() {}
-void GameModule::resumeCountDown() {}
+void GameModule::onGameOver(engine::Event& event) {
+    if (auto* duel = event.as<ActionEvent2>()) {
+        model().gameScore = duel->score;
+        if (duel->state == 0)
+            UIManager::getInstance().addTimeUpUI("end", 1);
+        else
+            disposModule(1);
+        return;
+    }
+    auto* action = event.as<ActionEvent>();
+    model().gameScore = action ? action->score : 0;
+    std::string kind = "end";
+    if (_count > 0) {
+        kind = "item";
+        --_count;
+    }
+    UIManager::getInstance().addTimeUpUI(kind, 0);
+}
+
+// ---- star meters ----
+
+void GameModule::fillStars(int score) {
+    if (stars_.size() != STAR_COUNT || score < 0) return;
+    auto info = GameXml::getInstance().getGameInfo(model().currentGameCode);
+    if (!info || info->scoreArr.size() < STAR_COUNT) return;
+    const auto& t = info->scoreArr;
+    const double s = score;
+    if (score >= t[4]) {
+        makeFull(stars_[4]);
+        return;
+    }
+    // The meter whose threshold the score has not reached yet fills in part; the one before it is full.
+    for (int i = 4; i >= 1; --i) {
+        if (score >= t[i - 1]) {
+            partialFill(stars_[i], (s - t[i - 1]) / (t[i] - t[i - 1]));
+            makeFull(stars_[i - 1]);
+            return;
+        }
+    }
+    partialFill(stars_[0], s / t[0]);
+}
+
+void GameModule::partialFill(const engine::MovieClipPtr& meter, double fraction) {
+    auto star = meter->child<engine::MovieClip>("mc_star");
+    auto mask = meter->getChildByName("mc_mask");
+    if (mask) {
+        mask->setScaleX(fraction);
+        mask->setVisible(true);
+    }
+    if (star) {
+        star->setMask(mask);
+        star->gotoAndStop(1);
+    }
+    meter->set("hasPlay", false);
+}
+
+void GameModule::makeFull(const engine::MovieClipPtr& meter) {
+    auto star = meter->child<engine::MovieClip>("mc_star");
+    auto mask = meter->getChildByName("mc_mask");
+    if (mask) mask->setScaleX(1);
+    if (meter->get<bool>("hasPlay")) return;
+    SoundManager::playGameMusic("", SOUND_GET_STAR);
+    if (star) {
+        star->setMask(nullptr);
+        star->gotoAndStop(2);
+    }
+    if (mask) mask->setVisible(false);
+    if (star) {
+        if (auto burst = star->child<engine::MovieClip>("mc_anim")) {
+            std::weak_ptr<engine::MovieClip> weak = burst;
+            burst->addFrameScript(burst->totalFrames(), [weak] {
+                if (auto b = weak.lock()) b->stop();
+            });
+            burst->gotoAndPlay(1);
+        }
+    }
+    meter->set("hasPlay", true);
+}
+
+void GameModule::removeStars() {
+    for (auto& meter : stars_) meter->removeFromParent();
+    stars_.clear();
+}
+
+// ---- achievements ----
+
+void GameModule::onSendNewCount(engine::Event& event) {
+    auto* info = event.as<InfoEvent>();
+    const AchCount* ach = info ? info->objAs<AchCount>() : nullptr;
+    if (!ach) return;
+    int reached = 0;
+    if (ach->save) {
+        userData().addAchCount(ach->code, ach->count);
+        if (model().getAchState(ach->code) == 0)
+            reached = DealAch::getInstance().checkReach(ach->code, model().userVo.achCount(ach->code));
+    } else if (model().getAchState(ach->code) == 0) {
+        reached = DealAch::getInstance().checkReach(ach->code, ach->count);
+    }
+    // Announced only when the save has a record to mark: nothing is shown that was not kept.
+    if (reached == 0 || !userData().writeAchState(reached)) return;
+    model().unlockNewAch.push_back(reached);
+    showAchPop(reached);
+    userData().pushUnclickedAch(reached);
+}
+
+void GameModule::showAchPop(int code) {
+    SoundManager::playGameMusic("", SOUND_GET_ACH_POP);
+    achPops_.emplace_back();
+    AchPop* pop = &achPops_.back();
+    pop->clip = engine::library().make(GET_ACH_POP);
+    pop->label = "ach_" + std::to_string(code);
+    pop->clip->set("label", pop->label);
+    auto showName = [pop] {
+        if (auto name = pop->clip->child<engine::MovieClip>("mc_anim.mc_ach_name")) name->gotoAndStop(pop->label);
+    };
+    showName();
+    pop->clip->setPosition(GlobalVars::BACK_WIDTH / 2.0, 0);
+    LayerManger::getInstance().topLayer()->addChild(pop->clip);
+    pop->scope.onFrame([this, pop, showName] {
+        showName();
+        if (pop->clip->atLastFrame()) endAchPop(pop);
+    });
+}
+
+void GameModule::endAchPop(AchPop* pop) {
+    pop->clip->stop();
+    pop->clip->removeFromParent();
+    pop->scope.clear();
+    achPops_.remove_if([pop](const AchPop& p) { return &p == pop; });
+}
+
+// ---- extra time ----
+
+void GameModule::addUseItemUI() {
+    if (_count >= 2 && _count <= 4) _needClockNum = OFFER_COSTS[4 - _count];
+    if (model().userVo.clockNum >= _needClockNum || _count <= 1)
+        openUseClock();
+    else
+        openClockShop();
+}
+
+void GameModule::closePopUp(std::shared_ptr<RoundPopUp>& popUp) {
+    if (!popUp) return;
+    auto p = std::move(popUp);
+    popUp.reset();
+    p->close();
+}
+
+void GameModule::openUseClock() {
+    // A pop-up still held from before goes from the display too, not only from our hands.
+    closePopUp(useClock_);
+    auto pop = std::make_shared<RoundPopUp>(USE_CLOCK_UI, COVER_ALPHA);
+    useClock_ = pop;
+    uiLayer().addChild(pop);
+    const int n = offer();
+    if (auto yes = pop->button("btn_yes")) {
+        yes->gotoAndStop(1);
+        if (auto count = yes->child<engine::MovieClip>("mc_count")) count->gotoAndStop(n);
+    }
+    pop->pressLook("btn_yes");
+    pop->onClick("btn_yes", [this] {
+        if (_count >= 2) {
+            closeUseClock();
+            countDownValue_ = COUNT_DOWN_FROM;
+            userData().addClockNum(-_needClockNum);
+            startCountDown();
+        } else {
+            openTimeIsAdd();
+        }
+    });
+    pop->onClick("btn_no", [this] {
+        closeUseClock();
+        buttonSound();
+        disposModule();
+    });
+    auto decoration = pop->clip()->getChildByName("mc_num");
+    if (n > 3) {
+        if (decoration) decoration->setVisible(false);
+    } else {
+        if (decoration) decoration->setVisible(true);
+        auto clocks = NumUtils::showNum(model().userVo.clockNum, 30, NumUtils::FONT_2, "center", 0.8);
+        clocks->setName("clockCount");
+        clocks->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
+        clocks->setMouseEnabled(false);
+        clocks->setMouseChildren(false);
+        pop->clip()->addChild(clocks);
+    }
+}
+
+void GameModule::closeUseClock() { closePopUp(useClock_); }
+
+void GameModule::openTimeIsAdd() {
+    closePopUp(timeIsAdd_);
+    auto pop = std::make_shared<RoundPopUp>(TIME_IS_ADD, COVER_ALPHA);
+    timeIsAdd_ = pop;
+    uiLayer().addChild(pop);
+    pop->onClick("btn_yes", [this] {
+        timeIsAdd_->mute();
+        closePopUp(timeIsAdd_);
+        closeUseClock();
+        countDownValue_ = COUNT_DOWN_FROM;
+        startCountDown();
+    });
+    for (const char* refuse : {"btn_no", "btn_close"}) {
+        pop->onClick(refuse, [this] {
+            timeIsAdd_->mute();
+            // The use-clock pop-up beneath is there again, answering as before.
+            closePopUp(timeIsAdd_);
+        });
+    }
+}
+
+void GameModule::openClockShop() {
+    closePopUp(clockShop_);
+    auto pop = std::make_shared<RoundPopUp>(CLOCK_SHOP, COVER_ALPHA);
+    clockShop_ = pop;
+    uiLayer().addChild(pop);
+    pop->onClick("btn_no", [this] {
+        buttonSound();
+        disposModule();
+        closePopUp(clockShop_);
+    });
+    for (int k = 0; k < 3; ++k) {
+        pop->onClick("clock_" + std::to_string(k + 1), [this, k] {
+            buttonSound();
+            _buyNum = CLOCK_CARDS[k];
+            openConfirm();
+        });
+    }
+}
+
+void GameModule::openConfirm() {
+    closePopUp(confirm_);
+    auto pop = std::make_shared<RoundPopUp>(SHOP_BUY_POP_UP, 0.0);
+    confirm_ = pop;
+    uiLayer().addChild(pop);
+    pop->grow(CONFIRM_GROW_SECONDS);
+    pop->onClick("btn_yes", [this] {
+        buttonSound();
+        confirm_->mute();
+        closePopUp(clockShop_);
+        closeUseClock();
+        userData().addClockNum(_buyNum);
+        openUseClock();
+        closePopUp(confirm_);
+    });
+    for (const char* refuse : {"btn_no", "btn_close"}) {
+        pop->onClick(refuse, [this] {
+            buttonSound();
+            // The clock offer beneath is there again; nothing is granted.
+            closePopUp(confirm_);
+        });
+    }
+}
+
+void GameModule::closeExtraTime() {
+    closePopUp(confirm_);
+    closePopUp(timeIsAdd_);
+    closePopUp(clockShop_);
+    closePopUp(useClock_);
+    if (countDownTimer_ || countDownLayer_) {
+        countDownScope_.clear();
+        countDownTimer_.reset();
+        if (countDownLayer_) countDownLayer_->removeFromParent();
+        countDownLayer_.reset();
+    }
+}
+
+// ---- the continue countdown ----
+
+void GameModule::startCountDown() {
+    // One countdown at a time.
+    countDownScope_.clear();
+    if (countDownLayer_) countDownLayer_->removeFromParent();
+
+    SoundManager::playGameMusic("", SOUND_ADD_TIME_DOWN);
+    countDownLayer_ = std::make_shared<engine::Sprite>();
+    countDownLayer_->setName("countDown");
+    countDownLayer_->addChild(std::make_shared<BlackCover>(COVER_ALPHA));
+    drawCountDown();
+    uiLayer().addChild(countDownLayer_);
+    countDownTimer_ = countDownScope_.timer(COUNT_DOWN_STEP_MS);
+    countDownScope_ += countDownTimer_->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { countDownStep(); });
+    countDownTimer_->start();
+}
+
+void GameModule::drawCountDown() {
+    while (countDownLayer_->numChildren() > 1) countDownLayer_->removeChildAt(1);
+    auto digits = NumUtils::showNum(countDownValue_, 70, NumUtils::FONT_1, "center", 1);
+    digits->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
+    countDownLayer_->addChild(digits);
+}
+
+void GameModule::countDownStep() {
+    --countDownValue_;
+    if (countDownValue_ > 0) {
+        SoundManager::playGameMusic("", SOUND_ADD_TIME_DOWN);
+        drawCountDown();
+        return;
+    }
+    endCountDown();
+}
+
+void GameModule::endCountDown() {
+    countDownValue_ = 0;
+    if (countDownLayer_) {
+        countDownLayer_->removeChildren();
+        countDownLayer_->removeFromParent();
+        countDownLayer_.reset();
+    }
+    // Dropped from inside its own tick: the timer and the scope allow it.
+    countDownScope_.clear();
+    countDownTimer_.reset();
+    if (auto game = module) {
+        game->addTime(EXTRA_TIME_MS);
+        game->resume();
+    }
+}
+
+void GameModule::stopCountDown() {
+    if (countDownTimer_) countDownTimer_->stop();
+}
+
+void GameModule::resumeCountDown() {
+    if (countDownTimer_) countDownTimer_->start();
+}
 
 }  // namespace zorvik

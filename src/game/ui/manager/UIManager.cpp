@@ -13,6 +13,8 @@
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/module/GameModule.h"
+#include "game/ui/ChoseGameUI.h"
+#include "game/ui/StartBgUI.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -76,7 +78,7 @@ void UIManager::openScreen(Kind kind, const std::string& step, ScreenPtr screen,
 void UIManager::addStartBg() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     lastShop_ = "startView";
-    auto s = standIn("startView", {"next", "set", "ach", "shop"}, 0xBFE8A0);
+    ScreenPtr s = std::make_shared<StartBgUI>();
     openScreen(Kind::StartBg, "startView", s,
                {{"next", [this] { changeNext(); }},
                 {"set", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addSetUI(); }); }},
@@ -121,7 +123,7 @@ void UIManager::addShopUI() {
 void UIManager::addChoseGameUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     lastShop_ = "choseGameView";
-    auto s = standIn("choseGameView", {"back", "next", "shop"}, 0xA8E0D8);
+    ScreenPtr s = std::make_shared<ChoseGameUI>();
     openScreen(Kind::ChoseGame, "choseGameView", s,
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
@@ -169,6 +171,18 @@ void UIManager::addStopMenuUI() {
              closeOverlay(Kind::StopMenu);
              resumeRound();
          }},
+        // The replay restarts the same game object with a fresh round (no heart is spent until the
+        // hearts widget exists).
+        {"replay",
+         [] {
+             closeOverlay(Kind::StopMenu);
+             auto& runner = GameModule::getInstance();
+             if (!runner.module) return;
+             runner.module->dispose();
+             runner.moduleStart();
+             if (auto game = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(runner.module))
+                 BlackCover::fade(*game, 1, 0, REPLAY_FADE_IN_SECONDS);
+         }},
         {"selection",
          [this] {
              closeOverlay(Kind::StopMenu);
@@ -202,7 +216,10 @@ void UIManager::addHelpUI() {
 void UIManager::addTimeUpUI(const std::string& goWhere, int state) {
     const std::vector<PlaceholderScreen::Action> actions = {{"go on", [goWhere, state] {
                                                                  closeOverlay(Kind::TimeUp);
-                                                                 if (goWhere == "end") GameModule::getInstance().disposModule(state);
+                                                                 if (goWhere == "end")
+                                                                     GameModule::getInstance().disposModule(state);
+                                                                 else if (goWhere == "item")
+                                                                     GameModule::getInstance().addUseItemUI();
                                                              }}};
     openOverlay(Kind::TimeUp, std::make_shared<PlaceholderScreen>("timeUp " + goWhere, actions, 0xFFE0E0, true));
 }

@@ -27,6 +27,8 @@ public:
 
     static constexpr double FADE_OUT_SECONDS = 0.2;
     static constexpr double FADE_IN_SECONDS = 0.4;
+    // The game fades in from black after a replay from the pause menu.
+    static constexpr double REPLAY_FADE_IN_SECONDS = 0.5;
     // The carrier's exit confirmation: the answer that quits, and the code it comes with.
     static constexpr const char* EXIT_CODE = "exitGame";
     static constexpr const char* EXIT_CONFIRM = "确认退出";

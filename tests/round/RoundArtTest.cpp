@@ -1,0 +1,114 @@
+// The round's symbols in the asset library have the frames, labels and named children the code
+// relies on, and its sounds exist as recipes.
+#include <engine/Library.h>
+#include <engine/MovieClip.h>
+#include <engine/testing/Headless.h>
+
+#include "game/model/xml/AchXml.h"
+#include "game/module/GameModule.h"
+#include "view/NumUtils.h"
+#include "view/TimeView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zorvik::testing {
+namespace {
+
+class RoundArtTest : public ::testing::Test {
+protected:
+    void SetUp() override { lib.setRoot(ZORVIK_ASSETS_DIR); }
+    engine::testing::Headless runtime;
+    engine::Library lib;
+};
+
+struct SymbolCase {
+    std::string linkage;
+    int minFrames;
+    // Children by name path on frame 1 of the symbol, with the fewest frames each must have.
+    std::vector<std::pair<std::string, int>> children;
+};
+
+TEST_F(RoundArtTest, SymbolsHaveTheFramesAndChildrenTheCodeUses) {
+    const std::vector<SymbolCase> cases = {
+        {NumUtils::FONT_1, 10, {}},
+        {NumUtils::FONT_2, 10, {}},
+        {NumUtils::FONT_3, 10, {}},
+        {NumUtils::FONT_4, 10, {}},
+        {NumUtils::FONT_5, 10, {}},
+        {TimeView::POINT_MC, 3, {}},
+        {GameModule::SHOW_STAR_MC, 1, {{"mc_star", 2}, {"mc_mask", 1}}},
+        {GameModule::GET_ACH_POP, 2, {{"mc_anim", 1}, {"mc_anim.mc_ach_name", 56}}},
+        {GameModule::USE_CLOCK_UI, 1, {{"btn_yes", 2}, {"btn_yes.mc_count", 5}, {"btn_no", 1}, {"mc_num", 1}}},
+        {GameModule::CLOCK_SHOP, 1, {{"clock_1", 1}, {"clock_2", 1}, {"clock_3", 1}, {"btn_no", 1}}},
+        {GameModule::TIME_IS_ADD, 1, {{"btn_yes", 1}, {"btn_no", 1}, {"btn_close", 1}}},
+        {GameModule::SHOP_BUY_POP_UP, 1, {{"btn_yes", 1}, {"btn_no", 1}, {"btn_close", 1}}},
+    };
+    for (auto& c : cases) {
+        ASSERT_TRUE(lib.exists(c.linkage)) << c.linkage;
+        auto clip = lib.make(c.linkage);
+        EXPECT_GE(clip->totalFrames(), c.minFrames) << c.linkage;
+        for (auto& [path, frames] : c.children) {
+            auto child = clip->child<engine::MovieClip>(path);
+            ASSERT_TRUE(child) << c.linkage << " " << path;
+            EXPECT_GE(child->totalFrames(), frames) << c.linkage << " " << path;
+        }
+    }
+    EXPECT_TRUE(lib.problems().empty());
+}
+
+TEST_F(RoundArtTest, TheStarShowsItsBurstOnlyOnceEarned) {
+    auto meter = lib.make(GameModule::SHOW_STAR_MC);
+    auto star = meter->child<engine::MovieClip>("mc_star");
+    EXPECT_FALSE(star->isPlaying());
+    EXPECT_FALSE(star->getChildByName("mc_anim"));
+    star->gotoAndStop(2);
+    auto burst = star->child<engine::MovieClip>("mc_anim");
+    ASSERT_TRUE(burst);
+    EXPECT_GT(burst->totalFrames(), 1);
+}
+
+TEST_F(RoundArtTest, TheAchievementPopUpNamesEveryAchievement) {
+    auto pop = lib.make(GameModule::GET_ACH_POP);
+    auto names = pop->child<engine::MovieClip>("mc_anim.mc_ach_name");
+    ASSERT_TRUE(names);
+    const auto& all = AchXml::getInstance().getAllAch();
+    ASSERT_EQ(all.size(), 56u);
+    std::vector<int> frames;
+    for (auto& ach : all) {
+        EXPECT_TRUE(names->hasLabel(ach.icon)) << ach.icon;
+        frames.push_back(names->frameOfLabel(ach.icon));
+    }
+    // One frame each, in the list's order, so the fallback frame 1 is a real achievement.
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], static_cast<int>(i) + 1);
+    // The banner stays on every frame of the pop-up.
+    for (int f = 1; f <= pop->totalFrames(); f += 7) {
+        pop->gotoAndStop(f);
+        EXPECT_TRUE(pop->getChildByName("mc_anim.mc_ach_name")) << f;
+    }
+}
+
+TEST_F(RoundArtTest, TheOfferNumberSurvivesTheYesButtonsPressedLook) {
+    auto pop = lib.make(GameModule::USE_CLOCK_UI);
+    auto yes = pop->child<engine::MovieClip>("btn_yes");
+    yes->child<engine::MovieClip>("mc_count")->gotoAndStop(4);
+    yes->gotoAndStop(2);
+    yes->gotoAndStop(1);
+    EXPECT_EQ(yes->child<engine::MovieClip>("mc_count")->currentFrame(), 4);
+}
+
+TEST_F(RoundArtTest, TheRoundsSoundsHaveRecipes) {
+    for (const char* linkage : {GameModule::SOUND_GET_STAR, GameModule::SOUND_GET_ACH_POP,
+                                GameModule::SOUND_ADD_TIME_DOWN, TimeView::SOUND_COUNT_DOWN}) {
+        std::string s = linkage;
+        const auto dot = s.rfind('.');
+        const auto recipe = std::filesystem::path(ZORVIK_ASSETS_DIR) / s.substr(0, dot) / (s.substr(dot + 1) + ".sound");
+        EXPECT_TRUE(std::filesystem::exists(recipe)) << recipe;
+    }
+}
+
+}  // namespace
+}  // namespace zorvik::testing

@@ -1,0 +1,132 @@
+#pragma once
+// The whole game booted headless (the shell's fixture) with a round of the scripted test mini-game
+// handed to the runner the way the loader hands one over, and a player's hands for the round: presses
+// on the board, the clock run out, and clicks on the runner's pop-ups at their place on the stage, so
+// the covers take what they would take from a finger.
+#include <engine/MovieClip.h>
+#include <engine/Sound.h>
+
+#include "../shell/ShellFixture.h"
+#include "TestMiniGame.h"
+#include "game/module/GameModule.h"
+#include "game/ui/Screen.h"
+#include "main/GlobalVars.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zorvik::testing {
+
+class RoundFixture : public ShellFixture {
+protected:
+    static constexpr int GAME_1 = 10001;
+    static constexpr int DUEL = 10009;
+
+    GameModule& runner() { return GameModule::getInstance(); }
+    UserData& data() { return Game::getInstance().userData(); }
+    engine::Sprite& gameLayer() { return *LayerManger::getInstance().gameLayer(); }
+    engine::Sprite& topLayer() { return *LayerManger::getInstance().topLayer(); }
+
+    // Hands a fresh test game to the runner. `played` false: the game's first play ever.
+    std::shared_ptr<TestMiniGame> enterRound(int code = GAME_1, bool played = true, int startMs = 20000) {
+        model().currentGameCode = code;
+        if (played) data().writePlayedArr(code - GlobalVars::MIN_GAME_CODE, 1);
+        // The selection screen is gone by the time a game is handed over.
+        auto screens = uiLayer().children();
+        for (auto& c : screens)
+            if (auto s = std::dynamic_pointer_cast<Screen>(c)) s->destroy();
+        uiLayer().removeChildren();
+        game = std::make_shared<TestMiniGame>(std::make_shared<TestGameModel>(), startMs);
+        game->configure = [this](TestGameView& v) {
+            if (configureView) configureView(v);
+        };
+        ui().gameLoadCom(game);
+        gameLayer().addChild(game);
+        settle();
+        return game;
+    }
+    std::shared_ptr<TestGameView> view() { return game->view(); }
+
+    // A press on the board, away from the buttons and the star meters.
+    void pressBoard() {
+        runtime->click(640, 500);
+        advance(1);
+    }
+    // Lets the round's clock run out: the runner opens the time-up overlay.
+    void runOut() {
+        if (!view()->clicked()) pressBoard();
+        advance(view()->remaining() + 100);
+    }
+    // The time-up overlay leads on.
+    void goOn() { ASSERT_TRUE(press("go on")); }
+    void timeUpToOffer() {
+        runOut();
+        ASSERT_EQ(topName(), "timeUp item");
+        goOn();
+    }
+
+    // A click at the middle of a pop-up's button; true when the button took it.
+    bool click(const std::shared_ptr<RoundPopUp>& popUp, const std::string& name) {
+        if (!popUp) {
+            ADD_FAILURE() << "no pop-up for " << name;
+            return false;
+        }
+        auto b = popUp->clip()->getChildByName(name);
+        if (!b) {
+            ADD_FAILURE() << "no button " << name;
+            return false;
+        }
+        auto box = b->getBounds(&runtime->stage());
+        auto hit = std::make_shared<bool>(false);
+        auto c = b->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        runtime->click(box.x + box.width / 2, box.y + box.height / 2);
+        if (!*hit) {
+            auto t = runtime->stage().hitTarget(box.x + box.width / 2, box.y + box.height / 2);
+            ADD_FAILURE() << "hit " << (t ? t->name() : "nothing") << " box " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+            runtime->savePng("debug_click");
+        }
+        c.disconnect();
+        advance(1);
+        return *hit;
+    }
+    // Accepts the current use-clock offer and waits out the continue countdown.
+    void acceptOffer() {
+        ASSERT_TRUE(runner().useClockPopUp());
+        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_yes"));
+        if (runner().timeIsAddPopUp()) {
+            ASSERT_TRUE(click(runner().timeIsAddPopUp(), "btn_yes"));
+        }
+        ASSERT_TRUE(runner().countDownLayer());
+        advance(3100);
+        ASSERT_FALSE(runner().countDownLayer());
+    }
+    void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
+    int clocks() { return model().userVo.clockNum; }
+
+    static int plays(const std::string& linkage) {
+        return static_cast<int>(std::count_if(engine::sound::played().begin(), engine::sound::played().end(),
+                                              [&](const engine::SoundRecord& r) { return r.linkage == linkage; }));
+    }
+    // The frames of a digit row, as the digits they show.
+    static std::string digits(const engine::DisplayObjectPtr& row) {
+        std::string out;
+        auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(row);
+        if (!c) return "(none)";
+        for (auto& d : c->children()) {
+            auto clip = std::dynamic_pointer_cast<engine::MovieClip>(d);
+            if (auto num = clip->child<engine::MovieClip>("num")) clip = num;
+            out += static_cast<char>('0' + clip->currentFrame() - 1);
+        }
+        return out;
+    }
+    std::string countDownShown() {
+        auto layer = runner().countDownLayer();
+        return layer && layer->numChildren() > 1 ? digits(layer->getChildAt(1)) : "(none)";
+    }
+    bool onUiLayer(const engine::DisplayObjectPtr& o) { return o && o->parent() == &uiLayer(); }
+
+    std::shared_ptr<TestMiniGame> game;
+    std::function<void(TestGameView&)> configureView;
+};
+
+}  // namespace zorvik::testing
