@@ -178,8 +178,11 @@ TEST_F(ScreenFlowTest, TheLoadingScreenHandsTheGameOverNoSoonerThanTwoSeconds) {
 TEST_F(ScreenFlowTest, ALoadOfACardWithNoGameReturnsToTheSelection) {
     leaveIntro();
     go("next", "choseGameView");
-    model().currentGameCode = 10016;  // the coming-soon card: no class to make
-    ASSERT_TRUE(press("next"));
+    // The selection screen never sends the coming-soon card on; the flow must still cope if asked.
+    model().currentGameCode = 10016;
+    auto screen = uiLayer().getChildAt(uiLayer().numChildren() - 1);
+    ASSERT_TRUE(screen);
+    screen->dispatchEvent(engine::Event("next"));
     advance(BgLoad::MIN_SHOW_MS + 1000);
     EXPECT_EQ(step(), "choseGameView");
     EXPECT_FALSE(GameModule::getInstance().module);
