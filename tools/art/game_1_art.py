@@ -241,3 +241,37 @@ voice sparkle wave=triangle attack=0.002 decay=0.1 sustain=0 release=0.08 gain=0
 play bell: C6/0.25 E6/0.25 G6/0.25 C7/0.75
 play sparkle: r/0.5 G7/0.25 C8/0.5
 ''')
+
+# ---------------- the help overlay's page for game_1 ----------------
+# helpUIMc shows game N's page on frame N; game_1's page is drawn here, the other games' frames show
+# a plain page until each game draws its own.
+def page(inner):
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-420 -280 840 560">
+  <rect x="-400" y="-252" width="800" height="520" rx="44" fill="#FFB627" stroke="{COCOA}" stroke-width="4"/>
+  <rect x="-400" y="-260" width="800" height="520" rx="44" fill="#FFF6E0" stroke="{COCOA}" stroke-width="4"/>
+  <rect x="-380" y="-240" width="760" height="480" rx="32" fill="none" stroke="#FFD98A" stroke-width="3" stroke-dasharray="10 8"/>
+  {inner}</svg>'''
+def text(x, y, s, size=30, fill=COCOA, anchor='middle'):
+    return (f'<text x="{x}" y="{y}" text-anchor="{anchor}" font-family="DejaVu Sans" font-weight="bold" '
+            f'font-size="{size}" fill="{fill}">{s}</text>')
+hand = f'''<g transform="translate(-196 -4) rotate(-20)">
+    <path d="M-8 -34 q8 -6 16 0 l0 34 l10 -4 q10 -2 12 8 l2 24 q0 22 -20 28 l-18 0 q-16 -4 -20 -22 l-4 -26 q0 -8 8 -8 l6 4 z"
+      fill="#FFFFFF" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/></g>'''
+chick_small = lambda x, y, s=0.9: f'<g transform="translate({x} {y}) scale({s})">{chick_body}{eyes_open}</g>'
+star_burst = f'<g transform="translate(-20 -70) scale(0.9)"><polygon points="{star}" fill="#FFD23F" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/></g>'
+egg_small = lambda x, y: f'<g transform="translate({x} {y}) scale(0.72)"><path d="{EGG}" transform="translate(0 -52)" fill="#FFF6E0" stroke="{COCOA}" stroke-width="5"/><path d="{cracks[0]}" transform="translate(0 -52)" fill="none" stroke="{COCOA}" stroke-width="4"/></g>'
+help1 = page(
+    text(0, -186, 'Pop the Chicks!', 46, '#FF9F1C') +
+    chick_small(-250, -60) + hand +
+    f'<path d="M-150 -70 l60 0" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/><path d="M-100 -84 l16 14 l-16 14" fill="none" stroke="{COCOA}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>' +
+    star_burst + text(-20, -58, '+1', 30) +
+    egg_small(190, -56) + text(190, 34, 'tap  tap  tap', 24, '#D9770B') +
+    text(0, 96, 'Tap a chick to pop it.', 30) +
+    text(0, 140, 'A chick in a shell takes one tap per layer.', 26) +
+    text(0, 180, 'Clear the board: +1 second!', 26, '#3E9A3E') +
+    text(0, 232, 'Tap to play', 22, '#D9770B'))
+w(C+'help_1.svg', help1)
+w(C+'help_other.svg', page(text(0, -10, '?', 160, '#FFB627') + text(0, 150, 'Tap to play', 26, '#D9770B')))
+j(C+'helpUIMc.json', {'frames': 15, 'actions': {'1': 'stop'},
+  'layers': [{'keys': [{'frame': 1, 'art': 'help_1.svg'}, {'frame': 2, 'art': 'help_other.svg'}]}]},
+  note='the help overlay: frame N is the page of game_N (code 10000 + N), registration at the centre; game_1 has its page, the others a plain one until they draw theirs')
