@@ -99,6 +99,11 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     game->stop(false, true);
     runtime->advance(1000);
     EXPECT_EQ(sent.size(), 1u);
+    // The next round of the same game pauses on the back key like the first.
+    game->dispose();
+    game->start();
+    game->stop();
+    EXPECT_EQ(sentOf(ConstVar::GAME_STOP).size(), 1u);
 }
 
 TEST_P(PatternTest, TheRunnersFiveSecondsAfterATimeOutLetTheRoundGoOn) {
