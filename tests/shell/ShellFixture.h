@@ -11,7 +11,9 @@
 #include "TempDir.h"
 #include "WavFiles.h"
 #include "game/Game.h"
+#include "game/define/Define.h"
 #include "game/layer/BlackCover.h"
+#include "game/ui/placeholder/PlaceholderGame.h"
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
@@ -35,6 +37,25 @@
 #include <string>
 
 namespace zorvik::testing {
+
+// While it lives, the class table makes the flow's stand-in game for a card whose game is real, so
+// a flow test can score and end rounds with the stand-in's labelled buttons; the real class comes
+// back at the end (the real games have their own tests).
+class StandInGame {
+public:
+    StandInGame(std::string className, int code) : name_(std::move(className)), real_(Define::factory(name_)) {
+        Define::registerClass(name_, [code] { return std::make_shared<PlaceholderGame>(code); });
+    }
+    ~StandInGame() {
+        if (real_) Define::registerClass(name_, real_);
+    }
+    StandInGame(const StandInGame&) = delete;
+    StandInGame& operator=(const StandInGame&) = delete;
+
+private:
+    std::string name_;
+    Define::Factory real_;
+};
 
 class ShellFixture : public ::testing::Test {
 protected:
@@ -180,7 +201,8 @@ protected:
     }
     // The real start and selection screens: the button that sends the event `label`. The day's reward
     // is claimed first when its panel covers the start screen; "next" on the selection taps the
-    // current card and waits for the heart to go.
+    // current card and waits for the heart to go; the game asked for stays the one the test chose
+    // (GameModel::currentGameCode before the tap).
     bool pressOnScreen(const std::string& label) {
         auto& kids = uiLayer().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -197,7 +219,14 @@ protected:
             if (auto chose = std::dynamic_pointer_cast<ChoseGameUI>(*it)) {
                 if (label == "next") {
                     auto next = std::make_shared<bool>(false);
-                    auto c = chose->addEventListener("next", [next](engine::Event&) { *next = true; }, false, 1);
+                    const int chosen = model().currentGameCode;
+                    auto c = chose->addEventListener(
+                        "next",
+                        [this, next, chosen](engine::Event&) {
+                            *next = true;
+                            model().currentGameCode = chosen;
+                        },
+                        false, 1);
                     auto card = chose->card(model().choseGamePage);
                     const bool took = card && tapOn(card);
                     for (int frames = 0; took && !*next && frames < 600; ++frames) runtime->advanceFrames(1);

@@ -512,6 +512,9 @@ def overlays():
     frames = []
     for n in range(1, 16):
         code = 10000 + n
+        if n == 1 and os.path.exists(os.path.join(ASSETS, fam, "help_1.svg")):
+            frames.append("help_1.svg")  # game_1's own page, drawn with its art
+            continue
         line, picture = HELP[code]
         frames.append(svg(fam, f"help/help_{n}.svg", "-460 -290 920 580",
                           panel(-440, -270, 880, 540) + title_text(0, -180, TITLE[code], 50)
