@@ -149,7 +149,9 @@ TEST_F(Hub2Assets, PreviewsAreDrawn) {
     std::filesystem::create_directories(std::filesystem::path(engine::testing::screensDir()) / "art");
     for (const auto& n : needs()) {
         auto clip = engine::library().make(n.linkage);
-        const int frames = clip->totalFrames() <= 15 ? clip->totalFrames() : 1;
+        // State clips frame by frame, and every help page; animations at their first frame.
+        const int frames =
+            clip->totalFrames() <= 3 || n.linkage == "com.common.helpUIMc" ? clip->totalFrames() : 1;
         for (int f = 1; f <= frames; ++f) {
             h.stage().removeChildren();
             auto c = engine::library().make(n.linkage);

@@ -153,6 +153,18 @@ TEST_F(Achievements, EarnedSlotsShowIconsAndTheCountsTellHowMany) {
     EXPECT_EQ(earned, 2);
     EXPECT_EQ(ach->slots()[1]->currentLabel(), "ach_10002");
     EXPECT_EQ(ach->slots()[0]->linkage(), AchUI::EMPTY_CLIP);
+    // The counts, the last rows of the back clip: earned, then all.
+    const int n = ach->back()->numChildren();
+    EXPECT_EQ(digits(ach->back()->getChildAt(n - 2)), "2");
+    EXPECT_EQ(digits(ach->back()->getChildAt(n - 1)), "56");
+}
+
+TEST_F(Achievements, WithNoneEarnedTheCountsReadZeroOfFiftySix) {
+    open();
+    const int n = ach->back()->numChildren();
+    EXPECT_EQ(digits(ach->back()->getChildAt(n - 2)), "0");
+    EXPECT_EQ(digits(ach->back()->getChildAt(n - 1)), "56");
+    for (auto& s : ach->slots()) EXPECT_EQ(s->linkage(), AchUI::EMPTY_CLIP);
 }
 
 TEST_F(Achievements, ATapOnAnEmptySlotShowsTheIconAndTheName) {
