@@ -434,7 +434,7 @@ def end_screen():
     symbol(g9, "endUIMC", {"note": "the duel's result page",
                            "layers": [{"keys": [{"art": "endUIMC.svg"}]},
                                       {"keys": [{"symbol": "ui2_resultMc", "name": "result_mc",
-                                                 "x": 640, "y": 400}]},
+                                                 "x": 640, "y": 440}]},
                                       {"keys": [{"symbol": g9back, "name": "btn_back", "x": 200, "y": 720}]},
                                       {"keys": [{"symbol": g9again, "name": "btn_restart", "x": 1080, "y": 712}]}]})
 
