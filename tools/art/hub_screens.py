@@ -264,8 +264,10 @@ def hearts_widget():
                                    f'<path d="M0 -10 V10 M-10 0 H10" stroke="{COCOA}" stroke-width="12" stroke-linecap="round"/>'
                                    f'<path d="M0 -10 V10 M-10 0 H10" stroke="{SUN}" stroke-width="5" stroke-linecap="round"/>')})
     symbol("font_mao", {"note": "the colon of the countdown to the next heart",
-                        "art": pic("font_mao", box(16, 36),
-                                   f'<circle cx="0" cy="-9" r="6.5" fill="{COCOA}"/><circle cx="0" cy="9" r="6.5" fill="{COCOA}"/>')})
+                        "art": pic("font_mao", "-12 -18 24 36",
+                                   # the dots sit a little left of the registration point, in the gap the
+                                   # widget leaves between the minutes and the seconds of its centred digits
+                                   f'<ellipse cx="-4.5" cy="-8" rx="5" ry="7" fill="{COCOA}"/><ellipse cx="-4.5" cy="8" rx="5" ry="7" fill="{COCOA}"/>')})
 
 
 # ---------------------------------------------------------------- start screen
@@ -757,7 +759,7 @@ def popups():
     button("heartsBtnShop", "plate_green", "TO SHOP", 32)
     button("heartsBtnLater", "plate_blue_small", "LATER", 28)
     sad = (panel(680, 460) + ribbon(0, -226, 380, "OUT OF HEARTS", 34) + chick(-200, -40, 1.1, eyes="sad")
-           + heart(-110, -120, 1.0, fill="#F3D9CF", stroke="#C9A38E", shine=False)
+           + heart(-270, -120, 1.0, fill="#F3D9CF", stroke="#C9A38E", shine=False)
            + text(70, -110, "Every game costs a heart.", 26, fill=COCOA, stroke=None)
            + text(70, -70, "A new one grows every", 26, fill=COCOA, stroke=None)
            + text(70, -34, "five minutes. Get more", 26, fill=COCOA, stroke=None)
