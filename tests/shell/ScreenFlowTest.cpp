@@ -11,6 +11,8 @@ namespace {
 
 class ScreenFlowTest : public ShellFixture {
 protected:
+    // The first card plays the stand-in game (game_1's own rounds are tested with game_1).
+    StandInGame standIn{"com.game.miniGame.game_1.GameOne", 10001};
     // From the first-start intro to the start screen.
     void leaveIntro() {
         backKey();

@@ -11,6 +11,8 @@
 #include "TempDir.h"
 #include "WavFiles.h"
 #include "game/Game.h"
+#include "game/define/Define.h"
+#include "game/ui/placeholder/PlaceholderGame.h"
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
@@ -31,6 +33,25 @@
 #include <string>
 
 namespace zorvik::testing {
+
+// While it lives, the class table makes the flow's stand-in game for a card whose game is real, so
+// a flow test can score and end rounds with the stand-in's labelled buttons; the real class comes
+// back at the end (the real games have their own tests).
+class StandInGame {
+public:
+    StandInGame(std::string className, int code) : name_(std::move(className)), real_(Define::factory(name_)) {
+        Define::registerClass(name_, [code] { return std::make_shared<PlaceholderGame>(code); });
+    }
+    ~StandInGame() {
+        if (real_) Define::registerClass(name_, real_);
+    }
+    StandInGame(const StandInGame&) = delete;
+    StandInGame& operator=(const StandInGame&) = delete;
+
+private:
+    std::string name_;
+    Define::Factory real_;
+};
 
 class ShellFixture : public ::testing::Test {
 protected:

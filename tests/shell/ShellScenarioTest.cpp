@@ -11,6 +11,8 @@ namespace {
 
 class ShellScenarioTest : public ShellFixture {
 protected:
+    // The first card plays the stand-in game (game_1's own rounds are tested with game_1).
+    StandInGame standIn{"com.game.miniGame.game_1.GameOne", 10001};
     void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     void walk(const std::string& label, const std::string& to) {
         ASSERT_TRUE(press(label)) << label;
@@ -37,7 +39,7 @@ TEST_F(ShellScenarioTest, FirstStartWalkThenRestartReadsTheSaveBack) {
     ASSERT_EQ(topName(), "help");  // the first play of game 1
     ASSERT_TRUE(press("continue"));
     ASSERT_TRUE(press("score +10"));
-    snap("game_1");
+    snap("standInGame");  // game_1.png is the real game's, from its own scenario
     // Back: the pause menu, then out to the selection and back to the start screen.
     backKey();
     ASSERT_EQ(topName(), "stopMenu");

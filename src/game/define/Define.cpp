@@ -27,6 +27,11 @@ engine::DisplayObjectPtr Define::make(const std::string& name) {
     return it->second();
 }
 
+Define::Factory Define::factory(const std::string& name) {
+    auto it = table().find(name);
+    return it == table().end() ? Factory() : it->second;
+}
+
 std::vector<std::string> Define::names() {
     std::vector<std::string> out;
     for (auto& [name, f] : table()) out.push_back(name);

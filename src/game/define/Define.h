@@ -24,6 +24,8 @@ public:
     static bool has(const std::string& name);
     // A new object of the class, or null for a name nobody registered.
     static engine::DisplayObjectPtr make(const std::string& name);
+    // The factory entered under the name (empty when none).
+    static Factory factory(const std::string& name);
     static std::vector<std::string> names();
 
     struct Registration {

@@ -1,0 +1,218 @@
+#include "game/miniGame/game_1/view/GameView.h"
+
+#include <engine/Library.h>
+#include <engine/Runtime.h>
+#include <engine/Timer.h>
+#include <engine/Tween.h>
+
+#include "game/define/Define.h"
+#include "game/miniGame/game_1/define/Define.h"
+#include "game/miniGame/game_1/model/GameModel.h"
+#include "game/miniGame/game_1/model/xml/ConfigXml.h"
+
+#include <cmath>
+#include <string>
+
+namespace zorvik::game_1 {
+
+PatternSettings GameView::patternSettings() {
+    PatternSettings s;
+    s.clockStartTime = 20000;
+    s.startOnClick = true;  // and a press on a chick (onChickPress)
+    s.pollPeriod = 20;
+    s.bonusTime = ADD_TIME;  // once per cleared layout
+    s.timeAddPosition = {600, 120};
+    s.stageWait = true;
+    s.touchPointMode = true;
+    s.layout = PatternSettings::Template::First;
+    // Paused with the view: the idle timer only (startIdle); pops, shells and pop-ins run on.
+    return s;
+}
+
+GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
+
+void GameView::addBackground() {
+    auto back = engine::library().make(BACK_MC);
+    addChild(back);
+}
+
+void GameView::addLayers() {
+    _chickLayer = std::make_shared<engine::Sprite>();
+    addChild(_chickLayer);
+}
+
+void GameView::addThings() {
+    GameModel::getInstance().level = 0;
+    showLayout();
+}
+
+void GameView::startIdle() {
+    _chickAnimTimer = scope().timer(IDLE_MS);
+    scope() += _chickAnimTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
+    pauseWithView(_chickAnimTimer);
+    _chickAnimTimer->start();
+}
+
+void GameView::showLayout() {
+    // Records are shared by every view: a chick copies what it needs from its record.
+    const auto& chicks = ConfigXml::getInstance().getInfo(GameModel::getInstance().level);
+    _chickNum = static_cast<int>(chicks.size());
+    engine::TweenOptions backOut;
+    backOut.ease = engine::Ease::BackOut;
+    for (const auto& info : chicks) {
+        auto chick = engine::library().make(CHICK_MC);
+        chick->gotoAndStop(1);
+        chick->setPosition(info.x, info.y);
+        chick->set("life", info.life);
+        chick->set("item", info.item);
+        chick->set("score", info.score);
+        std::weak_ptr<engine::MovieClip> weak = chick;
+        hooks_[chick.get()].press = onPress(chick, [this, weak](engine::Event&) {
+            if (auto c = weak.lock()) onChickPress(c);
+        });
+        _chickLayer->addChild(chick);
+        if (!info.item.empty()) {
+            auto shell = std::dynamic_pointer_cast<engine::MovieClip>(
+                zorvik::Define::make(std::string(Define::ITEM_PREFIX) + info.item));
+            if (shell) {
+                shell->gotoAndStop(info.life);
+                const bool half = info.item == "item_1";
+                shell->setPosition(info.x, info.y - (half ? 0 : WHOLE_SHELL_RISE));
+                shell->setMouseEnabled(false);
+                shell->setMouseChildren(false);
+                addChild(shell);
+                chick->set("itemMc", shell);
+                shell->setScale(SHELL_FROM_SCALE);
+                scope().tween(shell, POP_IN_SECONDS, {{"scaleX", 1}, {"scaleY", 1}}, backOut);
+            }
+        }
+        chick->setScale(CHICK_FROM_SCALE);
+        scope().tween(chick, POP_IN_SECONDS, {{"scaleX", 1}, {"scaleY", 1}}, backOut);
+    }
+}
+
+void GameView::onChickPress(const engine::MovieClipPtr& chick) {
+    if (destroyed() || !chick->parent()) return;
+    auto self = shared_from_this();  // a sent event may end the round
+    const int life = chick->get<int>("life") - 1;
+    chick->set("life", life);
+    auto shell = chick->get<engine::MovieClipPtr>("itemMc");
+    if (life <= 0) {
+        popChick(chick);
+        if (destroyed()) return;
+    } else if (life == 1) {
+        if (shell) {
+            playEffect(SOUND_EGG_BROKEN);
+            shell->gotoAndStop(1);
+            followShell(chick, shell);
+        }
+    } else {
+        sendAchCount(ACH_HARD_PRESS, 1, true);
+        if (destroyed()) return;
+        if (shell) {
+            playEffect(SOUND_EGG_BROKEN);
+            shell->gotoAndStop(life);
+            followShell(chick, shell);
+        }
+    }
+    startTime();
+}
+
+void GameView::popChick(const engine::MovieClipPtr& chick) {
+    playEffect(SOUND_CLICK_CHICK);
+    chick->stop();
+    auto dead = engine::library().make(DEAD_MC);
+    dead->setPosition(chick->x(), chick->y());
+    dead->setMouseEnabled(false);
+    dead->setMouseChildren(false);
+    addChild(dead);
+    std::weak_ptr<engine::MovieClip> weakDead = dead;
+    auto watch = std::make_shared<engine::Connection>();
+    *watch = scope().onFrame([weakDead, watch] {
+        auto d = weakDead.lock();
+        if (!d || d->atLastFrame()) {
+            if (d) d->removeFromParent();
+            watch->disconnect();
+        }
+    });
+    // A shell still breaking goes with its chick: nothing stays on the board.
+    removeShell(chick);
+    if (auto it = hooks_.find(chick.get()); it != hooks_.end()) {
+        it->second.press.disconnect();
+        it->second.idle.disconnect();
+        hooks_.erase(it);
+    }
+    _chickLayer->removeChild(chick);
+    --_chickNum;
+    _currentScore += chick->get<int>("score");
+    ++_clickChickNum;
+    sendAchCount(ACH_POPS_A, 1, true);
+    sendAchCount(ACH_POPS_B, 1, true);
+    sendAchCount(ACH_POPS_ROUND, _clickChickNum, false);
+    sendScore();
+    if (destroyed()) return;
+    if (_chickNum <= 0) {
+        auto& model = GameModel::getInstance();
+        model.level = ConfigXml::getInstance().levelAfter(model.level);
+        grantBonus();
+        showLayout();
+    }
+}
+
+void GameView::followShell(const engine::MovieClipPtr& chick, const engine::MovieClipPtr& shell) {
+    auto& hooks = hooks_[chick.get()];
+    hooks.shell.disconnect();
+    std::weak_ptr<engine::MovieClip> weakChick = chick;
+    std::weak_ptr<engine::MovieClip> weakShell = shell;
+    hooks.shell = scope().onFrame([this, weakChick, weakShell] {
+        auto c = weakChick.lock();
+        auto s = weakShell.lock();
+        if (!c || !s) return;
+        auto breakClip = s->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(s->getChildAt(0)) : nullptr;
+        if (breakClip && !breakClip->atLastFrame()) return;
+        if (breakClip) breakClip->stop();
+        hooks_[c.get()].shell.disconnect();
+        if (c->get<int>("life") <= 1) removeShell(c);
+    });
+}
+
+void GameView::removeShell(const engine::MovieClipPtr& chick) {
+    if (auto it = hooks_.find(chick.get()); it != hooks_.end()) it->second.shell.disconnect();
+    auto shell = chick->get<engine::MovieClipPtr>("itemMc");
+    if (!shell) return;
+    engine::Tween::killTweensOf(shell.get());
+    shell->removeFromParent();
+    chick->set("itemMc", engine::MovieClipPtr());
+}
+
+void GameView::idleTick() {
+    const int n = _chickLayer->numChildren();
+    if (n <= 0) return;
+    const int index = std::min(n - 1, static_cast<int>(std::floor(engine::random() * n)));
+    auto chick = std::dynamic_pointer_cast<engine::MovieClip>(_chickLayer->getChildAt(index));
+    if (!chick || chick->get<int>("life") != 1 || chick->currentFrame() != 1) return;
+    chick->gotoAndStop(2);
+    std::weak_ptr<engine::MovieClip> weak = chick;
+    auto& hooks = hooks_[chick.get()];
+    hooks.idle.disconnect();
+    hooks.idle = scope().onFrame([this, weak] {
+        auto c = weak.lock();
+        if (!c) return;
+        auto anim = c->child<engine::MovieClip>("mc_anim");
+        if (anim && !anim->atLastFrame()) return;
+        hooks_[c.get()].idle.disconnect();
+        c->gotoAndStop(1);
+    });
+}
+
+void GameView::onDestroy() {
+    for (auto& [chick, hooks] : hooks_) {
+        hooks.press.disconnect();
+        hooks.shell.disconnect();
+        hooks.idle.disconnect();
+    }
+    hooks_.clear();
+    if (_chickLayer) _chickLayer->removeChildren();
+}
+
+}  // namespace zorvik::game_1

@@ -1,0 +1,112 @@
+// A player's first round of game_1 in the whole program, headless, on a fresh save: the selection
+// screen, game_1's card (a heart spent), the loading screen, the help overlay of the first play, a
+// round of popping chicks with one extra time bought with clocks, and the end screen.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_1/GameOne.h"
+#include "game/miniGame/game_1/view/GameView.h"
+#include "game/model/xml/GameXml.h"
+
+namespace zorvik::testing {
+namespace {
+
+class Game1ScenarioTest : public RoundFixture {
+protected:
+    // A brisk but human pace.
+    static constexpr int PRESS_MS = 180;
+
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    std::shared_ptr<game_1::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_1::GameOne>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_1::GameView>(game->gameView()) : nullptr;
+    }
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+    // Presses the first chick on the board until the time-up overlay comes; `snapAt` ms into the
+    // play, a picture of the board.
+    void playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
+        int played = 0;
+        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
+            auto b = board();
+            ASSERT_TRUE(b);
+            if (b->chickLayer()->numChildren() > 0) {
+                auto chick = b->chickLayer()->getChildAt(0);
+                runtime->click(chick->x(), chick->y());
+            }
+            advance(PRESS_MS);
+            played += PRESS_MS;
+            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) snap(name);
+        }
+        ASSERT_TRUE(timeUp());
+    }
+};
+
+TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScreen) {
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+
+    // game_1's card: a heart goes, then the loading screen.
+    const int hearts = model().userVo.canPlayCount;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().currentGameCode, 10001);
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    EXPECT_EQ(step(), "");
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_1 itself";
+
+    // The first play: the help overlay over a board that waits for its first press.
+    ASSERT_EQ(topName(), "help");
+    EXPECT_EQ(model().userVo.isPlayed(0), 1);
+    EXPECT_TRUE(board()->built());
+    EXPECT_FALSE(board()->isClicked());
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    playUntilTimeUp(8000, "game_1");
+    EXPECT_EQ(topName(), "timeUp item");
+    const int firstScore = model().gameScore;
+    EXPECT_EQ(firstScore, board()->currentScore());
+    EXPECT_EQ((*model().userVo.achData)[10001], board()->clickChickNum()) << "every pop counts towards 10001";
+    snap("game_1-timeUp");
+
+    // The first extra time costs 3 clocks: 5 s more on the same board.
+    ASSERT_TRUE(press("go on"));
+    const int clocks = model().userVo.clockNum;
+    acceptOffer();
+    EXPECT_EQ(model().userVo.clockNum, clocks - 3);
+    EXPECT_FALSE(board()->model()->isStop);
+    const int64_t resumedAt = runtime->now();
+    playUntilTimeUp();
+    // Every layout cleared meanwhile added its second.
+    const auto bonuses = std::count_if(engine::sound::played().begin(), engine::sound::played().end(),
+                                       [&](const engine::SoundRecord& r) {
+                                           return r.linkage == MiniGameView::SOUND_ADD_TIME && r.startedAt >= resumedAt;
+                                       });
+    EXPECT_NEAR(static_cast<double>(runtime->now() - resumedAt), 5000.0 + game_1::GameView::ADD_TIME * bonuses,
+                2 * PRESS_MS);
+    EXPECT_GT(model().gameScore, firstScore);
+
+    // No clocks for the second: the clock offer comes instead, refused, and the round ends.
+    ASSERT_TRUE(press("go on"));
+    ASSERT_TRUE(runner().clockShopPopUp());
+    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    const int score = end->get<int>("score");
+    EXPECT_EQ(score, model().gameScore);
+    EXPECT_GE(model().changeSocreToStar(10001, score), 3) << "a brisk player earns three stars: score " << score;
+    snap("game_1-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing

@@ -1,0 +1,244 @@
+// The view pattern every mini-game shares, one suite for all of them: each game adds a row (how to
+// make it, a point on its board that is none of its own things, and a way to score once).
+#include "MiniGameFixture.h"
+#include "ProbeGame.h"
+
+#include <engine/MovieClip.h>
+#include <engine/Sprite.h>
+
+#include "game/miniGame/game_1/GameOne.h"
+#include "game/miniGame/game_1/view/GameView.h"
+
+#include <functional>
+
+namespace zorvik::testing {
+namespace {
+
+struct PatternRow {
+    std::string name;
+    std::function<std::shared_ptr<AbstractMiniGame>()> make;
+    // A press here starts the clock through the view's own trigger, touching none of the game's things.
+    engine::Point board;
+    // Raises the score by at least one (and, in most games, starts the clock).
+    std::function<void(MiniGameFixture&)> scoreOnce;
+};
+
+std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
+
+const PatternRow ROWS[] = {
+    {"game_1", [] { return std::make_shared<game_1::GameOne>(); }, {80, 760},
+     [](MiniGameFixture& f) {
+         auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
+         f.tap(chick->x(), chick->y());
+     }},
+    {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
+     [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
+};
+
+class PatternTest : public ::testing::TestWithParam<PatternRow>, public MiniGameFixture {
+protected:
+    void SetUp() override {
+        take(GetParam().make());
+        ASSERT_TRUE(view());
+        ASSERT_TRUE(view()->built());
+        start = view()->settings().clockStartTime;
+    }
+    void startClock() {
+        tap(GetParam().board.x, GetParam().board.y);
+        ASSERT_TRUE(view()->isClicked());
+    }
+    bool stopped() const { return view()->model()->isStop; }
+    int start = 0;
+};
+
+TEST_P(PatternTest, AButtonPressedBeforeAnyOtherPressLeavesTheClockUnstarted) {
+    struct Case {
+        bool help;
+        const char* sent;
+    };
+    for (auto [help, expected] : {Case{false, ConstVar::GAME_STOP}, Case{true, ConstVar::GAME_HELP}}) {
+        forget();
+        auto button = help ? view()->helpButton() : view()->stopButton();
+        // A press on a part of the button, not on the button itself, is still the button's.
+        auto part = std::make_shared<engine::Sprite>();
+        part->graphics().beginFill(0x000000);
+        part->graphics().drawRect(20, 20, 30, 30);
+        button->addChild(part);
+        auto p = part->localToGlobal({35, 35});
+        tap(p.x, p.y);
+        EXPECT_EQ(sent, std::vector<std::string>{expected});
+        EXPECT_TRUE(stopped());
+        EXPECT_FALSE(view()->isClicked());
+        runtime->advance(1500);
+        game->resume();
+        runtime->advance(2000);
+        EXPECT_FALSE(view()->isClicked()) << expected;
+        EXPECT_EQ(clock(), start) << expected;
+        button->removeChild(part);
+    }
+    // Only now does a press on the board start it.
+    startClock();
+    runtime->advance(1000);
+    EXPECT_LT(clock(), start);
+}
+
+TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
+    GetParam().scoreOnce(*this);
+    startClock();
+    const int score = view()->currentScore();
+    ASSERT_GT(score, 0);
+    forget();
+    runtime->advance(start - 100);
+    EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
+    runtime->advance(200);
+    EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(clock(), 0);
+    // The back key and a deactivation during the time-up overlay open no pause menu.
+    game->stop();
+    game->stop(false, true);
+    runtime->advance(1000);
+    EXPECT_EQ(sent.size(), 1u);
+    // The next round of the same game pauses on the back key like the first.
+    game->dispose();
+    game->start();
+    game->stop();
+    EXPECT_EQ(sentOf(ConstVar::GAME_STOP).size(), 1u);
+}
+
+TEST_P(PatternTest, TheRunnersFiveSecondsAfterATimeOutLetTheRoundGoOn) {
+    startClock();
+    runtime->advance(start + 100);
+    ASSERT_EQ(sentOf(ConstVar::GAME_OVER).size(), 1u);
+    // The time-up overlay and the continue countdown: not charged.
+    runtime->advance(4000);
+    game->addTime(5000);
+    game->resume();
+    EXPECT_FALSE(stopped());
+    runtime->advance(4900);
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER).size(), 1u);
+    EXPECT_GT(clock(), 0);
+    runtime->advance(200);
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER).size(), 2u);
+}
+
+TEST_P(PatternTest, AThreeSecondPauseIsNotCharged) {
+    startClock();
+    runtime->advance(5000);
+    game->stop();
+    EXPECT_EQ(sentOf(ConstVar::GAME_STOP).size(), 1u);
+    runtime->advance(3000);
+    game->resume();
+    runtime->advance(1);
+    EXPECT_NEAR(clock(), start - 5000, 60);
+    runtime->advance(start - 5000 - 100);
+    EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
+    runtime->advance(200);
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER).size(), 1u);
+}
+
+TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) {
+    GetParam().scoreOnce(*this);
+    startClock();
+    runtime->advance(3000);
+    ASSERT_GT(view()->currentScore(), 0);
+    auto old = view();
+    game->dispose();
+    EXPECT_TRUE(old->destroyed());
+    EXPECT_EQ(old->numChildren(), 0);
+    game->start();
+    ASSERT_TRUE(view());
+    ASSERT_NE(view(), old);
+    EXPECT_TRUE(view()->built()) << "a replay builds at once: the game is on the stage";
+    EXPECT_FALSE(stopped());
+    EXPECT_EQ(view()->currentScore(), 0);
+    runtime->advance(2000);
+    EXPECT_FALSE(view()->isClicked());
+    EXPECT_EQ(clock(), start);
+    forget();
+    startClock();
+    runtime->advance(start + 100);
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over 0"});
+}
+
+TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {
+    startClock();
+    game->addTime(5000);
+    auto clip = view()->timeAddClip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->parent(), view()->timeAddLayer().get());
+    auto num = [&] { return clip->child<engine::MovieClip>("mc_num"); };
+    ASSERT_TRUE(num());
+    EXPECT_EQ(num()->currentFrame(), 6);
+    EXPECT_EQ(soundsPlayed().back(), MiniGameView::SOUND_ADD_TIME);
+    runtime->advanceFrames(10);
+    const int frame = clip->currentFrame();
+    EXPECT_GT(frame, 1);
+    EXPECT_EQ(num()->currentFrame(), 6);
+
+    game->stop();
+    runtime->advanceFrames(30);
+    EXPECT_EQ(clip->currentFrame(), frame);
+    game->resume();
+    runtime->advanceFrames(5);
+    EXPECT_GT(clip->currentFrame(), frame);
+
+    // A new showing during this one starts it again with the new amount.
+    game->addTime(2000);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(num()->currentFrame(), 3);
+    runtime->advanceFrames(3);
+    EXPECT_EQ(num()->currentFrame(), 3);
+    runtime->advanceFrames(clip->totalFrames() + 2);
+    EXPECT_FALSE(view()->timeAddPlaying());
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(view()->timeAddLayer()->numChildren(), 0);
+}
+
+TEST_P(PatternTest, AViewBuiltAtTheFirstPlayStandsRightUnderTheHelpOverlay) {
+    // The runner's first play: start, a silent pause for the help overlay, then the loader puts the
+    // game on its layer.
+    runtime->stage().removeChild(game);
+    take(GetParam().make(), false);
+    game->stop(false, false);
+    EXPECT_TRUE(sent.empty());
+    const bool waits = view()->settings().stageWait;
+    EXPECT_EQ(view()->built(), !waits);
+    stage();
+    ASSERT_TRUE(view()->built());
+    // A view that waited builds unpaused beneath the overlay; one built at once stays paused.
+    EXPECT_EQ(stopped(), !waits);
+    runtime->advance(3000);
+    EXPECT_FALSE(view()->isClicked());
+    if (waits) {
+        // The back key reaches it and opens the pause menu above the overlay.
+        game->stop();
+        EXPECT_EQ(sentOf(ConstVar::GAME_STOP).size(), 1u);
+    }
+    // The overlay's tap resumes the round; the clock still waits for its trigger.
+    game->resume();
+    runtime->advance(2000);
+    EXPECT_FALSE(view()->isClicked());
+    EXPECT_EQ(clock(), start);
+    startClock();
+}
+
+TEST_P(PatternTest, DestroyFromInsideTheViewsOwnCallbackEndsEverything) {
+    startClock();
+    // The round ends from inside the view's own time-out.
+    auto c = game->addEventListener(ConstVar::GAME_OVER, [this](engine::Event&) { game->dispose(); });
+    auto old = view();
+    runtime->advance(start + 100);
+    EXPECT_TRUE(old->destroyed());
+    EXPECT_FALSE(game->gameView());
+    forget();
+    runtime->advance(30000);
+    EXPECT_TRUE(sent.empty());
+    c.disconnect();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, PatternTest, ::testing::ValuesIn(ROWS),
+                         [](const ::testing::TestParamInfo<PatternRow>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zorvik::testing
