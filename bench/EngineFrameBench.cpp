@@ -162,5 +162,3 @@ void BM_PlainSDL(benchmark::State& state) {
 BENCHMARK(BM_PlainSDL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

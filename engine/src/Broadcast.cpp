@@ -34,7 +34,7 @@ void broadcast(const std::string& type, const EventDispatcher* except) {
         EventDispatcher* owner = tableOwner(*t);
         if (!owner || owner == except || !tableListens(*t, type)) continue;
         Event e(type);
-        owner->dispatchEvent(e);
+        owner->dispatch(e, false);
     }
 }
 

@@ -31,8 +31,8 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_) mask_->maskOwners_++;
 }
 
-double DisplayObject::width() const { return localMatrix().apply(localBounds()).width; }
-double DisplayObject::height() const { return localMatrix().apply(localBounds()).height; }
+double DisplayObject::width() const { return boundsUnder(localMatrix()).width; }
+double DisplayObject::height() const { return boundsUnder(localMatrix()).height; }
 
 void DisplayObject::setWidth(double w) {
     const double base = localBounds().width;
@@ -69,18 +69,19 @@ Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
     Matrix toSpace = concatenatedMatrix();
     if (space) toSpace = space->concatenatedMatrix().inverted() * toSpace;
     else toSpace = Matrix{};
-    return toSpace.apply(localBounds());
+    return boundsUnder(toSpace);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
-    Rectangle a = concatenatedMatrix().apply(localBounds());
-    Rectangle b = other.concatenatedMatrix().apply(other.localBounds());
+    Rectangle a = boundsUnder(concatenatedMatrix());
+    Rectangle b = other.boundsUnder(other.concatenatedMatrix());
     return a.intersects(b);
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     const Matrix world = concatenatedMatrix();
-    if (!shapeFlag) return world.apply(localBounds()).contains(stageX, stageY);
+    if (!shapeFlag) return boundsUnder(world).contains(stageX, stageY);
+    if (!world.invertible()) return false;
     Point lp = world.inverted().apply(stageX, stageY);
     return hitsLocal(lp.x, lp.y);
 }

@@ -108,11 +108,11 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
     return false;
 }
 
-Rectangle DisplayObjectContainer::localBounds() const {
-    Rectangle r = ownBounds();
+Rectangle DisplayObjectContainer::boundsUnder(const Matrix& m) const {
+    Rectangle r = m.apply(ownBounds());
     for (auto& c : children_) {
         if (!c->visible() || c->isMask()) continue;
-        r = r.united(c->localMatrix().apply(c->localBounds()));
+        r = r.united(c->boundsUnder(m * c->localMatrix()));
     }
     return r;
 }
@@ -120,7 +120,7 @@ Rectangle DisplayObjectContainer::localBounds() const {
 bool DisplayObjectContainer::hitsLocal(double lx, double ly) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         auto& c = *it;
-        if (!c->visible() || c->isMask()) continue;
+        if (!c->visible() || c->isMask() || !c->localMatrix().invertible()) continue;
         Point p = c->localMatrix().inverted().apply(lx, ly);
         if (c->mask()) {
             Point g = localToGlobal({lx, ly});
@@ -140,7 +140,7 @@ void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& world, dou
         const Matrix w = world * c->localMatrix();
         if (c->mask()) {
             const DisplayObject* m = c->mask().get();
-            ctx.pushClip(m->concatenatedMatrix().apply(m->localBounds()));
+            ctx.pushClip(m->boundsUnder(m->concatenatedMatrix()));
             c->render(ctx, w, a);
             ctx.popClip();
         } else {

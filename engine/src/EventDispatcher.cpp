@@ -103,16 +103,18 @@ bool EventDispatcher::invoke(Event& e, EventPhase phase) {
     return true;
 }
 
-bool EventDispatcher::dispatchEvent(Event& event) {
+bool EventDispatcher::dispatchEvent(Event& event) { return dispatch(event, true); }
+
+bool EventDispatcher::dispatch(Event& event, bool travel) {
     if (event.inFlight_) {
         // Re-dispatching an event that is still travelling: send a fresh copy.
         auto copy = event.clone();
         copy->inFlight_ = false;
-        return dispatchEvent(*copy);
+        return dispatch(*copy, travel);
     }
     auto self = selfRef();
     std::vector<std::shared_ptr<EventDispatcher>> path;
-    collectAncestors(path);
+    if (travel) collectAncestors(path);
     event.inFlight_ = true;
     event.target_ = this;
     event.stopped_ = event.stoppedNow_ = event.prevented_ = false;

@@ -17,6 +17,7 @@ Hit find(DisplayObject* o, const Matrix& parentWorld, double sx, double sy) {
     if (!o->visible() || o->isMask()) return {};
     if (!maskAllows(*o, sx, sy)) return {};
     const Matrix w = parentWorld * o->localMatrix();
+    if (!w.invertible()) return {};  // squashed flat: nothing of it or its children is under a point
     if (!o->isContainer()) {
         const Point lp = w.inverted().apply(sx, sy);
         if (!o->hitsLocal(lp.x, lp.y)) return {};
@@ -49,9 +50,11 @@ void tick(DisplayObject* o) {
     // Children made by this tick start next frame; children removed by it are skipped.
     auto snapshot = c->children();
     o->frameTick();
-    if (!o->onStage()) return;  // it left the stage during its own tick: its children stop too
-    for (auto& ch : snapshot)
+    for (auto& ch : snapshot) {
+        // Off the stage during its own tick or a child's: the children left stop too.
+        if (!o->onStage()) return;
         if (ch->parent() == c) tick(ch.get());
+    }
 }
 
 }  // namespace

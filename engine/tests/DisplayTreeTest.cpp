@@ -110,6 +110,9 @@ struct HitCase {
     bool masked;
     const char* expected;  // name of the target, "stage" when nothing is hit
 };
+// Named by what it shows (the default printer dumps the bytes, padding included, which memory
+// checkers report as uninitialised).
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 
 class HitTesting : public ::testing::TestWithParam<HitCase> {};
 
@@ -183,4 +186,82 @@ TEST(DisplayTree, AnObjectThatLeavesTheStageDuringItsTickTakesItsChildrenAlong) 
     rt.stage().tickAll();
     EXPECT_EQ(parent->ticks, 1);
     EXPECT_EQ(child->ticks, 0);
+}
+
+TEST(DisplayTree, ChildrenLeftAfterASiblingTookTheirParentOffTheStageDoNotTick) {
+    Runtime rt;
+    auto parent = std::make_shared<Ticker>();
+    auto first = std::make_shared<Ticker>();
+    auto second = std::make_shared<Ticker>();
+    parent->addChild(first);
+    parent->addChild(second);
+    rt.stage().addChild(parent);
+    first->onTick = [&] { parent->removeFromParent(); };
+    rt.stage().tickAll();
+    EXPECT_EQ(first->ticks, 1);
+    EXPECT_EQ(second->ticks, 0);  // off the stage now, like its parent
+}
+
+// An object squashed flat (a pop-up scaling in from 0) covers no area, so it takes no press,
+// wherever its content lies relative to its registration point.
+TEST(DisplayTree, AnObjectScaledToZeroTakesNoPress) {
+    Runtime rt;
+    auto flat = box(0, 0, 100, 100);
+    flat->setName("flat");
+    flat->setScaleX(0);
+    auto panel = std::make_shared<Sprite>();  // content centred on a point near the corner
+    panel->setName("panel");
+    panel->setPosition(40, 40);
+    panel->addChild(box(-50, -50, 100, 100));
+    panel->setScale(0);
+    auto holder = std::make_shared<Sprite>();
+    holder->setName("holder");
+    auto squashed = box(0, 0, 100, 100);
+    squashed->setScaleY(0);
+    holder->addChild(squashed);
+    for (auto& o : {flat, panel, holder}) rt.stage().addChild(o);
+    for (Point p : {Point{500, 500}, Point{700, 300}, Point{0, 0}}) {
+        EXPECT_EQ(rt.stage().hitTarget(p.x, p.y).get(), &rt.stage()) << p.x << "," << p.y;
+        EXPECT_FALSE(flat->hitTestPoint(p.x, p.y, true));
+        EXPECT_FALSE(holder->hitTestPoint(p.x, p.y, true));
+    }
+    flat->setScaleX(1);
+    EXPECT_EQ(rt.stage().hitTarget(50, 50), flat);
+}
+
+// Each piece of content is mapped into the asked space on its own, so turns that cancel out down
+// the tree give the tight box, not the box around a turned box.
+TEST(DisplayTree, BoundsOfTurnedObjectsInTurnedParentsAreTight) {
+    Runtime rt;
+    auto outer = std::make_shared<Sprite>();
+    auto inner = box(0, 0, 100, 10);
+    inner->setRotation(45);
+    outer->addChild(inner);
+    outer->setPosition(200, 100);
+    outer->setRotation(-45);
+    outer->setScale(2);
+    rt.stage().addChild(outer);
+    const Rectangle r = outer->getBounds(&rt.stage());
+    EXPECT_NEAR(r.x, 200, 1e-9);
+    EXPECT_NEAR(r.y, 100, 1e-9);
+    EXPECT_NEAR(r.width, 200, 1e-9);
+    EXPECT_NEAR(r.height, 20, 1e-9);
+    EXPECT_NEAR(outer->width(), 200, 1e-9);
+    EXPECT_NEAR(outer->height(), 20, 1e-9);
+    // Inside the loose box around the turned child's box, well clear of the bar itself.
+    auto near = box(200, 180, 10, 10);
+    rt.stage().addChild(near);
+    EXPECT_FALSE(outer->hitTestObject(*near));
+    EXPECT_FALSE(outer->hitTestPoint(205, 185));
+    EXPECT_TRUE(outer->hitTestPoint(395, 115));
+    // The same in another object's space.
+    auto frame = std::make_shared<Sprite>();
+    frame->setPosition(50, 40);
+    frame->setScale(0.5);
+    rt.stage().addChild(frame);
+    const Rectangle inFrame = outer->getBounds(frame.get());
+    EXPECT_NEAR(inFrame.x, 300, 1e-9);
+    EXPECT_NEAR(inFrame.y, 120, 1e-9);
+    EXPECT_NEAR(inFrame.width, 400, 1e-9);
+    EXPECT_NEAR(inFrame.height, 40, 1e-9);
 }

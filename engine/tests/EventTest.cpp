@@ -122,3 +122,28 @@ TEST(Events, EnterFrameReachesListenersOffTheStage) {
     off.reset();  // a destroyed listener is simply skipped
     rt.advance(100);
 }
+
+// enterFrame, activate and deactivate go to each listening object itself: they never travel the
+// tree, so an ancestor does not hear its children's copies in a capture phase.
+TEST(Events, BroadcastEventsReachEachListenerOnceAtItsTarget) {
+    Runtime rt;
+    Tree t;
+    rt.stage().addChild(t.root);
+    std::vector<std::string> heard;
+    for (const char* type : {Event::ENTER_FRAME, Event::DEACTIVATE}) {
+        heard.clear();
+        t.root->addEventListener(type, [&](Event& e) { heard.push_back("root capture " + e.type()); }, true);
+        for (auto& s : {t.root, t.mid, t.leaf})
+            s->addEventListener(type, [&heard, s = s.get()](Event& e) {
+                EXPECT_EQ(e.target(), s);
+                EXPECT_EQ(e.eventPhase(), EventPhase::AtTarget);
+                heard.push_back(s->name());
+            });
+        if (std::string(type) == Event::ENTER_FRAME) rt.advanceFrames(1);
+        else {
+            rt.notifyDeactivate();
+            rt.advance(0);
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"root", "mid", "leaf"})) << type;
+    }
+}

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "TempDir.h"
+#include <engine/testing/TempDir.h>
 
 namespace {
 
@@ -243,7 +243,7 @@ TEST(HttpAddress, RefusedAddressAnswersZeroAtTheNextTurnWithoutNetwork) {
 
 TEST(HttpTls, UnverifiablePeerGivesStatusZero) {
     if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl is not installed";
-    engine::test::TempDir dir;
+    engine::testing::TempDir dir;
     const std::string key = (dir.path() / "key.pem").string(), cert = (dir.path() / "cert.pem").string();
     const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " + key +
                             " -out " + cert + " >/dev/null 2>&1";

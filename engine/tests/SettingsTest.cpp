@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempDir.h"
+#include <engine/testing/TempDir.h>
 
 namespace {
 
@@ -24,7 +24,7 @@ struct EnvVar {
 };
 
 TEST(Settings, FileNestedAndFlatKeysEnvironmentWinsEmptyByDefault) {
-    engine::test::TempDir dir;
+    engine::testing::TempDir dir;
     const auto file = dir.path() / "settings.json";
     spit(file, R"({"ranking": {"baseUrl": "https://rank.example.org:8443"},
                    "share.sinaHost": "https://share.example.org",
@@ -67,7 +67,7 @@ TEST(Settings, BrokenFileIsIgnoredAndReportedWithoutItsContent) {
         R"([")" + secret + R"("])",                   // not an object
     };
     for (const auto& text : files) {
-        engine::test::TempDir dir;
+        engine::testing::TempDir dir;
         const auto file = dir.path() / "settings.json";
         spit(file, text);
         ::testing::internal::CaptureStderr();
@@ -80,7 +80,7 @@ TEST(Settings, BrokenFileIsIgnoredAndReportedWithoutItsContent) {
 }
 
 TEST(Settings, GlobalSettingsFollowTheDataFolder) {
-    engine::test::TempDir a, b;
+    engine::testing::TempDir a, b;
     spit(a.path() / "settings.json", R"({"ranking.baseUrl": "https://a.example"})");
     spit(b.path() / "settings.json", R"({"ranking.baseUrl": "https://b.example"})");
     engine::LocalStore::setDataDir(a.str());

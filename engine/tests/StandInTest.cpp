@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "TempDir.h"
+#include <engine/testing/TempDir.h>
 
 namespace {
 
@@ -30,7 +30,7 @@ using Statuses = std::vector<std::pair<std::string, std::string>>;
 struct IsolatedSettings {
     IsolatedSettings() { engine::LocalStore::setDataDir(dir.str()); }
     ~IsolatedSettings() { engine::LocalStore::setDataDir(""); }
-    engine::test::TempDir dir;
+    engine::testing::TempDir dir;
 };
 
 struct SoundSetting {

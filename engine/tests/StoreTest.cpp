@@ -13,7 +13,7 @@
 #include <optional>
 #include <sstream>
 
-#include "TempDir.h"
+#include <engine/testing/TempDir.h>
 
 namespace fs = std::filesystem;
 using engine::LocalStore;
@@ -47,7 +47,7 @@ protected:
             if (e.path() != file) out.push_back(e.path());
         return out;
     }
-    engine::test::TempDir dir;
+    engine::testing::TempDir dir;
 };
 
 // A record shaped like the game's save: every field type it stores.

@@ -131,6 +131,7 @@ struct OwnHandlerCase {
     const char* name;
     int action;  // 0 stop, 1 reset, 2 drop the last shared_ptr, 3 destroy the object it is a member of
 };
+void PrintTo(const OwnHandlerCase& c, std::ostream* os) { *os << c.name; }  // not its padding bytes
 
 class TimerOwnHandler : public ::testing::TestWithParam<OwnHandlerCase> {};
 

@@ -34,6 +34,7 @@ struct EaseCase {
     const char* name;
     double at25, at50, at75;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }  // not its padding bytes
 
 class Easing : public ::testing::TestWithParam<EaseCase> {};
 
@@ -136,6 +137,7 @@ struct KillCase {
     double x;       // where x stands after the kill at 500 ms
     int completes;
 };
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenKill : public ::testing::TestWithParam<KillCase> {};
 

@@ -141,7 +141,8 @@ protected:
     }
     // The real start and selection screens: the button that sends the event `label`. The day's reward
     // is claimed first when its panel covers the start screen; "next" on the selection taps the
-    // current card and waits for the heart to go.
+    // current card and waits for the heart to go; the game asked for stays the one the test chose
+    // (GameModel::currentGameCode before the tap).
     bool pressOnScreen(const std::string& label) {
         auto& kids = uiLayer().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -158,7 +159,14 @@ protected:
             if (auto chose = std::dynamic_pointer_cast<ChoseGameUI>(*it)) {
                 if (label == "next") {
                     auto next = std::make_shared<bool>(false);
-                    auto c = chose->addEventListener("next", [next](engine::Event&) { *next = true; }, false, 1);
+                    const int chosen = model().currentGameCode;
+                    auto c = chose->addEventListener(
+                        "next",
+                        [this, next, chosen](engine::Event&) {
+                            *next = true;
+                            model().currentGameCode = chosen;
+                        },
+                        false, 1);
                     auto card = chose->card(model().choseGamePage);
                     const bool took = card && tapOn(card);
                     for (int frames = 0; took && !*next && frames < 600; ++frames) runtime->advanceFrames(1);

@@ -26,9 +26,9 @@ TEST_F(ShellScenarioTest, FirstStartWalkThenRestartReadsTheSaveBack) {
     ASSERT_EQ(step(), "animView");
     snap("animView");
     walk("back", "startView");
-    snap("startView");
+    snap("shellWalk-startView");  // startView.png is the hub scenario's
     walk("next", "choseGameView");
-    snap("choseGameView");
+    snap("shellWalk-choseGameView");
     model().currentGameCode = 10001;
     ASSERT_TRUE(press("next"));
     advance(1000);

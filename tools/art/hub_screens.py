@@ -385,7 +385,7 @@ def start_screen():
             f'<circle cx="-8" cy="20" r="5" fill="{COCOA}"/><circle cx="16" cy="20" r="5" fill="{COCOA}"/>')
     round_icon_button("startBtnAch", trophy, "BADGES", SKY)
     round_icon_button("startBtnSet", gear, "SETTINGS", SKY)
-    button("startBtnShop", "plate_blue_small", "SHOP", 28, 1.0, icon=f'<g transform="translate(-44 -6) scale(0.8)">{cart}</g>')
+    button("startBtnShop", "plate_blue_small", "SHOP", 26, 1.0, icon=f'<g transform="translate(-52 -4) scale(0.7)">{cart}</g>')
     plus = (f'<path d="M0 -14 V10 M-12 -2 H12" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round"/>')
     symbol("startBtnPlus", {"note": "a small round plus: more clocks and hearts in the shop", "actions": {"1": "stop"},
                             "layers": [{"name": "plate", "keys": [{"symbol": "com.style.plate_red_round", "scale": 0.62}]},
@@ -502,7 +502,7 @@ def scene(icon):
                 out += chick(x, y, 0.75)
                 if (r + c) % 2 == 1:
                     out += f'<path d="M{x - 44} {y + 14} l14 -12 l14 12 l16 -14 l16 14 l14 -12 l14 14 C{x + 44} {y + 60} {x - 44} {y + 60} {x - 44} {y + 14} Z" fill="{SHELL}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
-        return out + f'<path d="M70 60 l20 30 l8 -10 z" fill="#FFFFFF" stroke="{COCOA}" stroke-width="3"/>'
+        return out
     if g == "2":  # nest hopper: water, nests, a hop arc
         out = f'<rect x="-190" y="-205" width="380" height="330" fill="#BDEBFF"/><rect x="-190" y="20" width="380" height="105" fill="{SKY}"/>'
         out += "".join(f'<path d="M{x} 40 q12 -8 24 0 t24 0" stroke="#FFFFFF" stroke-width="4" fill="none" opacity="0.7"/>' for x in (-170, -40, 90))
@@ -609,11 +609,11 @@ def card_frame(inner, title, footer):
             + footer)
 
 
-def card_face(icon, title, locked_need=None):
+def card_face(icon, title, locked=False, locked_need=None):
     inner = scene(icon)
-    if locked_need is not None:
+    if locked:
         footer = (f'<rect x="-150" y="136" width="300" height="72" rx="30" fill="#E6DDD3" stroke="#A6907E" stroke-width="4"/>'
-                  + star(-88, 172, 22, fill=SUN) + text(20, 172, f"{locked_need} to open" if locked_need else "soon!", 28, fill=COCOA, stroke=None))
+                  + star(-88, 172, 22, fill=SUN) + text(20, 172, "soon!" if locked_need is None else f"{locked_need} to open", 28, fill=COCOA, stroke=None))
         veil = (f'<filter id="grey"><feColorMatrix type="saturate" values="0.2"/></filter>'
                 f'<g filter="url(#grey)" opacity="0.75">{inner}</g>'
                 f'<rect x="-190" y="-205" width="380" height="330" fill="#FFFFFF" opacity="0.35"/>')
@@ -644,7 +644,7 @@ def cards():
                                                   for a in [k * math.pi / 4 for k in range(8)]))
     for icon, title, need in CARDS:
         face_open = pic(f"{icon}_open", box(CARD_W, CARD_H), card_face(icon, title))
-        face_locked = pic(f"{icon}_locked", box(CARD_W, CARD_H), card_face(icon, title, need if need is not None else 0))
+        face_locked = pic(f"{icon}_locked", box(CARD_W, CARD_H), card_face(icon, title, True, need))
         stars = [{"name": f"star {k}", "keys": [{"symbol": "cardStar", "name": f"star{k}", "x": -180 + 60 * k, "y": 172}]}
                  for k in range(1, 6)] if need is not None else []
         symbol(f"{icon}_box", {"note": "mc_box: the open card's face with its five stars (star1..star5)",
@@ -698,7 +698,7 @@ def selection_screen():
                            "layers": [{"sequence": title_pics}]})
     button("choseBtnBack", "plate_blue_small", "BACK", 30, 1.0,
            icon=f'<path d="M-62 -4 l22 -18 v36 z" fill="#FFFFFF" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>')
-    cart = (f'<g transform="translate(-50 -4) scale(0.8)"><path d="M-30 -20 h10 l8 30 h30 l8 -22 h-42" fill="none" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"/>'
+    cart = (f'<g transform="translate(-56 -4) scale(0.7)"><path d="M-30 -20 h10 l8 30 h30 l8 -22 h-42" fill="none" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"/>'
             f'<circle cx="-8" cy="20" r="5" fill="{COCOA}"/><circle cx="16" cy="20" r="5" fill="{COCOA}"/></g>')
     button("choseBtnShop", "plate_orange", "SHOP", 32, 0.72, icon=cart)
     symbol("choseClockIcon", {"note": "btn_shop_2: the clock icon beside the clock counter (no action)",

@@ -116,6 +116,10 @@ public:
     // ---- for the runtime and subclasses ----
     // The content bounds in the object's own space, children included.
     virtual Rectangle localBounds() const { return {}; }
+    // The box around the content (children included) mapped through `m`. Containers map each
+    // child's content through its own full transform, so turns that cancel out down the tree still
+    // give a tight box.
+    virtual Rectangle boundsUnder(const Matrix& m) const { return m.apply(localBounds()); }
     // True if the local point lies on drawn content (pixels or filled shapes), children included.
     virtual bool hitsLocal(double lx, double ly) const { return false; }
     virtual void render(RenderContext& ctx, const Matrix& world, double alpha) {}

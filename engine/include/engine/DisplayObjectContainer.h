@@ -40,7 +40,8 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-    Rectangle localBounds() const override;
+    Rectangle localBounds() const override { return boundsUnder(Matrix{}); }
+    Rectangle boundsUnder(const Matrix& m) const override;
     bool hitsLocal(double lx, double ly) const override;
     void render(RenderContext& ctx, const Matrix& world, double alpha) override;
     bool isContainer() const override { return true; }

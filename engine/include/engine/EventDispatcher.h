@@ -16,6 +16,7 @@ using Listener = std::function<void(Event&)>;
 
 namespace detail {
 struct ListenerTable;
+void broadcast(const std::string& type, const EventDispatcher* except);
 }
 
 class EventDispatcher {
@@ -57,6 +58,9 @@ protected:
 
 private:
     friend class Runtime;
+    friend void detail::broadcast(const std::string& type, const EventDispatcher* except);
+    // `travel` false: the target's own listeners only (events sent to every listener directly).
+    bool dispatch(Event& event, bool travel);
     bool invoke(Event& e, EventPhase phase);
     std::shared_ptr<detail::ListenerTable> table_;
 };

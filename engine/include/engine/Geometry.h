@@ -60,9 +60,11 @@ struct Matrix {
     Point apply(double px, double py) const { return {a * px + c * py + tx, b * px + d * py + ty}; }
     Point apply(Point p) const { return apply(p.x, p.y); }
     double determinant() const { return a * d - b * c; }
+    // False for a transform that squashes the plane flat (a scale of 0): it covers no area.
+    bool invertible() const { return std::abs(determinant()) >= 1e-12; }
     Matrix inverted() const {
         const double det = determinant();
-        if (std::abs(det) < 1e-12) return {0, 0, 0, 0, -tx, -ty};
+        if (!invertible()) return {0, 0, 0, 0, -tx, -ty};
         const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

@@ -7,16 +7,18 @@
 #include "game/Game.h"
 #include "game/model/GameModel.h"
 #include "game/model/TimeModel.h"
-#include "game/ui/HubDigits.h"
+#include "view/NumUtils.h"
+#include "view/TimeUtils.h"
 #include "main/GlobalVars.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zorvik {
 
 namespace {
 
-constexpr const char* FONT = "com.mc.font_2";
+constexpr const char* FONT = NumUtils::FONT_2;
 constexpr int DIGIT_SPACING = 28;
 constexpr double DIGIT_SCALE = 0.9;
 
@@ -74,10 +76,12 @@ void CanPlayCountUI::checkTime() {
         addCount(static_cast<int>(std::min<int64_t>(whole, GlobalVars::FULL_COUNT)), false);
         return;
     }
-    const auto [minutes, seconds] = HubDigits::changeF2(left / 1000, false, true);
-    auto minRow = HubDigits::showNum(minutes, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
+    // A clock set far back may leave more seconds than an int holds: the row shows as many as fit.
+    const auto [minutes, seconds] =
+        TimeUtils::changeF2(static_cast<int>(std::min<int64_t>(left / 1000, INT32_MAX)), false, true);
+    auto minRow = NumUtils::showNum(minutes, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
     minRow->setPosition(315, 53);
-    auto secRow = HubDigits::showNum(seconds, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
+    auto secRow = NumUtils::showNum(seconds, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
     secRow->setPosition(minRow->x() + minRow->width() + 13, 53);
     for (auto& row : {minRow, secRow}) {
         row->setMouseEnabled(false);
@@ -123,7 +127,7 @@ void CanPlayCountUI::showCount() {
     if (c == GlobalVars::FULL_COUNT) {
         countLayer_->addChild(placed("com.mc.maxMc", 350, 54));
     } else if (c > GlobalVars::FULL_COUNT) {
-        auto row = HubDigits::showNum(c - GlobalVars::FULL_COUNT, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
+        auto row = NumUtils::showNum(c - GlobalVars::FULL_COUNT, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
         row->setPosition(333, 53);
         countLayer_->addChild(row);
         countLayer_->addChild(placed("com.mc.font_add", 300, 55));

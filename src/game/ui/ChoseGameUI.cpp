@@ -6,10 +6,11 @@
 #include <engine/Tween.h>
 
 #include "game/Game.h"
+#include "game/define/Define.h"
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/ui/CanPlayCountUI.h"
-#include "game/ui/HubDigits.h"
+#include "view/NumUtils.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
@@ -20,7 +21,7 @@ namespace zorvik {
 
 namespace {
 
-constexpr const char* FONT = "com.mc.font_2";
+constexpr const char* FONT = NumUtils::FONT_2;
 constexpr const char* SOUND_LOCK = "com.c.sound_lock";
 constexpr const char* SOUND_UNLOCK = "com.c.sound_unlock";
 constexpr double POPUP_SECONDS = 0.2;
@@ -77,7 +78,10 @@ ChoseGameUI::ChoseGameUI()
     for (int i = 0; i < pages; ++i) {
         auto card = std::make_unique<Card>();
         card->code = list[i].first;
-        card->clip = engine::library().make("com.mc." + list[i].second);
+        // Cards are made by qualified name through the class table (the library when it has none).
+        const std::string cls = "com.mc." + list[i].second;
+        card->clip = std::dynamic_pointer_cast<engine::MovieClip>(Define::make(cls));
+        if (!card->clip) card->clip = engine::library().make(cls);
         auto& clip = *card->clip;
         clip.set("code", card->code);
         clip.set("missionState", savedState(card->code));
@@ -125,11 +129,11 @@ ChoseGameUI::ChoseGameUI()
     }
 
     // 5. Stars and clocks.
-    auto total = HubDigits::showNum(m.getTotalStar(), 28, FONT, "right", 0.9);
+    auto total = NumUtils::showNum(m.getTotalStar(), 28, FONT, "right", 0.9);
     total->setPosition(1096, 68);
-    auto max = HubDigits::showNum(m.getMaxStar(), 28, FONT, "left", 0.9);
+    auto max = NumUtils::showNum(m.getMaxStar(), 28, FONT, "left", 0.9);
     max->setPosition(1157, 68);
-    auto clocks = HubDigits::showNum(m.userVo.clockNum, 28, FONT, "left", 0.9);
+    auto clocks = NumUtils::showNum(m.userVo.clockNum, 28, FONT, "left", 0.9);
     clocks->setPosition(763, 68);
     for (auto& row : {total, max}) {
         noInput(*row);

@@ -8,18 +8,19 @@
 #include "game/model/GameModel.h"
 #include "game/model/TimeModel.h"
 #include "game/ui/CanPlayCountUI.h"
-#include "game/ui/HubDigits.h"
+#include "view/NumUtils.h"
 #include "game/ui/LoginRewardUI.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zorvik {
 
 namespace {
 
-constexpr const char* FONT = "com.mc.font_2";
+constexpr const char* FONT = NumUtils::FONT_2;
 constexpr double REWARD_MASK_ALPHA = 0.6;
 
 GameModel& model() { return GameModel::getInstance(); }
@@ -55,7 +56,7 @@ StartBgUI::StartBgUI() {
     back_ = engine::library().make("com.mc.startBgMc");
     addChild(back_);
     if (auto bonus = back_->child<engine::MovieClip>("mc_addition")) bonus->gotoAndStop(level + 1);
-    auto score = HubDigits::showNum(totalScore(), 55, FONT, "center", 1.5);
+    auto score = NumUtils::showNum(static_cast<int>(std::min<long long>(totalScore(), INT32_MAX)), 55, FONT, "center", 1.5);
     if (auto marker = back_->getChildByName("mc_aggregateScore")) score->setPosition(marker->x(), marker->y());
     noInput(*score);
     back_->addChild(score);
@@ -76,9 +77,9 @@ StartBgUI::StartBgUI() {
     clockLayer_->setPosition(-28, 680);
     noInput(*clockLayer_);
     addChild(clockLayer_);
-    auto total = HubDigits::showNum(m.getTotalStar(), 28, FONT, "right", 0.9);
+    auto total = NumUtils::showNum(m.getTotalStar(), 28, FONT, "right", 0.9);
     total->setPosition(1096, 740);
-    auto max = HubDigits::showNum(m.getMaxStar(), 28, FONT, "left", 0.9);
+    auto max = NumUtils::showNum(m.getMaxStar(), 28, FONT, "left", 0.9);
     max->setPosition(1157, 740);
     for (auto& row : {total, max}) {
         noInput(*row);
@@ -119,7 +120,7 @@ StartBgUI::StartBgUI() {
         badge_->setScale(0.5);
         noInput(*badge_);
         badge_->addChild(engine::library().make("com.mc.circle"));
-        badge_->addChild(HubDigits::showNum(static_cast<long long>(unseen->size()), 35, FONT, "center", 1));
+        badge_->addChild(NumUtils::showNum(static_cast<int>(unseen->size()), 35, FONT, "center", 1));
         addChild(badge_);
     }
 
@@ -142,7 +143,7 @@ void StartBgUI::hookButton(const char* name, const char* eventType, bool bubbles
 
 void StartBgUI::showClocks() {
     clockLayer_->removeChildren();
-    auto row = HubDigits::showNum(model().userVo.clockNum, 28, FONT, "left", 0.9);
+    auto row = NumUtils::showNum(model().userVo.clockNum, 28, FONT, "left", 0.9);
     row->setPosition(783, 60);
     clockLayer_->addChild(row);
 }

@@ -231,6 +231,12 @@ void UserData::writePlayerName(const std::string& name) {
     commit();
 }
 
+void UserData::writeIme(const std::string& ime) {
+    memory().ime = ime;
+    if (stored_) stored_->ime = ime;
+    commit();
+}
+
 void UserData::addAchCount(int code, int count, bool flushNow) {
     auto& map = stored_ ? stored_->achData : memory().achData;
     (*map)[code] += count;

@@ -44,6 +44,8 @@ public:
     void setAllUnlock();
     void writeMark(int mark);
     void writePlayerName(const std::string& name);
+    // The installation's ranking-service id (made once by the ranking window).
+    void writeIme(const std::string& ime);
 
     // The achievement bookkeeping: written at once, durable with the next flush unless `flushNow`.
     void addAchCount(int code, int count, bool flushNow = false);

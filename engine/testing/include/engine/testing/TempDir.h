@@ -1,10 +1,12 @@
 #pragma once
-// A fresh folder per test, removed afterwards, so tests can run in parallel.
+// A fresh folder per test, removed afterwards (read-only parts included), so tests never share a
+// folder under ctest -j.
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
-namespace engine::test {
+namespace engine::testing {
 
 class TempDir {
 public:
@@ -27,4 +29,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine::test
+}  // namespace engine::testing
