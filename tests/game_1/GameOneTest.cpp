@@ -160,6 +160,17 @@ TEST_F(GameOneTest, AQuickSecondPressLeavesNoShellOnTheBoard) {
     }
 }
 
+TEST_F(GameOneTest, APressOnTheEggRoundAChickIsThePressOfTheChick) {
+    auto chick = reach(3, "item_2");
+    ASSERT_TRUE(chick);
+    runtime->advanceFrames(30);  // popped in
+    // The top of the egg, above the chick itself, and its side.
+    runtime->click(chick->x(), chick->y() - 74);
+    EXPECT_EQ(chick->get<int>("life"), 2);
+    runtime->click(chick->x() + 56, chick->y() + 10);
+    EXPECT_EQ(chick->get<int>("life"), 1);
+}
+
 TEST_F(GameOneTest, TheFirstPressOnAChickScoresAndStartsTheClock) {
     auto chick = chicks()[0];
     press(chick);

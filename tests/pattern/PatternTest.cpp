@@ -237,6 +237,19 @@ TEST_P(PatternTest, DestroyFromInsideTheViewsOwnCallbackEndsEverything) {
     c.disconnect();
 }
 
+TEST_P(PatternTest, ARoundEndedFromInsideAScoreChangeLeavesNothingRunning) {
+    auto c = game->addEventListener(ConstVar::GAME_SCORE_CHANGE, [this](engine::Event&) { game->dispose(); });
+    auto old = view();
+    GetParam().scoreOnce(*this);
+    EXPECT_TRUE(old->destroyed());
+    EXPECT_EQ(old->numChildren(), 0);
+    forget();
+    runtime->advance(30000);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(soundsPlayed().empty());
+    c.disconnect();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, PatternTest, ::testing::ValuesIn(ROWS),
                          [](const ::testing::TestParamInfo<PatternRow>& info) { return info.param.name; });
 

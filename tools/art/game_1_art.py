@@ -30,9 +30,13 @@ eyes_happy = f'''
 vb = 'viewBox="-56 -60 112 120"'
 w(G+'chick.svg', f'<svg xmlns="http://www.w3.org/2000/svg" {vb}>{chick_body}{eyes_open}\n</svg>')
 w(G+'chick_happy.svg', f'<svg xmlns="http://www.w3.org/2000/svg" {vb}>{chick_body}{eyes_happy}\n</svg>')
+# A pad a touch can hardly see that takes presses on the whole of the chick's cell, the egg round a
+# shelled chick included (shells take no presses: they are the chick's).
+w(G+'hit_pad.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -84 128 158"><ellipse cx="0" cy="-6" rx="62" ry="76" fill="#A3D9A5" opacity="0.025"/></svg>')
 j(G+'chickMc.json', {
   'frames': 2, 'actions': {'1': 'stop'},
-  'layers': [{'name': 'chick', 'keys': [
+  'layers': [{'name': 'pad', 'keys': [{'frame': 1, 'art': 'hit_pad.svg'}]},
+             {'name': 'chick', 'keys': [
       {'frame': 1, 'art': 'chick.svg'},
       {'frame': 2, 'symbol': 'chickIdle', 'name': 'mc_anim', 'new': True}]}]},
   note='frame 1 the chick at rest; frame 2 its idle hop, mc_anim, which the view follows to its last frame and then sends the chick back to frame 1')
