@@ -1,0 +1,227 @@
+#include "game/miniGame/game_7/view/GameView.h"
+
+#include <engine/Library.h>
+#include <engine/Timer.h>
+#include <engine/Tween.h>
+
+#include "game/miniGame/game_7/model/GameModel.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zorvik::game_7 {
+
+namespace {
+void noInput(engine::DisplayObjectContainer& c) {
+    c.setMouseEnabled(false);
+    c.setMouseChildren(false);
+}
+}  // namespace
+
+PatternSettings GameView::patternSettings() {
+    PatternSettings s;
+    s.clockStartTime = 20000;
+    s.startOnPointerDown = true;  // a press on a tree also starts it, after being judged
+    s.pollPeriod = 20;
+    s.bonusTime = ADD_TIME;  // once per wave eaten
+    s.timeAddPosition = {600, 120};
+    s.stageWait = false;
+    s.touchPointMode = false;
+    s.layout = PatternSettings::Template::First;
+    // Paused with the view (onStop): the idle timer, the tween list and the chick's child clips.
+    return s;
+}
+
+GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
+
+void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
+
+void GameView::addLayers() {
+    _treeLayer = std::make_shared<engine::Sprite>();
+    _thingLayer = std::make_shared<engine::Sprite>();
+    _chickLayer = std::make_shared<engine::Sprite>();
+    noInput(*_thingLayer);
+    noInput(*_chickLayer);
+    addChild(_treeLayer);
+    addChild(_thingLayer);
+    addChild(_chickLayer);
+}
+
+void GameView::addThings() {
+    auto& model = GameModel::getInstance();
+    model.level = 0;
+    _chickPos = model.treePosArr.front();
+    _chick = engine::library().make(CHICK_MC);
+    _chick->gotoAndStop(STAND_FRAME);
+    _chick->setPosition(_chickPos.x, _chickPos.y);
+    _chickLayer->addChild(_chick);
+    for (const auto& p : model.treePosArr) {
+        auto tree = engine::library().make(TREE_MC);
+        tree->setPosition(p.x, p.y);
+        std::weak_ptr<engine::MovieClip> weak = tree;
+        scope() += tree->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, weak](engine::Event&) {
+            if (auto t = weak.lock()) onTreePress(t);
+        });
+        _treeLayer->addChild(tree);
+        _trees.push_back(tree);
+    }
+    makeWave();
+}
+
+void GameView::startIdle() {
+    _idleTimer = scope().timer(IDLE_FIRST_MS, 1);
+    scope() += _idleTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
+    _idleTimer->start();
+}
+
+void GameView::idleTick() {
+    _idleTimer = scope().timer(IDLE_MS, 1);
+    scope() += _idleTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
+    _idleTimer->start();
+    if (_chick->currentFrame() != HOP_FRAME) _chick->gotoAndStop(LOOK_FRAME);
+}
+
+void GameView::makeWave() {
+    auto& model = GameModel::getInstance();
+    engine::TweenOptions backOut;
+    backOut.ease = engine::Ease::BackOut;
+    for (const auto& p : model.getThingPos(_chickPos)) {
+        auto thing = model.getThingMc();
+        thing->setPosition(p.x, p.y);
+        noInput(*thing);
+        thing->setScale(0);
+        _thingLayer->addChild(thing);
+        _tweenList.push_back(scope().tween(thing, POP_IN_SECONDS, {{"scaleX", 1}, {"scaleY", 1}}, backOut));
+    }
+}
+
+engine::MovieClipPtr GameView::hopClip() const {
+    if (!_chick || _chick->numChildren() == 0) return nullptr;
+    return std::dynamic_pointer_cast<engine::MovieClip>(_chick->getChildAt(0));
+}
+
+void GameView::onTreePress(const engine::MovieClipPtr& tree) {
+    if (destroyed()) return;
+    auto self = shared_from_this();  // a sent event may end the round
+    const engine::Point to{tree->x(), tree->y()};
+    // The chick faces the tree pressed, allowed or not (its art looks to the right).
+    _chick->setScaleX(to.x >= _chickPos.x ? 1 : -1);
+    if (!GameModel::canHop(_chickPos, to)) {
+        playEffect(SOUND_WRONG);
+        showCross(to);
+        return;
+    }
+    _chick->gotoAndStop(HOP_FRAME);
+    if (auto hop = hopClip()) hop->gotoAndPlay(HOP_CLIP_FROM);
+    watchHop();
+    // A hop still under way ends at once where it was heading, and eats there.
+    _chick->setPosition(_chickPos.x, _chickPos.y);
+    eat();
+    if (destroyed()) return;
+    // Its landing (sound and eating) is done with: the move is killed before it ends.
+    engine::Tween::killTweensOf(_chick.get());
+    _chickPos = to;
+    engine::TweenOptions move;
+    move.onComplete = [this] {
+        playEffect(SOUND_ON_TREE);
+        eat();
+    };
+    _tweenList.push_back(scope().tween(_chick, HOP_SECONDS, {{"x", to.x}, {"y", to.y}}, move));
+}
+
+void GameView::eat() {
+    auto self = shared_from_this();
+    engine::MovieClipPtr insect;
+    for (const auto& c : _thingLayer->children()) {
+        if (c->x() == _chickPos.x && c->y() == _chickPos.y) {
+            insect = std::dynamic_pointer_cast<engine::MovieClip>(c);
+            if (insect) break;
+        }
+    }
+    if (!insect) return;
+    engine::Tween::killTweensOf(insect.get());
+    _thingLayer->removeChild(insect);
+    ++_eatNum;
+    ++_currentScore;
+    playEffect(SOUND_EAT_INSECTS);
+    sendScore();
+    for (auto [code, count, save] : {std::tuple{ACH_EATEN_A, 1, true}, std::tuple{ACH_EATEN_B, 1, true},
+                                     std::tuple{ACH_SCORE_A, _currentScore, false},
+                                     std::tuple{ACH_SCORE_B, _currentScore, false}}) {
+        if (destroyed()) return;
+        sendAchCount(code, count, save);
+    }
+    if (destroyed()) return;
+    auto& model = GameModel::getInstance();
+    if (model.thingCount <= 0 || _eatNum % model.thingCount != 0) return;
+    // The wave is eaten: what a pause stops from now on belongs to the next one.
+    _tweenList.clear();
+    model.level = model.levelAfter(model.level);
+    grantBonus();
+    makeWave();
+}
+
+void GameView::showCross(engine::Point at) {
+    auto mark = engine::library().make(CHA_MC);
+    mark->setPosition(at.x, at.y);
+    noInput(*mark);
+    addChild(mark);
+    // It plays once: gone at its last frame (or as soon as its art takes it away itself).
+    std::weak_ptr<engine::MovieClip> weak = mark;
+    auto watch = std::make_shared<engine::Connection>();
+    *watch = scope().onFrame([weak, watch] {
+        auto m = weak.lock();
+        if (m && m->parent() && !m->atLastFrame()) return;
+        if (m) {
+            m->stop();
+            m->removeFromParent();
+        }
+        watch->disconnect();
+    });
+}
+
+void GameView::watchHop() {
+    _hopWatch.disconnect();
+    _hopWatch = scope().onFrame([this] {
+        auto hop = hopClip();
+        if (hop && !hop->atLastFrame()) return;
+        if (hop) hop->stop();
+        _hopWatch.disconnect();
+        _chick->gotoAndStop(STAND_FRAME);
+    });
+}
+
+void GameView::onStop() {
+    _idleWasRunning = _idleTimer && _idleTimer->running();
+    if (_idleWasRunning) _idleTimer->stop();
+    _tweenList.erase(std::remove_if(_tweenList.begin(), _tweenList.end(),
+                                    [](const engine::TweenHandle& t) { return !t.active(); }),
+                     _tweenList.end());
+    for (auto& t : _tweenList) t.pause();
+    if (_chick)
+        for (const auto& c : _chick->children())
+            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c)) clip->stop();
+}
+
+void GameView::onResume() {
+    // The idle timer waits its full delay again.
+    if (_idleWasRunning && _idleTimer) _idleTimer->start();
+    _idleWasRunning = false;
+    for (auto& t : _tweenList) t.resume();
+    if (_chick)
+        for (const auto& c : _chick->children())
+            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c); clip && clip->currentFrame() != 1)
+                clip->play();
+}
+
+void GameView::onDestroy() {
+    _hopWatch.disconnect();
+    if (_idleTimer) _idleTimer->stop();
+    if (_chick) engine::Tween::killTweensOf(_chick.get());
+    if (_thingLayer)
+        for (const auto& c : _thingLayer->children()) engine::Tween::killTweensOf(c.get());
+    _tweenList.clear();
+    _trees.clear();
+}
+
+}  // namespace zorvik::game_7
