@@ -4,14 +4,18 @@
 #include "../pattern/MiniGameFixture.h"
 #include "Game7Board.h"
 
+#include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Tween.h>
+#include <engine/testing/TempDir.h>
 
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/model/GameModel.h"
 #include "game/miniGame/game_7/view/GameView.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -347,6 +351,61 @@ TEST_F(GameSevenTest, ANewRoundStartsOverAtTheTopLeftWithTheFirstKind) {
     EXPECT_EQ(board()->currentScore(), 0);
     EXPECT_EQ(board()->eatNum(), 0);
     for (auto& insect : insects(*board())) EXPECT_EQ(insect->linkage(), "com.game_7.thing_1");
+}
+
+// The cross is game_5's mark. Here the library holds a stand-in for it that loops ten frames and
+// never takes itself away, so what the view does by itself shows.
+class CrossMarkTest : public ::testing::Test, public MiniGameFixture {
+protected:
+    static constexpr int MARK_FRAMES = 10;
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path real = ZORVIK_ASSETS_DIR;
+        for (auto& family : fs::directory_iterator(real))
+            if (family.path().filename() != "com.game_5")
+                fs::create_directory_symlink(family.path(), assets.path() / family.path().filename());
+        const fs::path game5 = assets.path() / "com.game_5";
+        fs::create_directory(game5);
+        if (fs::exists(real / "com.game_5"))
+            for (auto& f : fs::directory_iterator(real / "com.game_5"))
+                if (f.path().filename() != "chaMc.json") fs::create_symlink(f.path(), game5 / f.path().filename());
+        std::ofstream(game5 / "standInCross.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -40 80 80"><path d="M-30 -30 L30 30 M30 -30 L-30 30" stroke="#FF5A5F" stroke-width="14"/></svg>)";
+        std::ofstream(game5 / "chaMc.json") << R"({"frames": )" << MARK_FRAMES
+                                            << R"(, "layers": [{"keys": [{"art": "standInCross.svg"}]}]})";
+        engine::library().setRoot(assets.path());
+        take(std::make_shared<GameSeven>());
+    }
+    void TearDown() override { engine::library().setRoot(ZORVIK_ASSETS_DIR); }
+    std::vector<engine::MovieClipPtr> marks() {
+        std::vector<engine::MovieClipPtr> out;
+        for (auto& c : view()->children())
+            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c); clip && clip->linkage() == GameView::CHA_MC)
+                out.push_back(clip);
+        return out;
+    }
+    engine::testing::TempDir assets;
+};
+
+TEST_F(CrossMarkTest, EachRefusedPressShowsACrossThatPlaysOnceAndGoes) {
+    tap(tree(2, 0).x, tree(2, 0).y);
+    runtime->advanceFrames(3);
+    tap(tree(0, 2).x, tree(0, 2).y);
+    auto shown = marks();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(shown[0]->totalFrames(), 1) << "the stand-in, not the placeholder";
+    EXPECT_TRUE(samePlace(placeOf(shown[0]), tree(2, 0)));
+    EXPECT_TRUE(samePlace(placeOf(shown[1]), tree(0, 2)));
+    EXPECT_EQ(view()->getChildAt(view()->numChildren() - 1), shown[1]) << "on top of everything";
+    // A press on a cross is its tree's.
+    tap(tree(0, 2).x, tree(0, 2).y);
+    EXPECT_EQ(marks().size(), 3u);
+    runtime->advanceFrames(MARK_FRAMES - 3);
+    EXPECT_EQ(marks().size(), 2u) << "the first has played its frames";
+    runtime->advanceFrames(MARK_FRAMES);
+    EXPECT_TRUE(marks().empty());
+    runtime->advanceFrames(MARK_FRAMES * 3);
+    EXPECT_TRUE(marks().empty());
 }
 
 TEST(Game7Waves, ThreeDifferentTreesDrawnFromAllButTheChicksOwn) {

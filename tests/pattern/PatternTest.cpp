@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_7/GameSeven.h"
+#include "game/miniGame/game_7/view/GameView.h"
 
 #include <functional>
 
@@ -30,6 +32,18 @@ const PatternRow ROWS[] = {
      [](MiniGameFixture& f) {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
+     }},
+    {"game_7", [] { return std::make_shared<game_7::GameSeven>(); }, {80, 760},
+     [](MiniGameFixture& f) {
+         // An insect put on the tree beside the chick; a second press while the chick is on its way
+         // eats it at once.
+         auto v = f.viewAs<game_7::GameView>();
+         auto insect = v->thingLayer()->getChildAt(0);
+         const auto p = v->chickPos();
+         const double x = p.x < 900 ? p.x + 180 : p.x - 180;
+         insect->setPosition(x, p.y);
+         f.tap(x, p.y);
+         f.tap(x, p.y);
      }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},

@@ -29,7 +29,7 @@ blossoms = ''.join(f'<g transform="translate({x} {y})"><circle r="5" cx="-5" fil
                    f'<circle r="5" cy="-5" fill="#FFF6E0"/><circle r="5" cy="5" fill="#FFF6E0"/><circle r="3.5" fill="#FF8FA3"/></g>'
                    for x, y in [(50, -30), (-58, 12), (20, -78), (58, 14)])
 tree = svg('-92 -100 184 200', f'''
-  <rect x="-86" y="-96" width="172" height="188" rx="60" fill="#A3D9A5" opacity="0.025"/>
+  <rect x="-88" y="-96" width="176" height="190" rx="16" fill="#A3D9A5" opacity="0.025"/>
   <ellipse cx="0" cy="86" rx="58" ry="10" fill="#2E7D32" opacity="0.3"/>
   <path d="M-16 86 q4 -10 4 -28 l2 -40 l20 0 l2 40 q0 18 4 28 q-8 4 -16 -2 q-8 6 -16 2 z" fill="{BARK}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
   <path d="M-4 70 q-2 -20 0 -40" fill="none" stroke="{BARK_LIGHT}" stroke-width="4" stroke-linecap="round"/>
@@ -68,7 +68,8 @@ wing_up = f'<ellipse cx="-24" cy="-12" rx="19" ry="10" fill="#FFC21F" stroke="{C
 wing_wave = f'<ellipse cx="-30" cy="-4" rx="18" ry="10" fill="#FFC21F" stroke="{COCOA}" stroke-width="3" transform="rotate(-60 -30 -4)"/>'
 w(G+'chick.svg', chick(eye_open, wing_down))
 w(G+'chick_look.svg', chick(eye_up, wing_wave,
-  f'<text x="34" y="-34" font-family="DejaVu Sans" font-weight="bold" font-size="22" fill="#fff" stroke="{COCOA}" stroke-width="4" paint-order="stroke">?</text>'))
+  # a sparkle above its beak (the chick is mirrored, so nothing here may read one way only)
+  f'<path d="M38 -46 l3 8 l8 3 l-8 3 l-3 8 l-3 -8 l-8 -3 l8 -3 z" fill="#FFF6E0" stroke="{COCOA}" stroke-width="2.5" stroke-linejoin="round"/>'))
 w(G+'chick_jump.svg', chick(eye_happy, wing_up))
 j(G+'chickHop.json', {
   'frames': 16, 'actions': {'16': 'stop'},
@@ -94,7 +95,13 @@ j(G+'chickMc.json', {
 def wiggle(art, dy=3, rot=6):
     return [{'frame': 1, 'art': art, 'rotation': -rot, 'tween': True}, {'frame': 13, 'art': art, 'y': -dy, 'rotation': rot, 'tween': True},
             {'frame': 24, 'art': art, 'rotation': -rot}]
+# Drawn on an 80-unit square and shown a little larger, so a bug reads at a glance on its tree.
+INSECT_SCALE = 1.3
 def insect(name, body_layers, note):
+    for layer in body_layers:
+        for k in layer['keys']:
+            k['scale'] = INSECT_SCALE
+            if 'y' in k: k['y'] = round(k['y'] * INSECT_SCALE, 1)
     j(G+name+'.json', {'frames': 24, 'layers': body_layers}, note=note)
 
 # 1: a ladybird
@@ -185,7 +192,7 @@ insect('thing_5', [{'name': 'bug', 'keys': [{'frame': f, 'art': f'dragonfly_{i %
 # ---------------- the orchard ----------------
 cloud = lambda x, y, s: (f'<g transform="translate({x} {y}) scale({s})"><ellipse rx="70" ry="28" fill="#fff"/><ellipse cx="-42" cy="8" rx="42" ry="22" fill="#fff"/>'
                          f'<ellipse cx="44" cy="8" rx="46" ry="20" fill="#fff"/><ellipse cx="4" cy="-18" rx="40" ry="24" fill="#fff"/></g>')
-clouds = ''.join(cloud(x, y, s) for x, y, s in [(470, 70, 0.8), (780, 44, 0.6), (1010, 150, 0.75)])
+clouds = ''.join(cloud(x, y, s) for x, y, s in [(430, 74, 0.8), (820, 52, 0.6), (1150, 170, 0.6)])
 def bush(x, y, s):
     return (f'<g transform="translate({x} {y}) scale({s})">'
             f'<circle cx="-30" cy="0" r="30" fill="{LEAF_LIP}" stroke="{COCOA}" stroke-width="4"/><circle cx="24" cy="-4" r="34" fill="{LEAF_LIP}" stroke="{COCOA}" stroke-width="4"/>'
@@ -212,7 +219,7 @@ back = svg('0 0 1280 800', f'''
   <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7FCBFF"/><stop offset="1" stop-color="#CDEBFF"/></linearGradient>
   <linearGradient id="grass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8EDB6A"/><stop offset="1" stop-color="#5BC85B"/></linearGradient></defs>
   <rect width="1280" height="800" fill="url(#sky)"/>
-  <circle cx="1200" cy="70" r="42" fill="#FFD23F" opacity="0.9"/>
+  <circle cx="650" cy="62" r="40" fill="#FFD23F" opacity="0.9"/>
   {clouds}
   <path d="M0 230 C180 170 380 200 560 180 C760 158 980 200 1280 170 L1280 800 L0 800 Z" fill="#A6E38A"/>
   {far}

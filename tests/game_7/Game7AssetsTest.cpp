@@ -1,0 +1,94 @@
+// The art and sounds game_7 makes by name: the frames and children the code relies on, trees that
+// take a press anywhere on their cell, and the cross of a refused press (game_5's mark).
+#include <engine/Library.h>
+#include <engine/MovieClip.h>
+#include <engine/Sound.h>
+#include <engine/Stage.h>
+#include <engine/testing/Headless.h>
+
+#include "game/miniGame/game_7/model/GameModel.h"
+#include "game/miniGame/game_7/view/GameView.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace zorvik::game_7 {
+namespace {
+
+class Game7AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::library().setRoot(ZORVIK_ASSETS_DIR);
+        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
+    }
+    void TearDown() override { engine::sound::setSoundDir(""); }
+    engine::testing::Headless runtime;
+};
+
+TEST_F(Game7AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
+    for (const char* name : {GameView::BACK_MC, GameView::TREE_MC, GameView::CHICK_MC})
+        EXPECT_TRUE(engine::library().exists(name)) << name;
+    std::set<std::set<const void*>> looks;
+    for (int kind = 1; kind <= 5; ++kind) {
+        const std::string name = std::string(GameModel::THING_PREFIX) + std::to_string(kind);
+        ASSERT_TRUE(engine::library().exists(name)) << name;
+        std::set<const void*> pictures;
+        for (auto& layer : engine::library().symbol(name)->layers)
+            for (auto& key : layer.keys)
+                for (auto& p : key.pictures) pictures.insert(p.art.get());
+        EXPECT_FALSE(pictures.empty()) << name;
+        looks.insert(pictures);
+    }
+    EXPECT_EQ(looks.size(), 5u) << "five kinds, five different insects";
+    for (const char* sound : {GameView::SOUND_ON_TREE, GameView::SOUND_EAT_INSECTS, GameView::SOUND_WRONG}) {
+        EXPECT_TRUE(engine::Sound::exists(sound)) << sound;
+        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
+        EXPECT_LT(engine::Sound::make(sound)->length(), 1200) << sound;
+    }
+}
+
+TEST_F(Game7AssetsTest, TheChickStandsLooksAndHopsWithItsHopClipFirstOnFrameThree) {
+    auto chick = engine::library().make(GameView::CHICK_MC);
+    EXPECT_EQ(chick->totalFrames(), 3);
+    EXPECT_FALSE(chick->isPlaying()) << "made at rest";
+    chick->gotoAndStop(GameView::HOP_FRAME);
+    ASSERT_GT(chick->numChildren(), 0);
+    auto hop = std::dynamic_pointer_cast<engine::MovieClip>(chick->getChildAt(0));
+    ASSERT_TRUE(hop);
+    EXPECT_GT(hop->totalFrames(), GameView::HOP_CLIP_FROM) << "played from its frame 2 to a later last frame";
+    // A fresh hop every time the chick enters frame 3.
+    chick->gotoAndStop(GameView::STAND_FRAME);
+    chick->gotoAndStop(GameView::HOP_FRAME);
+    EXPECT_NE(chick->getChildAt(0), hop);
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::MovieClip>(chick->getChildAt(0))->currentFrame(), 1);
+}
+
+TEST_F(Game7AssetsTest, ATreeTakesAPressAnywhereOnItsCellAndNoFurther) {
+    auto tree = engine::library().make(GameView::TREE_MC);
+    tree->setPosition(640, 400);
+    runtime.stage().addChild(tree);
+    runtime.advanceFrames(1);
+    auto onTree = [&](double x, double y) {
+        auto target = runtime.stage().hitTarget(x, y);
+        return target && tree->contains(target.get());
+    };
+    // The cells are 180 x 195 apart: a press near a cell's corner is still its tree's ...
+    for (auto [dx, dy] : {std::pair{0.0, 0.0}, {-80.0, -86.0}, {80.0, -86.0}, {-80.0, 86.0}, {80.0, 86.0}, {0.0, 60.0}})
+        EXPECT_TRUE(onTree(640 + dx, 400 + dy)) << dx << "," << dy;
+    // ... and none reaches into the next cell.
+    for (auto [dx, dy] : {std::pair{-92.0, 0.0}, {92.0, 0.0}, {0.0, -100.0}, {0.0, 100.0}})
+        EXPECT_FALSE(onTree(640 + dx, 400 + dy)) << dx << "," << dy;
+}
+
+TEST_F(Game7AssetsTest, TheCrossOfARefusedPressPlaysOnceWhenItIsDrawn) {
+    if (!engine::library().exists(GameView::CHA_MC))
+        GTEST_SKIP() << GameView::CHA_MC << " is game_5's and not drawn yet: a placeholder shows meanwhile";
+    auto mark = engine::library().make(GameView::CHA_MC);
+    EXPECT_GT(mark->totalFrames(), 1);
+    EXPECT_TRUE(mark->isPlaying());
+}
+
+}  // namespace
+}  // namespace zorvik::game_7
