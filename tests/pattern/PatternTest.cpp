@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_6/GameSix.h"
+#include "game/miniGame/game_6/view/GameView.h"
 
 #include <functional>
 
@@ -30,6 +32,14 @@ const PatternRow ROWS[] = {
      [](MiniGameFixture& f) {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
+     }},
+    // The wall between two boxes; the score rises when the egg has landed in its box.
+    {"game_6", [] { return std::make_shared<game_6::GameSix>(); }, {470, 380},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_6::GameView>();
+         const int type = v->fruitLayer()->getChildAt(0)->get<int>("type");
+         f.tapButton(v->button(type));
+         f.runtime->advance(400);
      }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
@@ -88,7 +98,8 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     const int score = view()->currentScore();
     ASSERT_GT(score, 0);
     forget();
-    runtime->advance(start - 100);
+    // Scoring may itself take time off the clock (an egg that scores when it lands).
+    runtime->advance(clock() - 100);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
     EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});
