@@ -51,6 +51,7 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
 
     // The player reads the front egg and presses its colour, now and then a wrong one first.
     int played = 0, wrong = 0;
+    bool pictured = false;
     for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
         auto b = board();
         ASSERT_TRUE(b);
@@ -59,11 +60,18 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
         wrong += press != type;
         auto r = b->button(press)->getBounds(&runtime->stage());
         runtime->click(r.x + r.width / 2, r.y + r.height / 2);
-        advance(PRESS_MS);
+        // Six seconds in, a picture of the board in the middle of a step: an egg boxed, the box closing.
+        const bool picture = !pictured && played >= 6000 && press == type;
+        pictured = pictured || picture;
+        advance(picture ? 200 : PRESS_MS);
+        if (picture) {
+            snap("game_6");
+            advance(PRESS_MS - 200);
+        }
         played += PRESS_MS;
-        if (played >= 6000 && played < 6000 + PRESS_MS) snap("game_6");
     }
     ASSERT_TRUE(timeUp());
+    EXPECT_TRUE(pictured);
     EXPECT_GT(wrong, 0);
     EXPECT_EQ(topName(), "timeUp item");
     const int score = model().gameScore;
