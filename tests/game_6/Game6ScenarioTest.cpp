@@ -81,7 +81,7 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
     snap("game_6-timeUp");
 
     // No extra time: the offer refused, the round ends on the end screen with its score.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     auto offer = runner().useClockPopUp() ? runner().useClockPopUp() : runner().clockShopPopUp();
     ASSERT_TRUE(offer);
     ASSERT_TRUE(click(offer, "btn_no"));
