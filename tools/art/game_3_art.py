@@ -67,7 +67,7 @@ TUFTS = [
 def chick_svg(c, happy):
     body, light, wing, tuft = COLORS[c]
     wings = (f'<ellipse cx="-34" cy="14" rx="12" ry="19" fill="{wing}" stroke="{COCOA}" stroke-width="3" transform="rotate(24 -34 14)"/>'
-             + (f'<ellipse cx="38" cy="-4" rx="12" ry="19" fill="{wing}" stroke="{COCOA}" stroke-width="3" transform="rotate(-62 38 -4)"/>'
+             + (f'<ellipse cx="44" cy="-10" rx="11" ry="19" fill="{wing}" stroke="{COCOA}" stroke-width="3" transform="rotate(-40 44 -10)"/>'
                 if happy else
                 f'<ellipse cx="34" cy="14" rx="12" ry="19" fill="{wing}" stroke="{COCOA}" stroke-width="3" transform="rotate(-24 34 14)"/>'))
     eyes = (f'<path d="M-22 -6 q7 -9 14 0 M8 -6 q7 -9 14 0" fill="none" stroke="#3B2314" stroke-width="4.5" stroke-linecap="round"/>'
@@ -88,7 +88,7 @@ def chick_svg(c, happy):
   {eyes}{beak}
 </svg>'''
 # A pad a touch can hardly see that takes presses on the whole of the chick's cell.
-w(G+'hit_pad.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -64 128 128"><rect x="-62" y="-62" width="124" height="124" rx="30" fill="#FFF6E0" opacity="0.03"/></svg>')
+w(G+'hit_pad.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -64 128 128"><rect x="-62" y="-62" width="124" height="124" rx="18" fill="#FFF6E0" opacity="0.03"/></svg>')
 for c in range(4):
     w(G+f'chick_{c+1}_rest.svg', chick_svg(c, False))
     w(G+f'chick_{c+1}_look.svg', chick_svg(c, True))
@@ -102,21 +102,30 @@ for c in range(4):
 # A ring of droplets of the chick's new colour bursts out from its place and fades: 12 frames,
 # stopped on the last, where the view takes it away.
 def drop(c):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-14 -14 28 28"><circle r="11" fill="{COLORS[c][0]}" stroke="{COCOA}" stroke-width="2.5"/>'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-14 -14 28 28"><circle r="12" fill="{COLORS[c][0]}" stroke="{COCOA}" stroke-width="3"/>'
             f'<circle cx="-3.5" cy="-3.5" r="3.5" fill="#fff" opacity="0.7"/></svg>')
 def ring(c):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -64 128 128"><circle r="56" fill="none" stroke="{COLORS[c][0]}" stroke-width="10"/>'
-            f'<circle r="56" fill="none" stroke="#fff" stroke-width="3" opacity="0.7"/></svg>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-66 -66 132 132"><circle r="56" fill="none" stroke="{COCOA}" stroke-width="16"/>'
+            f'<circle r="56" fill="none" stroke="{COLORS[c][0]}" stroke-width="10"/>'
+            f'<circle r="56" fill="none" stroke="#fff" stroke-width="3" opacity="0.8"/></svg>')
+SPARK = ' '.join(f'{(40 if k % 2 == 0 else 12) * math.cos(math.radians(k * 45 - 90)):.1f},'
+                 f'{(40 if k % 2 == 0 else 12) * math.sin(math.radians(k * 45 - 90)):.1f}' for k in range(8))
+w(G+'spark.svg', f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-44 -44 88 88">
+  <polygon points="{SPARK}" fill="#FFFFFF" stroke="#FFD23F" stroke-width="4" stroke-linejoin="round"/></svg>''')
 for c in range(4):
     w(G+f'drop_{c+1}.svg', drop(c))
     w(G+f'ring_{c+1}.svg', ring(c))
-    layers = [{'name': 'ring', 'keys': [{'frame': 1, 'art': f'ring_{c+1}.svg', 'scale': 0.5, 'alpha': 0.9, 'tween': True},
-                                        {'frame': 11, 'art': f'ring_{c+1}.svg', 'scale': 1.25, 'alpha': 0}, {'frame': 12}]}]
+    layers = [{'name': 'ring', 'keys': [{'frame': 1, 'art': f'ring_{c+1}.svg', 'scale': 0.6, 'tween': True},
+                                        {'frame': 7, 'art': f'ring_{c+1}.svg', 'scale': 1.05, 'alpha': 0.8, 'tween': True},
+                                        {'frame': 11, 'art': f'ring_{c+1}.svg', 'scale': 1.25, 'alpha': 0}, {'frame': 12}]},
+              {'name': 'spark', 'keys': [{'frame': 1, 'art': 'spark.svg', 'y': -58, 'scale': 0.5, 'tween': True},
+                                         {'frame': 4, 'art': 'spark.svg', 'y': -62, 'scale': 1, 'rotation': 20, 'tween': True},
+                                         {'frame': 9, 'art': 'spark.svg', 'y': -66, 'scale': 0.4, 'rotation': 45, 'alpha': 0}, {'frame': 10}]}]
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
         layers.append({'name': f'drop{i}', 'keys': [
-            {'frame': 1, 'art': f'drop_{c+1}.svg', 'x': round(30*math.cos(a), 1), 'y': round(30*math.sin(a), 1), 'scale': 0.6, 'tween': True},
-            {'frame': 11, 'art': f'drop_{c+1}.svg', 'x': round(78*math.cos(a), 1), 'y': round(78*math.sin(a) + 10, 1), 'scale': 1, 'alpha': 0},
+            {'frame': 1, 'art': f'drop_{c+1}.svg', 'x': round(40*math.cos(a), 1), 'y': round(40*math.sin(a), 1), 'scale': 0.9, 'tween': True},
+            {'frame': 11, 'art': f'drop_{c+1}.svg', 'x': round(82*math.cos(a), 1), 'y': round(82*math.sin(a) + 12, 1), 'scale': 1.1, 'alpha': 0},
             {'frame': 12}]})
     j(G+f'color_{c+1}.json', {'frames': 12, 'actions': {'12': 'stop'}, 'layers': layers},
       note=f'the splash of colour {c}: plays once from frame 1 and stops on its last frame, where the view removes it')
