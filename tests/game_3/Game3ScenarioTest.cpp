@@ -17,8 +17,8 @@ namespace {
 class Game3ScenarioTest : public RoundFixture {
 protected:
     static constexpr int GAME_3 = 10003;
-    // A brisk but human pace.
-    static constexpr int PRESS_MS = 220;
+    // A brisk but human pace: a look over the grid and a press.
+    static constexpr int PRESS_MS = 400;
 
     void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_3::GameView> board() {
@@ -112,7 +112,7 @@ TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
     snap("game_3-timeUp");
 
     // The extra time refused: the round ends with its score.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     ASSERT_TRUE(runner().useClockPopUp());
     ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
     settle();
