@@ -100,6 +100,8 @@ TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
     EXPECT_EQ(board()->chickArr().size(), 4u);
+    advance(500);
+    snap("game_3-help");
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
