@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace zorvik::game_3 {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(GameThreeTest, APressFlipsTheChickAndASecondPressFlipsItBack) {
 TEST_F(GameThreeTest, AClearedGridScoresItsWorthWhateverThePresses) {
     firstGridWithWorth(1);
     tap(60, 760);  // the clock runs
-    const int rare = rarer(), common = commoner();
+    const int common = commoner();
     // Presses back and forth on a commoner chick first: six of them, then the one that clears.
     engine::MovieClipPtr chick;
     for (auto& c : chicks())
@@ -242,7 +243,6 @@ TEST_F(GameThreeTest, AClearedGridScoresItsWorthWhateverThePresses) {
     const int before = clock();
     forget();
     flipAllTo(common);
-    (void)rare;
     EXPECT_EQ(sent, (std::vector<std::string>{"send_new_count 30001 1 save", "send_new_count 30002 1 save",
                                               "send_new_count 30003 1 round", "send_new_count 30004 1 round",
                                               "game_score_change 1"}));
@@ -296,12 +296,13 @@ TEST_F(GameThreeTest, AClickBesideTheChicksOnlyStartsTheClock) {
 }
 
 TEST_F(GameThreeTest, AChickPressedWhilePoppingInIsReplacedAtFullSize) {
+    firstGridWithWorth(2);  // two of each colour: one press never clears it
     auto chick = chicks()[0];
     ASSERT_LT(chick->scaleX(), 0.5);
-    const int index = 0;
     press(chick);
-    auto flipped = chicks()[index];
-    if (flipped->get<int>("color") == chick->get<int>("color")) GTEST_SKIP() << "the press cleared the grid";
+    auto flipped = chicks()[0];
+    EXPECT_EQ(flipped->get<int>("color"), chick->get<int>("targetColor"));
+    EXPECT_EQ(model().level, 0);
     EXPECT_EQ(flipped->scaleX(), 1);
     runtime->advanceFrames(30);
     EXPECT_EQ(flipped->scaleX(), 1);
@@ -332,6 +333,7 @@ TEST_F(GameThreeTest, TheIdleLookShowsBeforeTheFirstPressAndPausesWithTheView) {
         for (auto& c : chicks()) n += c->currentFrame() == 2;
         return n;
     };
+    firstGridWithWorth(2);  // two of each colour: the one press below does not clear it
     EXPECT_EQ(looks(), 0);
     runtime->advance(1050);
     EXPECT_EQ(looks(), 1) << "one chick looks up each second";
@@ -349,7 +351,7 @@ TEST_F(GameThreeTest, TheIdleLookShowsBeforeTheFirstPressAndPausesWithTheView) {
         if (c->currentFrame() == 2) {
             const int index = c->get<int>("index");
             press(c);
-            if (model().level == 0) { EXPECT_EQ(chicks()[static_cast<size_t>(index)]->currentFrame(), 1); }
+            EXPECT_EQ(chicks()[static_cast<size_t>(index)]->currentFrame(), 1);
             break;
         }
 }
@@ -384,7 +386,23 @@ TEST_F(GameThreeTest, ATouchOnAChickIsOneFlipNotTwo) {
     runtime->touchEnd(2, chicks()[0]->x(), chicks()[0]->y());
     runtime->touchEnd(3, second->x(), second->y());
     EXPECT_EQ(chicks()[0]->get<int>("color"), color);
-    if (model().level == 0) { EXPECT_NE(chicks()[1], second); }
+    EXPECT_NE(chicks()[1], second);
+    EXPECT_EQ(model().level, 0) << "a two-and-two grid needs more than three flips";
+}
+
+TEST_F(GameThreeTest, TheModelAndTheReaderAreOnePerRun) {
+    ASSERT_EQ(&GameModel::getInstance(), &model());
+    ConfigXml::getInstance();
+    auto message = [](auto make) {
+        try {
+            make();
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_EQ(message([] { GameModel second; }), "instance has been already created!");
+    EXPECT_EQ(message([] { ConfigXml second; }), "instance has been already created!");
 }
 
 TEST_F(GameThreeTest, TheGameListsRowMakesThisGame) {
