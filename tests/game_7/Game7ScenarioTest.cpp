@@ -84,6 +84,7 @@ TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
     // game_7's card is the eighth: a swipe to it, a tap, a heart, the loading screen.
     swipeTo(7);
     ASSERT_EQ(model().choseGamePage, 7);
+    snap("game_7-card");
     const int hearts = model().userVo.canPlayCount;
     model().currentGameCode = GAME_7;
     ASSERT_TRUE(press("next"));
@@ -96,6 +97,7 @@ TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
     ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
+    snap("game_7-help");
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
     EXPECT_EQ(game_7::testing::insects(*board()).size(), 3u);
