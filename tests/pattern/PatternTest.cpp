@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_13/GameThirteen.h"
+#include "game/miniGame/game_13/view/GameView.h"
 
 #include <functional>
 
@@ -19,8 +21,10 @@ struct PatternRow {
     std::function<std::shared_ptr<AbstractMiniGame>()> make;
     // A press here starts the clock through the view's own trigger, touching none of the game's things.
     engine::Point board;
-    // Raises the score by at least one (and, in most games, starts the clock).
+    // Raises the score by at least one (and, in most games, starts the clock). It may take clock time.
     std::function<void(MiniGameFixture&)> scoreOnce;
+    // What the view sends at time-out before "game_over", for a score (the game's last sends).
+    std::function<std::vector<std::string>(int score)> lastSends;
 };
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
@@ -30,9 +34,18 @@ const PatternRow ROWS[] = {
      [](MiniGameFixture& f) {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
-     }},
+     },
+     nullptr},
+    // A press anywhere throws a hammer: the board point's lands between the eggs; the scoring one is
+    // aimed where the fourth starting egg stands when the hammer comes down 24 belt ticks later.
+    {"game_13", [] { return std::make_shared<game_13::GameThirteen>(); }, {520, 300},
+     [](MiniGameFixture& f) {
+         f.tap(1080 - 24 * game_13::GameView::START_SPEED, 300);
+         f.runtime->advance(26 * game_13::GameView::BELT_MS);
+     },
+     [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
-     [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
+     [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }, nullptr},
 };
 
 class PatternTest : public ::testing::TestWithParam<PatternRow>, public MiniGameFixture {
@@ -88,17 +101,19 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     const int score = view()->currentScore();
     ASSERT_GT(score, 0);
     forget();
-    runtime->advance(start - 100);
+    runtime->advance(clock() - 100);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
-    EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});
+    auto expected = GetParam().lastSends ? GetParam().lastSends(score) : std::vector<std::string>{};
+    expected.push_back("game_over " + std::to_string(score));
+    EXPECT_EQ(sent, expected);
     EXPECT_TRUE(stopped());
     EXPECT_EQ(clock(), 0);
     // The back key and a deactivation during the time-up overlay open no pause menu.
     game->stop();
     game->stop(false, true);
     runtime->advance(1000);
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.size(), expected.size());
     // The next round of the same game pauses on the back key like the first.
     game->dispose();
     game->start();
