@@ -67,6 +67,7 @@ public:
     const std::shared_ptr<engine::Sprite>& itemLayer() const { return _itemLayer; }
     const std::shared_ptr<engine::Sprite>& hammerLayer() const { return _hammerLayer; }
     const engine::MovieClipPtr& hammer() const { return _hammer; }
+    const std::shared_ptr<engine::Timer>& beltTimer() const { return _beltTimer; }
     int moveSpeed() const { return _moveSpeed; }
     int currentEggSpace() const { return _currentEggSpace; }
     int eggTotalCount() const { return _eggTotalCount; }
