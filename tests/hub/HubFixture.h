@@ -11,8 +11,6 @@
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,43 +35,7 @@ protected:
         engine::sound::setSoundDir("");
     }
 
-    // The game's art. Where a symbol the hub uses from another part of the game is not drawn yet (the
-    // digit set, the confirmation pop-up), a plain stand-in with the same frames and children takes
-    // its place, so the screens can still be read and pressed.
-    void useArt() {
-        namespace fs = std::filesystem;
-        const fs::path real(ZORVIK_ASSETS_DIR);
-        const std::vector<std::pair<std::string, std::string>> standIns = {
-            {"font_2", R"({"frames": 10, "actions": {"1": "stop"}, "layers": [{"keys": [{"art": "standInBox.svg"}]}]})"},
-            {"shopBuyPopUpMc", R"({"layers": [{"keys": [{"art": "standInBox.svg", "scale": 10}]},
-                {"keys": [{"symbol": "standInButton", "name": "btn_yes", "x": -100, "y": 80}]},
-                {"keys": [{"symbol": "standInButton", "name": "btn_no", "x": 100, "y": 80}]},
-                {"keys": [{"symbol": "standInButton", "name": "btn_close", "x": 150, "y": -120}]}]})"},
-            {"standInButton", R"({"layers": [{"keys": [{"art": "standInBox.svg", "scale": 2}]}]})"},
-        };
-        bool missing = false;
-        for (auto& [name, json] : standIns) missing |= !fs::exists(real / "com.mc" / (name + ".json"));
-        if (!missing) {
-            engine::library().setRoot(real);
-            return;
-        }
-        for (auto& family : fs::directory_iterator(real)) {
-            if (family.path().filename() != "com.mc") {
-                fs::create_directory_symlink(family.path(), art.path() / family.path().filename());
-                continue;
-            }
-            fs::create_directories(art.path() / "com.mc");
-            for (auto& f : fs::directory_iterator(family.path()))
-                fs::create_symlink(f.path(), art.path() / "com.mc" / f.path().filename());
-        }
-        if (!fs::exists(art.path() / "com.mc" / "standInBox.svg"))  // never write through a link into the art
-            std::ofstream(art.path() / "com.mc" / "standInBox.svg")
-            << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-12 -16 24 32'><rect x='-12' y='-16' width='24' "
-               "height='32' fill='#6B3E26'/></svg>";
-        for (auto& [name, json] : standIns)
-            if (!fs::exists(real / "com.mc" / (name + ".json"))) std::ofstream(art.path() / "com.mc" / (name + ".json")) << json;
-        engine::library().setRoot(art.path());
-    }
+    void useArt() { engine::library().setRoot(ZORVIK_ASSETS_DIR); }
 
     // The digits a row of digit clips shows, left to right.
     static std::string digitsOf(const engine::DisplayObjectContainer& row) {
@@ -108,7 +70,6 @@ protected:
     }
 
     TempDir sounds;
-    TempDir art;
 };
 
 }  // namespace zorvik::testing

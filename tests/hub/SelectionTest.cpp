@@ -158,6 +158,7 @@ TEST_F(SelectionTest, NoHeartsOffersTheShopInstead) {
     EXPECT_EQ(mem().canPlayCount, 0);
     EXPECT_EQ(s->hearts()->animLayer()->numChildren(), 0);
     runtime->advance(300);  // grown
+    EXPECT_FALSE(runtime->savePng("notEnoughCount").empty());
     tap(s->noHeartsPopUp()->getChildByName("btn_no"));
     EXPECT_FALSE(s->noHeartsPopUp());
     EXPECT_TRUE(events.empty());
@@ -311,6 +312,8 @@ TEST_F(SelectionTest, AGameOpenedByStarsPlaysItsOpeningWhenFirstReached) {
     setState(1, 2);
     auto s = open(0);
     ASSERT_TRUE(s->getChildByName(ChoseGameUI::HINT_NAME));  // the second game was never played
+    runtime->advanceFrames(30);
+    EXPECT_FALSE(runtime->savePng("choseGameHint").empty());
     EXPECT_EQ(s->card(1)->currentFrame(), 2);
     engine::sound::clearPlayed();
     // The page reports of the drag itself reach the page: the opening starts before the release.

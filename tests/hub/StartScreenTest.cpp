@@ -166,13 +166,14 @@ TEST_F(StartScreenTest, ClaimsFollowTheCycle) {
         {"position 3 after ten days away: twenty clocks", 3, "1112333", 5, 23, 4},
         {"position 5: thirty hearts", 5, "1111123", 35, 3, 6},
         {"position 6: thirty clocks, and the cycle starts over", 6, "1111112", 5, 33, 0},
+        {"a damaged position counts from the start", 9, "2333333", 15, 3, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         data().writeCanPlayCount(5);
         data().addClockNum(3 - mem().clockNum);
         data().writeDay(c.day);
-        data().writeLastLoginDate(c.day == 0 ? std::nullopt : std::optional<int64_t>(nowMs() - 10LL * 24 * 3600 * 1000));
+        data().writeLastLoginDate(c.day == 0 || c.day > 6 ? std::nullopt : std::optional<int64_t>(nowMs() - 10LL * 24 * 3600 * 1000));
         auto s = open();
         ASSERT_TRUE(s->rewardPanel());
         EXPECT_EQ(tiles(*s->rewardPanel()), c.tiles);

@@ -264,8 +264,10 @@ def hearts_widget():
                                    f'<path d="M0 -10 V10 M-10 0 H10" stroke="{COCOA}" stroke-width="12" stroke-linecap="round"/>'
                                    f'<path d="M0 -10 V10 M-10 0 H10" stroke="{SUN}" stroke-width="5" stroke-linecap="round"/>')})
     symbol("font_mao", {"note": "the colon of the countdown to the next heart",
-                        "art": pic("font_mao", box(16, 36),
-                                   f'<circle cx="0" cy="-9" r="6.5" fill="{COCOA}"/><circle cx="0" cy="9" r="6.5" fill="{COCOA}"/>')})
+                        "art": pic("font_mao", "-12 -18 24 36",
+                                   # the dots sit a little left of the registration point, in the gap the
+                                   # widget leaves between the minutes and the seconds of its centred digits
+                                   f'<ellipse cx="-4.5" cy="-8" rx="5" ry="7" fill="{COCOA}"/><ellipse cx="-4.5" cy="8" rx="5" ry="7" fill="{COCOA}"/>')})
 
 
 # ---------------------------------------------------------------- start screen
@@ -718,18 +720,18 @@ def selection_screen():
 
     hand = (f'<path d="M0 0 l-34 -10 q-12 -2 -10 10 l40 16 q10 30 40 30 h30 q16 0 16 -16 v-40 q0 -12 -12 -12 q-6 -14 -20 -8 q-8 -12 -22 -4 v-40 q0 -14 -14 -14 q-14 0 -14 14 z" '
             f'fill="#FFFFFF" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round"/>')
-    bubble = (f'<rect x="-190" y="-60" width="380" height="100" rx="30" fill="#FFFFFF" stroke="{COCOA}" stroke-width="5"/>'
-              f'<path d="M120 38 l30 36 l-2 -40 z" fill="#FFFFFF" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round"/>'
-              f'<path d="M116 34 h36" stroke="#FFFFFF" stroke-width="8"/>'
-              + text(0, -26, "A new game is open!", 26, fill=COCOA, stroke=None)
-              + text(0, 12, "Swipe to find it", 26, fill=YOLK_LIP, stroke=None))
-    hand_pic = pic("hintHand", box(140, 150), hand)
+    bubble = (f'<rect x="-170" y="-40" width="340" height="80" rx="26" fill="#FFFFFF" stroke="{COCOA}" stroke-width="5"/>'
+              f'<path d="M20 36 l24 34 l10 -36 z" fill="#FFFFFF" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round"/>'
+              f'<path d="M18 33 h40" stroke="#FFFFFF" stroke-width="8"/>'
+              + text(0, -15, "A new game is open!", 22, fill=COCOA, stroke=None)
+              + text(0, 16, "Swipe to find it", 22, fill=YOLK_LIP, stroke=None))
+    hand_pic = pic("hintHand", "-54 -78 148 130", hand)
     arrow = pic("hintArrow", box(160, 60), f'<path d="M70 0 H-50 M-50 0 l26 -22 M-50 0 l26 22" stroke="{YOLK}" stroke-width="12" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
     symbol("layerPlayer", {
         "note": "the new-player hint: a hand that swipes to the left, over the next card",
         "frames": 80,
         "layers": [
-            {"name": "bubble", "keys": [{"art": pic("hintBubble", box(400, 180), bubble), "x": 300, "y": -250}]},
+            {"name": "bubble", "keys": [{"art": pic("hintBubble", box(360, 130), bubble), "x": 440, "y": -230}]},
             {"name": "arrow", "keys": [{"art": arrow, "x": 480, "y": -40}]},
             {"name": "hand", "keys": [{"frame": 1, "art": hand_pic, "x": 560, "y": 40, "alpha": 0, "tween": True},
                                       {"frame": 12, "art": hand_pic, "x": 560, "y": 40, "tween": True},
@@ -757,7 +759,7 @@ def popups():
     button("heartsBtnShop", "plate_green", "TO SHOP", 32)
     button("heartsBtnLater", "plate_blue_small", "LATER", 28)
     sad = (panel(680, 460) + ribbon(0, -226, 380, "OUT OF HEARTS", 34) + chick(-200, -40, 1.1, eyes="sad")
-           + heart(-110, -120, 1.0, fill="#F3D9CF", stroke="#C9A38E", shine=False)
+           + heart(-270, -120, 1.0, fill="#F3D9CF", stroke="#C9A38E", shine=False)
            + text(70, -110, "Every game costs a heart.", 26, fill=COCOA, stroke=None)
            + text(70, -70, "A new one grows every", 26, fill=COCOA, stroke=None)
            + text(70, -34, "five minutes. Get more", 26, fill=COCOA, stroke=None)
