@@ -97,7 +97,7 @@ TEST_F(Game13ScenarioTest, FromItsCardThroughARoundOfThrowsToTheEndScreen) {
     EXPECT_GT(board()->eggTotalCount(), 30) << "the belt ran the whole round";
 
     // The extra time declined: the end screen with the round's score.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     ASSERT_TRUE(runner().useClockPopUp());
     ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
     settle();
