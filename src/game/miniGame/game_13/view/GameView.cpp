@@ -5,22 +5,21 @@
 
 #include "game/miniGame/game_13/model/GameModel.h"
 
+#include <string>
 #include <vector>
 
 namespace zorvik::game_13 {
 
 namespace {
 
-// The five bands of the belt: from which item on, its egg, the belt ticks between its items, and
-// which of its items are clocks (the 7th and 14th of a band; in the last band every tenth item).
+// The five bands of the belt (band i shows the eggs egg_<i+1>): from which item on, and the belt
+// ticks between its items. The 7th and 14th items of a band are clocks; in the last band every
+// tenth item of the round is.
 struct Band {
     int first;
-    const char* egg;
     int space;
 };
-constexpr Band BANDS[] = {
-    {1, "egg_1", 25}, {16, "egg_2", 22}, {31, "egg_3", 20}, {46, "egg_4", 18}, {61, "egg_5", 16},
-};
+constexpr Band BANDS[] = {{1, 25}, {16, 22}, {31, 20}, {46, 18}, {61, 16}};
 constexpr int CLOCK_AFTER_A = 6;
 constexpr int CLOCK_AFTER_B = 13;
 constexpr int LAST_BAND_CLOCK_EVERY = 10;
@@ -39,7 +38,7 @@ GameView::ItemPlan GameView::planFor(int n) {
     const bool clock = last ? n % LAST_BAND_CLOCK_EVERY == 0
                             : (n == band.first + CLOCK_AFTER_A || n == band.first + CLOCK_AFTER_B);
     ItemPlan plan;
-    plan.linkage = clock ? CLOCK_MC : std::string(EGG_PREFIX) + (band.egg + 4);
+    plan.linkage = clock ? std::string(CLOCK_MC) : EGG_PREFIX + std::to_string(b + 1);
     // The first band is the belt's start; each later one speeds it up as its first item comes.
     if (b > 0 && n == band.first) {
         plan.faster = true;
