@@ -89,8 +89,8 @@ for n, bow in [(1, '#5BC85B'), (2, '#FF5A5F')]:
       'layers': [{'name': 'body', 'keys': [
           {'frame': 1, 'art': f'chick_{n}_rest.svg', 'tween': True},
           {'frame': 5, 'art': f'chick_{n}_rest.svg', 'y': 6, 'scaleX': 1.12, 'scaleY': 0.86, 'tween': True},
-          {'frame': 12, 'art': f'chick_{n}_cheer.svg', 'y': -34, 'scaleX': 0.94, 'scaleY': 1.08, 'rotation': -8 if n == 1 else 8, 'tween': True},
-          {'frame': 20, 'art': f'chick_{n}_cheer.svg', 'y': -38, 'rotation': 8 if n == 1 else -8, 'tween': True},
+          {'frame': 12, 'art': f'chick_{n}_cheer.svg', 'y': -22, 'scaleX': 0.94, 'scaleY': 1.08, 'rotation': -8 if n == 1 else 8, 'tween': True},
+          {'frame': 20, 'art': f'chick_{n}_cheer.svg', 'y': -24, 'rotation': 8 if n == 1 else -8, 'tween': True},
           {'frame': 28, 'art': f'chick_{n}_rest.svg', 'y': 4, 'scaleX': 1.1, 'scaleY': 0.9, 'tween': True},
           {'frame': 34, 'art': f'chick_{n}_rest.svg', 'tween': True},
           {'frame': 40, 'art': f'chick_{n}_rest.svg'}]}]},
