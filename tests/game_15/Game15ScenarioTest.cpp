@@ -107,7 +107,7 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     snap("game_15-timeUp");
 
     // The offer refused: the end screen with the score.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     ASSERT_TRUE(runner().useClockPopUp());
     ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
     settle();
