@@ -15,8 +15,8 @@ class Game15ScenarioTest : public RoundFixture {
 protected:
     static constexpr int GAME_15 = 10015;
     static constexpr int PAGE = 3;  // its card's place in the selection
-    // A sum read and judged in a little over half a second; every seventh answer a slip.
-    static constexpr int ANSWER_MS = 550;
+    // A sum read and judged in 0.7 s; every seventh answer a slip.
+    static constexpr int ANSWER_MS = 700;
     static constexpr int SLIP_EVERY = 7;
 
     void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
@@ -75,7 +75,7 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     ASSERT_TRUE(board()->isClicked());
     int answers = 0, slips = 0, played = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 200 && !timeUp(); ++guard) {
+    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
         auto b = board();
         ASSERT_TRUE(b);
         const bool slip = ++answers % SLIP_EVERY == 0;
