@@ -10,6 +10,8 @@
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
+#include "game/miniGame/game_3/GameThree.h"
+#include "game/miniGame/game_3/view/GameView.h"
 
 #include <functional>
 
@@ -39,6 +41,15 @@ const PatternRow ROWS[] = {
          auto v = f.viewAs<game_15::GameView>();
          if (v->isOnce()) f.tap(100, 760);
          f.tapButton(v->proposalIsRight() ? v->gouButton() : v->chaButton());
+     }},
+    {"game_3", [] { return std::make_shared<game_3::GameThree>(); }, {60, 760},
+     [](MiniGameFixture& f) {
+         // Flip every chick of the grid's second colour to the first: the grid clears and scores.
+         auto board = f.viewAs<game_3::GameView>();
+         const int first = board->chickArr().front()->get<int>("color");
+         const auto chicks = board->chickArr();
+         for (auto& chick : chicks)
+             if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
      }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
@@ -97,7 +108,11 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     const int score = view()->currentScore();
     ASSERT_GT(score, 0);
     forget();
-    runtime->advance(start - 100);
+    // What the clock holds once it has run a little: the start time, and any bonus the score earned.
+    runtime->advance(40);
+    const int left = clock() + 40;
+    ASSERT_GE(left, start);
+    runtime->advance(left - 140);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
     EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});
