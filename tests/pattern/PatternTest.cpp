@@ -10,6 +10,8 @@
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
+#include "game/miniGame/game_15/GameFifteen.h"
+#include "game/miniGame/game_15/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
 #include "game/miniGame/game_6/GameSix.h"
@@ -44,6 +46,13 @@ const PatternRow ROWS[] = {
      [](MiniGameFixture& f) {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
+     }},
+    {"game_15", [] { return std::make_shared<game_15::GameFifteen>(); }, {100, 760},
+     [](MiniGameFixture& f) {
+         // The first press only shows the sum; a right judgement of it scores.
+         auto v = f.viewAs<game_15::GameView>();
+         if (v->isOnce()) f.tap(100, 760);
+         f.tapButton(v->proposalIsRight() ? v->gouButton() : v->chaButton());
      }},
     {"game_3", [] { return std::make_shared<game_3::GameThree>(); }, {60, 760},
      [](MiniGameFixture& f) {
