@@ -1,12 +1,14 @@
 // A player's first round of game_1 in the whole program, headless, on a fresh save: the selection
 // screen, game_1's card (a heart spent), the loading screen, the help overlay of the first play, a
-// round of popping chicks with one extra time bought with clocks, and the end screen.
+// round of popping chicks with one extra time bought with clocks, and the end screen with the stars
+// the score earns and the second game opened by them.
 #include "../round/RoundFixture.h"
 
 #include "game/load/BgLoad.h"
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/model/xml/GameXml.h"
+#include "game/ui/EndUI.h"
 
 namespace zorvik::testing {
 namespace {
@@ -100,11 +102,39 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     settle();
     ASSERT_EQ(step(), "endView");
     EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    const int score = end->get<int>("score");
+    auto end = std::dynamic_pointer_cast<EndUI>(topScreen());
+    ASSERT_TRUE(end) << "the real end screen closes the round";
+    const int score = end->score();
     EXPECT_EQ(score, model().gameScore);
-    EXPECT_GE(model().changeSocreToStar(10001, score), 3) << "a brisk player earns three stars: score " << score;
+    const int stars = model().changeSocreToStar(10001, score);
+    EXPECT_EQ(end->stars(), stars);
+    ASSERT_GE(stars, 3) << "a brisk player earns three stars: score " << score;
+
+    // Three stars open the second game, stored at once, and the screen marks it.
+    EXPECT_EQ(model().userVo.missionState(1), 2);
+    EXPECT_EQ(data().storedRecord()->missionState(1), 2);
+    EXPECT_EQ(data().storedRecord()->bestScore(0), score);
+    EXPECT_TRUE(end->gameOpened());
+    ASSERT_TRUE(end->back()->getChildByName("mc_gth"));
+    EXPECT_TRUE(end->back()->getChildByName("mc_gth")->visible());
+
+    // The count-up ends on the score, then the earned stars play one by one and stay.
+    const auto starsShown = [&] {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (auto s = end->back()->child<engine::MovieClip>("star" + std::to_string(i));
+                s && s->visible() && !s->isPlaying() && s->currentFrame() == s->totalFrames())
+                ++n;
+        return n;
+    };
+    // (the bar runs after them, then the game-opened animation plays once and leaves)
+    const auto busy = [&] { return starsShown() < stars || end->barRunning() || end->animLayer()->numChildren() > 0; };
+    for (int frames = 0; frames < 1500 && busy(); ++frames) runtime->advanceFrames(1);
+    EXPECT_FALSE(end->barRunning());
+    EXPECT_EQ(starsShown(), stars);
+    EXPECT_EQ(RoundFixture::digits(end->scoreRow()), std::to_string(score));
+    EXPECT_EQ(RoundFixture::digits(end->bestRow()), std::to_string(score)) << "the new best is swapped in";
+    advance(500);
     snap("game_1-end");
 }
 

@@ -56,7 +56,10 @@ TEST_F(Hub2Scenario, TheHubScreensAndARoundToTheEndScreenWithALevelUp) {
     go("back", "startView");
     go("next", "choseGameView");
 
-    // A round of game_1's rules, a few points short of level 1.
+    // A round of game_1's rules, a few points short of level 1. The first day's reward of 10 hearts
+    // was claimed on the first tap of the start screen: 5 became 15.
+    const int heartsBeforeRound = data().storedRecord()->canPlayCount;
+    EXPECT_EQ(heartsBeforeRound, 15);
     data().addExp(8);
     enterRound(GAME_1);
     pressBoard();
@@ -93,7 +96,13 @@ TEST_F(Hub2Scenario, TheHubScreensAndARoundToTheEndScreenWithALevelUp) {
     // The count, the stars and the bar; the level-up pop-up opens at the bar's end.
     for (int frames = 0; frames < 1500 && !end->popUp(); ++frames) runtime->advanceFrames(1);
     ASSERT_TRUE(end->popUp());
+    // The level-up's five hearts, granted once at the bar's end, on top of the day's reward: the
+    // widget shows five hearts and the figure beyond them (20 - 5 = 15).
     const int heartsAfterBar = data().storedRecord()->canPlayCount;
+    EXPECT_EQ(heartsAfterBar, heartsBeforeRound + EndUI::LEVEL_UP_HEARTS);
+    EXPECT_EQ(model().userVo.canPlayCount, heartsAfterBar);
+    ASSERT_GT(end->hearts()->countLayer()->numChildren(), 0);
+    EXPECT_EQ(digits(end->hearts()->countLayer()->getChildAt(0)), std::to_string(heartsAfterBar - 5));
     advance(500);
     shot("endView_levelUp");
     while (end->popUp()) {
@@ -101,6 +110,7 @@ TEST_F(Hub2Scenario, TheHubScreensAndARoundToTheEndScreenWithALevelUp) {
         advance(500);
     }
     advance(1000);
+    EXPECT_EQ(data().storedRecord()->canPlayCount, heartsAfterBar) << "closing the pop-ups grants nothing more";
     shot("endView");
 
     // Restart: a heart goes, then the loading screen and a fresh round of the same game.

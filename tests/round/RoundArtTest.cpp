@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +111,37 @@ TEST_F(RoundArtTest, TheRoundsSoundsHaveRecipes) {
         const auto dot = s.rfind('.');
         const auto recipe = std::filesystem::path(ZORVIK_ASSETS_DIR) / s.substr(0, dot) / (s.substr(dot + 1) + ".sound");
         EXPECT_TRUE(std::filesystem::exists(recipe)) << recipe;
+    }
+}
+
+// The relative luminance of an sRGB colour "#RRGGBB", for a contrast ratio between two colours.
+double luminance(const std::string& hex) {
+    auto channel = [&](int at) {
+        const double c = std::stoi(hex.substr(at, 2), nullptr, 16) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
+}
+double contrast(const std::string& a, const std::string& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The hub's counts (hearts beyond five, clocks, stars, best scores, thresholds) are font_2 on the
+// cream panels: each digit's fill must stand out from the cream as body text would.
+TEST_F(RoundArtTest, TheCountDigitsStandOutOnTheHubsCreamPanels) {
+    const std::string cream = "#FFF6E0";
+    const std::regex fill("fill=\"(#[0-9A-Fa-f]{6})\"");
+    for (int d = 0; d < 10; ++d) {
+        const auto path = std::filesystem::path(ZORVIK_ASSETS_DIR) / "com.mc" / ("font_2_" + std::to_string(d) + ".svg");
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string svg = text.str();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(svg, m, fill)) << path;
+        EXPECT_GE(contrast(m[1].str(), cream), 4.5) << path << ": fill " << m[1].str() << " on " << cream;
     }
 }
 

@@ -35,7 +35,8 @@ def text(x, y, s, size, fill=COCOA, anchor="middle", stroke=None, sw=0):
 DIGITS = {
     # name: (cell width, cell height, font size, fill, outline, note)
     "font_1": (60, 78, 68, "#FFFFFF", COCOA, "the round clock and the continue countdown: white on cocoa"),
-    "font_2": (30, 40, 34, "#FFD23F", COCOA, "counts and scores of screens and pop-ups: small sun-yellow"),
+    # Plain cocoa: these counts sit on the cream panels of the hub, where yellow faded into the cream.
+    "font_2": (30, 40, 34, COCOA, None, "counts and scores of screens and pop-ups: small plain cocoa"),
     "font_3": (44, 58, 48, "#4FB3FF", COCOA, "the achievements screen's counts: sky blue"),
     "font_4": (60, 78, 68, "#5BC85B", COCOA, "the clock while time is added: leaf green"),
     "font_5": (60, 78, 68, "#FF5A5F", COCOA, "the clock in its last seconds: berry red"),

@@ -1,0 +1,124 @@
+// A player's first round of game_15, headless, on a save where the game has been opened: the
+// selection screen swiped to its card (a heart spent), the loading screen, the help overlay of the
+// first play, a round of sums judged at a human pace with a slip now and then, the time-up, and the
+// end screen after the extra-time offer is refused.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_15/GameFifteen.h"
+#include "game/miniGame/game_15/view/GameView.h"
+
+namespace zorvik::testing {
+namespace {
+
+class Game15ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int GAME_15 = 10015;
+    static constexpr int PAGE = 3;  // its card's place in the selection
+    // A sum read and judged in 0.7 s; every seventh answer a slip.
+    static constexpr int ANSWER_MS = 700;
+    static constexpr int SLIP_EVERY = 7;
+
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    std::shared_ptr<game_15::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_15::GameFifteen>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_15::GameView>(game->gameView()) : nullptr;
+    }
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+    void pressButton(const engine::MovieClipPtr& b) {
+        runtime->press(b->x(), b->y());
+        runtime->release(b->x(), b->y());
+    }
+};
+
+TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    data().writeMissionState(GAME_15 - GlobalVars::MIN_GAME_CODE, 1);
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+
+    // Swipe to game_15's card, then tap it: a heart goes, then the loading screen.
+    for (int guard = 0; guard < 10 && model().choseGamePage != PAGE; ++guard) {
+        runtime->press(900, 400);
+        for (int i = 1; i <= 8; ++i) runtime->move(900 - 40 * i, 400);
+        runtime->release(580, 400);
+        advance(500);
+    }
+    ASSERT_EQ(model().choseGamePage, PAGE);
+    model().currentGameCode = GAME_15;
+    const int hearts = model().userVo.canPlayCount;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().currentGameCode, GAME_15);
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_15 itself";
+
+    // The first play: the help overlay over a paused board whose prompt stands still.
+    ASSERT_EQ(topName(), "help");
+    EXPECT_TRUE(board()->model()->isStop);
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->model()->isStop);
+    EXPECT_FALSE(board()->isClicked());
+    EXPECT_TRUE(board()->isOnce());
+    advance(300);
+    snap("game_15-ready");
+
+    // The first press, on the board, shows the first sum; then sums are judged until time-up.
+    runtime->click(1000, 560);
+    advance(ANSWER_MS);
+    ASSERT_TRUE(board()->isClicked());
+    int answers = 0, slips = 0, played = 0;
+    bool snapped = false;
+    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
+        auto b = board();
+        ASSERT_TRUE(b);
+        const bool slip = ++answers % SLIP_EVERY == 0;
+        slips += slip;
+        pressButton(b->proposalIsRight() != slip ? b->gouButton() : b->chaButton());
+        // Mid-round, a chick in the middle of its hop.
+        if (!snapped && played >= 6000) {
+            advance(ANSWER_MS / 3);
+            EXPECT_TRUE(b->chick(0)->currentFrame() == 2 || b->chick(1)->currentFrame() == 2);
+            snap("game_15");
+            snapped = true;
+            advance(ANSWER_MS - ANSWER_MS / 3);
+        } else {
+            advance(ANSWER_MS);
+        }
+        played += ANSWER_MS;
+    }
+    ASSERT_TRUE(timeUp());
+    EXPECT_TRUE(snapped);
+    EXPECT_EQ(topName(), "timeUp item");
+    const int score = board()->currentScore();
+    EXPECT_EQ(model().gameScore, score);
+    // Every slip took a point away (the score never reached 0 again once it rose).
+    EXPECT_EQ(score, (answers - slips) - slips);
+    // Right answers counted towards the saved achievement totals.
+    EXPECT_EQ((*model().userVo.achData)[150001], answers - slips);
+    // Streaks of five earned bonus seconds: the round outlasted its 20 s.
+    EXPECT_GT(played, 20000 + ANSWER_MS);
+    snap("game_15-timeUp");
+
+    // The offer refused: the end screen with the score.
+    goOn();  // the time-up overlay leads on when its animation has played
+    ASSERT_TRUE(runner().useClockPopUp());
+    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), score);
+    EXPECT_GE(model().changeSocreToStar(GAME_15, score), 3) << "a steady player earns three stars: score " << score;
+    snap("game_15-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing
