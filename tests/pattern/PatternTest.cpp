@@ -8,7 +8,10 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_5/GameFive.h"
+#include "game/miniGame/game_5/view/GameView.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace zorvik::testing {
@@ -30,6 +33,14 @@ const PatternRow ROWS[] = {
      [](MiniGameFixture& f) {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
+     }},
+    // Presses the first set's circles in ascending order: the set is cleared and the score sent.
+    {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
+     [](MiniGameFixture& f) {
+         auto circles = f.viewAs<game_5::GameView>()->circles();
+         std::sort(circles.begin(), circles.end(),
+                   [](const auto& a, const auto& b) { return a->template get<int>("num") < b->template get<int>("num"); });
+         for (auto& c : circles) f.tap(c->x(), c->y());
      }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
@@ -87,8 +98,11 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     startClock();
     const int score = view()->currentScore();
     ASSERT_GT(score, 0);
+    // The clock as it stands after the scoring (a game may earn time with its score).
+    runtime->advance(2 * view()->settings().pollPeriod);
+    const int left = clock();
     forget();
-    runtime->advance(start - 100);
+    runtime->advance(left - 100);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
     EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});
