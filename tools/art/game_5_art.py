@@ -68,9 +68,6 @@ def back():
   <path d="M0 290 C240 250 480 280 700 262 C920 246 1100 276 1280 260 L1280 800 L0 800 Z" fill="url(#lawn)"/>
   <ellipse cx="640" cy="470" rx="210" ry="74" fill="#F4DC9A" opacity="0.8"/>
   {straw}
-  <g fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.5" stroke-dasharray="2 12" stroke-linecap="round">
-    <path d="M80 760 C300 700 420 620 470 540"/><path d="M1200 760 C1000 700 880 620 820 540"/>
-  </g>
   {tufts}{flowers}{eggs}'''
     symbol("backMc", {"art": pic("back", "0 0 1280 800", body)},
            "game_5's board: a spring garden, 1280 x 800, registration top-left; a straw patch under the chick at (640, 470)")
@@ -128,9 +125,10 @@ def chick_mc():
 
 # ---------------------------------------------------------------- circles
 
-# (fill, lip, inner plate, rim decoration)
-LOOKS = [(SKY, SKY_LIP, "#2C86D1", "dots"), (LEAF, LEAF_LIP, "#3E9A3E", "petals"), (BERRY, BERRY_LIP, "#C93A3F", "stars"),
-         ("#B57BE8", "#8A55C2", "#8A55C2", "stripes"), ("#2EC4B6", "#1E968B", "#1E968B", "waves")]
+# (fill, lip, inner plate, rim decoration); the lip colour draws the plate's ring
+# The plates are deep, so the sun-yellow digits read well on them.
+LOOKS = [(SKY, SKY_LIP, "#1F5F99", "dots"), (LEAF, LEAF_LIP, "#2A6B2A", "petals"), (BERRY, BERRY_LIP, "#8E2328", "stars"),
+         ("#B57BE8", "#8A55C2", "#5E3590", "stripes"), ("#2EC4B6", "#1E968B", "#136B63", "waves")]
 R = 58  # the circle's radius: 116 px across, so neighbours 130 px apart never touch
 
 
@@ -163,14 +161,15 @@ def rim(kind, color):
 def circles():
     frames = []
     for n, (fill, lip, plate, kind) in enumerate(LOOKS, start=1):
-        body = (f'<circle cx="0" cy="4" r="{R}" fill="{lip}" stroke="{COCOA}" stroke-width="4"/>'
-                f'<circle cx="0" cy="0" r="{R}" fill="{fill}" stroke="{COCOA}" stroke-width="4"/>'
+        # No drop lip under the disc: it would turn round with the circle.
+        body = (f'<circle cx="0" cy="0" r="{R}" fill="{fill}" stroke="{COCOA}" stroke-width="4"/>'
                 + rim(kind, "#FFFFFF") +
-                f'<circle cx="0" cy="0" r="40" fill="{plate}" stroke="{COCOA}" stroke-width="3"/>'
+                f'<circle cx="0" cy="0" r="42" fill="{lip}" stroke="{COCOA}" stroke-width="3"/>'
+                f'<circle cx="0" cy="0" r="37" fill="{plate}"/>'
                 # A shine on one side, so the turning shows.
                 f'<path d="M-44 -20 A48 48 0 0 1 -16 -46" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.75"/>'
                 f'<circle cx="30" cy="-30" r="4" fill="#FFFFFF" opacity="0.8"/>')
-        frames.append(pic(f"circle_{n}", "-64 -64 128 132", body))
+        frames.append(pic(f"circle_{n}", "-64 -64 128 128", body))
     symbol("circleMc", {"actions": {"1": "stop"}, "layers": [{"name": "circle", "sequence": frames}]},
            "a numbered circle, registration at its centre, 116 px across; frames 1 to 5 are its five looks (made stopped); "
            "the view adds the number (font_2 digits) at its centre and turns it")
