@@ -76,6 +76,16 @@ TEST_F(Game5AssetsTest, TheCircleIsMadeStoppedWithFiveLooksThatHoldTheirNumber) 
         // A two-digit number fits inside, whatever way the circle has turned.
         EXPECT_LT(std::hypot(n.width / 2, n.height / 2), b.width / 2 - 10) << "look " << look;
     }
+    // The five looks side by side, a number on each, turned as in play: build/screens/game_5-looks.png.
+    for (int look = 1; look <= 5; ++look) {
+        auto c = engine::library().make(GameView::CIRCLE_MC);
+        c->gotoAndStop(look);
+        c->setPosition(160 + 240 * (look - 1), 400);
+        c->setRotation(-30 + 15 * look);
+        c->addChild(NumUtils::showNum(look * 19, GameView::NUM_SPACING, NumUtils::FONT_2, "center", 1));
+        runtime.stage().addChild(c);
+    }
+    EXPECT_FALSE(runtime.savePng("game_5-looks").empty());
 }
 
 TEST_F(Game5AssetsTest, TheMarksPlayOnceAndTakeThemselvesOff) {
