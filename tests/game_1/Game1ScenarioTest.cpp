@@ -77,7 +77,7 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     snap("game_1-timeUp");
 
     // The first extra time costs 3 clocks: 5 s more on the same board.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     const int clocks = model().userVo.clockNum;
     acceptOffer();
     EXPECT_EQ(model().userVo.clockNum, clocks - 3);
@@ -94,7 +94,7 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     EXPECT_GT(model().gameScore, firstScore);
 
     // No clocks for the second: the clock offer comes instead, refused, and the round ends.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     ASSERT_TRUE(runner().clockShopPopUp());
     ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
     settle();

@@ -57,8 +57,14 @@ protected:
         if (!view()->clicked()) pressBoard();
         advance(view()->remaining() + 100);
     }
-    // The time-up overlay leads on.
-    void goOn() { ASSERT_TRUE(press("go on")); }
+    // The time-up overlay leads on by itself when its animation has played.
+    void goOn() {
+        auto overlay = ui().screen(UIManager::Kind::TimeUp);
+        ASSERT_TRUE(overlay && !overlay->destroyed());
+        for (int frames = 0; frames < 1200 && !overlay->destroyed(); ++frames) runtime->advanceFrames(1);
+        ASSERT_TRUE(overlay->destroyed());
+        advance(1);
+    }
     void timeUpToOffer() {
         runOut();
         ASSERT_EQ(topName(), "timeUp item");

@@ -74,9 +74,9 @@ TEST_F(RoundRunnerTest, FirstPlayOpensHelpOverASilentlyPausedRoundAfterSavingThe
     EXPECT_TRUE(game->model()->isStop);
     EXPECT_EQ(topName(), "help");
     EXPECT_EQ(uiLayer().numChildren(), 1);  // silent: no pause menu
-    pressBoard();  // the overlay covers the board
+    pressBoard();  // the overlay covers the board: the tap closes it and never reaches the view
     EXPECT_FALSE(view()->clicked());
-    ASSERT_TRUE(press("continue"));
+    EXPECT_TRUE(uiLayer().children().empty());
     EXPECT_FALSE(game->model()->isStop);
     pressBoard();
     EXPECT_TRUE(view()->clicked());

@@ -2,6 +2,8 @@
 // first play of a game.
 #include "ShellFixture.h"
 
+#include <engine/MovieClip.h>
+
 #include "game/load/BgLoad.h"
 #include "game/ui/placeholder/PlaceholderGame.h"
 #include "sound/SoundManager.h"
@@ -102,7 +104,9 @@ TEST_F(ScreenFlowTest, InfoAndTeamBothOpenTheAboutPageTwo) {
         go("set", "setView");
         go(label, "aboutView");
         EXPECT_EQ(ui().aboutPage(), 2);
-        EXPECT_EQ(topScreen()->get<int>("page"), 2);
+        auto intro = std::dynamic_pointer_cast<engine::MovieClip>(findNamed(*topScreen(), "intro"));
+        ASSERT_NE(intro, nullptr);
+        EXPECT_EQ(intro->currentFrame(), 2);
         go("back", "setView");
         go("back", "startView");
     }
@@ -224,7 +228,7 @@ TEST_F(ScreenFlowTest, BackInARoundOpensOnePauseMenu) {
     backKey();
     int menus = 0;
     for (auto& c : uiLayer().children())
-        if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(c); s && s->stepName() == "stopMenu") ++menus;
+        if (auto s = std::dynamic_pointer_cast<Screen>(c); s && s->name() == "stopMenu") ++menus;
     EXPECT_EQ(menus, 1);
 }
 

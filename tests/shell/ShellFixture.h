@@ -12,13 +12,16 @@
 #include "WavFiles.h"
 #include "game/Game.h"
 #include "game/define/Define.h"
+#include "game/layer/BlackCover.h"
 #include "game/ui/placeholder/PlaceholderGame.h"
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
 #include "game/ui/ChoseGameUI.h"
+#include "game/ui/EndUI.h"
 #include "game/ui/LoginRewardUI.h"
 #include "game/ui/StartBgUI.h"
+#include "game/ui/StopMenuUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "game/ui/placeholder/PlaceholderButton.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
@@ -29,6 +32,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -116,14 +120,70 @@ protected:
         }
         return nullptr;
     }
+    // The named child a label stands for on a drawn screen: "btn_" + label, or the pause menu's
+    // numbered buttons.
+    static std::vector<std::string> drawnNames(const std::string& label) {
+        static const std::map<std::string, std::string> menu = {
+            {"continue", "btn_1"}, {"replay", "btn_2"}, {"selection", "btn_3"}, {"start", "btn_4"}, {"shop", "hearts"}};
+        std::vector<std::string> names{"btn_" + label};
+        if (auto it = menu.find(label); it != menu.end()) names.insert(names.begin(), it->second);
+        return names;
+    }
+    static engine::DisplayObjectPtr findNamed(const engine::DisplayObjectContainer& c, const std::string& name) {
+        auto& kids = c.children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (!(*it)->visible()) continue;
+            if ((*it)->name() == name) return *it;
+            if (auto sub = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(*it))
+                if (auto b = findNamed(*sub, name)) return b;
+        }
+        return nullptr;
+    }
+    // On the other drawn screens and overlays: the drawn button a label stands for; "back" on the
+    // intro and "continue" on the help overlay tap the screen itself.
+    engine::DisplayObjectPtr drawnTarget(const std::string& label) {
+        auto top = topScreen();
+        if (!top || std::dynamic_pointer_cast<PlaceholderScreen>(top) || std::dynamic_pointer_cast<StartBgUI>(top) ||
+            std::dynamic_pointer_cast<ChoseGameUI>(top))
+            return nullptr;
+        for (const auto& n : drawnNames(label))
+            if (auto b = findNamed(*top, n)) return b;
+        const std::string name = top->name();
+        if ((label == "back" && name == "animView") || (label == "continue" && name == "help")) return top;
+        return nullptr;
+    }
     // A tap where the button is; true when the button took it. On the start and selection screens
     // the label is the event the button sends.
     bool press(const std::string& label) {
-        auto button = findButton(label);
-        if (!button) return pressOnScreen(label);
-        auto p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
+        engine::Point p;
+        engine::DisplayObjectPtr button = findButton(label);
+        if (button) {
+            p = button->localToGlobal({PlaceholderButton::WIDTH / 2, PlaceholderButton::HEIGHT / 2});
+        } else if ((button = drawnTarget(label))) {
+            // The end screen restarts once the heart has gone.
+            if (auto end = std::dynamic_pointer_cast<EndUI>(topScreen()); end && label == "restart") {
+                auto sent = std::make_shared<bool>(false);
+                auto c = end->addEventListener("restart", [sent](engine::Event&) { *sent = true; }, false, 1);
+                const bool took = tapOn(button);
+                for (int frames = 0; took && !*sent && frames < 600; ++frames) runtime->advanceFrames(1);
+                c.disconnect();
+                return *sent;
+            }
+            // The pause menu's replay asks first; the hands say yes.
+            if (auto menu = std::dynamic_pointer_cast<StopMenuUI>(topScreen()); menu && label == "replay") {
+                if (!tapOn(button) || !menu->replayPopUp()) return false;
+                return tapOn(menu->replayPopUp().clip->getChildByName("btn_yes"));
+            }
+            const auto b = button->getBounds(&runtime->stage());
+            p = {b.x + b.width / 2, b.y + b.height / 2};
+        } else {
+            return pressOnScreen(label);
+        }
         auto hit = std::make_shared<bool>(false);
-        auto c = button->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        // A cover laid over a screen is the screen's child: a press on it is no press of the screen.
+        auto c = button->addEventListener(
+            engine::MouseEvent::CLICK, [hit](engine::Event& e) { *hit = !dynamic_cast<BlackCover*>(e.target()); },
+            false, 1);
         runtime->click(p.x, p.y);
         c.disconnect();
         advance(1);
@@ -191,6 +251,8 @@ protected:
             if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
         return nullptr;
     }
+    // Its step name (the overlays: "stopMenu", "help", "timeUp item", "timeUp end"): drawn screens
+    // carry it as their name.
     std::string topName() {
         auto s = topScreen();
         return s ? s->name() : std::string("(none)");

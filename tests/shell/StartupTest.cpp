@@ -48,7 +48,7 @@ protected:
     int openMenus() {
         int n = 0;
         for (auto& c : uiLayer().children())
-            if (auto s = std::dynamic_pointer_cast<PlaceholderScreen>(c); s && s->stepName() == "stopMenu") ++n;
+            if (auto s = std::dynamic_pointer_cast<Screen>(c); s && s->name() == "stopMenu") ++n;
         return n;
     }
 

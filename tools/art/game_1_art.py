@@ -247,8 +247,7 @@ play sparkle: r/0.5 G7/0.25 C8/0.5
 ''')
 
 # ---------------- the help overlay's page for game_1 ----------------
-# helpUIMc shows game N's page on frame N; game_1's page is drawn here, the other games' frames show
-# a plain page until each game draws its own.
+# helpUIMc shows game N's page on frame N; game_1's page is drawn here.
 def page(inner):
     return f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-420 -280 840 560">
   <rect x="-400" y="-252" width="800" height="520" rx="44" fill="#FFB627" stroke="{COCOA}" stroke-width="4"/>
@@ -275,7 +274,4 @@ help1 = page(
     text(0, 180, 'Clear the board: +1 second!', 26, '#3E9A3E') +
     text(0, 232, 'Tap to play', 22, '#D9770B'))
 w(C+'help_1.svg', help1)
-w(C+'help_other.svg', page(text(0, -10, '?', 160, '#FFB627') + text(0, 150, 'Tap to play', 26, '#D9770B')))
-j(C+'helpUIMc.json', {'frames': 15, 'actions': {'1': 'stop'},
-  'layers': [{'keys': [{'frame': 1, 'art': 'help_1.svg'}, {'frame': 2, 'art': 'help_other.svg'}]}]},
-  note='the help overlay: frame N is the page of game_N (code 10000 + N), registration at the centre; game_1 has its page, the others a plain one until they draw theirs')
+# helpUIMc itself, with the other games' pages, is drawn by tools/art/hub_screens2.py.

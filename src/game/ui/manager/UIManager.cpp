@@ -13,9 +13,17 @@
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/module/GameModule.h"
+#include "game/ui/AboutUI.h"
+#include "game/ui/AchUI.h"
+#include "game/ui/AnimationUI.h"
 #include "game/ui/ChoseGameUI.h"
+#include "game/ui/EndUI.h"
+#include "game/ui/HelpUI.h"
+#include "game/ui/SetUI.h"
+#include "game/ui/ShopUI.h"
 #include "game/ui/StartBgUI.h"
-#include "game/ui/placeholder/PlaceholderScreen.h"
+#include "game/ui/StopMenuUI.h"
+#include "game/ui/TimeUpUI.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
@@ -26,21 +34,6 @@ namespace {
 GameModel& model() { return GameModel::getInstance(); }
 engine::Sprite& uiLayer() { return *LayerManger::getInstance().uiLayer(); }
 
-// Until each screen is built, a plain stand-in that draws its step name and sends its events.
-UIManager::ScreenPtr standIn(const std::string& step, const std::vector<std::string>& events, uint32_t color) {
-    return std::make_shared<PlaceholderScreen>(step, events, color);
-}
-
-// The pause menu's ways out of a round: the round ends without a score.
-void leaveRound() {
-    auto& runner = GameModule::getInstance();
-    LayerManger::getInstance().gameLayer()->removeChildren();
-    if (runner.module) {
-        runner.module->dispose();
-        runner.module.reset();
-    }
-}
-
 void closeOverlay(UIManager::Kind kind) {
     if (auto s = UIManager::getInstance().screen(kind)) {
         s->destroy();
@@ -48,9 +41,6 @@ void closeOverlay(UIManager::Kind kind) {
     }
 }
 
-void resumeRound() {
-    if (auto& m = GameModule::getInstance().module) m->resume();
-}
 
 }  // namespace
 
@@ -88,7 +78,7 @@ void UIManager::addStartBg() {
 
 void UIManager::addSetUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
-    auto s = standIn("setView", {"back", "anim", "info", "team"}, 0xC9D7F2);
+    ScreenPtr s = std::make_shared<SetUI>();
     openScreen(Kind::Set, "setView", s,
                {{"back", [this] { changeBack(); }},
                 {"anim",
@@ -112,12 +102,12 @@ void UIManager::addAchUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     // Opening the achievements shows them all: the start screen's badge empties.
     Game::getInstance().userData().clearUnclikedAch();
-    openScreen(Kind::Ach, "achView", standIn("achView", {"back"}, 0xF2D6A0), {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::Ach, "achView", std::make_shared<AchUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addShopUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
-    openScreen(Kind::Shop, "shopView", standIn("shopView", {"back"}, 0xF7C6D9), {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::Shop, "shopView", std::make_shared<ShopUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addChoseGameUI() {
@@ -132,9 +122,7 @@ void UIManager::addChoseGameUI() {
 
 void UIManager::addEndUI(int score, int type) {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
-    auto s = standIn("endView", {"back", "restart", "shop"}, 0xF5E08A);
-    s->set("score", score);
-    s->set("type", type);
+    ScreenPtr s = std::make_shared<EndUI>(score, type);
     openScreen(Kind::End, "endView", s,
                {{"back", [this] { changeBack(); }},
                 {"restart", [this] { loadChosenGame(Kind::End); }},
@@ -143,16 +131,13 @@ void UIManager::addEndUI(int score, int type) {
 
 void UIManager::addAnimUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_ANIM);
-    openScreen(Kind::Animation, "animView", standIn("animView", {"back"}, 0xFFD9A8),
-               {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::Animation, "animView", std::make_shared<AnimationUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addAboutUI(int page) {
     SoundManager::playBgMusic("", SoundManager::SOUND_BG);
     aboutPage_ = page;
-    auto s = standIn("aboutView", {"back"}, 0xD8C8F0);
-    s->set("page", page);
-    openScreen(Kind::About, "aboutView", s, {{"back", [this] { changeBack(); }}});
+    openScreen(Kind::About, "aboutView", std::make_shared<AboutUI>(page), {{"back", [this] { changeBack(); }}});
 }
 
 // ---- in-round overlays ----
@@ -164,64 +149,12 @@ void UIManager::openOverlay(Kind kind, ScreenPtr overlay) {
     uiLayer().addChild(overlay);
 }
 
-void UIManager::addStopMenuUI() {
-    const std::vector<PlaceholderScreen::Action> actions = {
-        {"continue",
-         [] {
-             closeOverlay(Kind::StopMenu);
-             resumeRound();
-         }},
-        // The replay restarts the same game object with a fresh round (no heart is spent until the
-        // hearts widget exists).
-        {"replay",
-         [] {
-             closeOverlay(Kind::StopMenu);
-             auto& runner = GameModule::getInstance();
-             if (!runner.module) return;
-             runner.module->dispose();
-             runner.moduleStart();
-             if (auto game = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(runner.module))
-                 BlackCover::fade(*game, 1, 0, REPLAY_FADE_IN_SECONDS);
-         }},
-        {"selection",
-         [this] {
-             closeOverlay(Kind::StopMenu);
-             leaveRound();
-             addChoseGameUI();
-         }},
-        {"start",
-         [this] {
-             closeOverlay(Kind::StopMenu);
-             leaveRound();
-             addStartBg();
-         }},
-        {"shop",
-         [this] {
-             closeOverlay(Kind::StopMenu);
-             leaveRound();
-             addShopUI();
-         }},
-    };
-    openOverlay(Kind::StopMenu, std::make_shared<PlaceholderScreen>("stopMenu", actions, 0xFFF1C9, true));
-}
+void UIManager::addStopMenuUI() { openOverlay(Kind::StopMenu, std::make_shared<StopMenuUI>()); }
 
-void UIManager::addHelpUI() {
-    const std::vector<PlaceholderScreen::Action> actions = {{"continue", [] {
-                                                                 closeOverlay(Kind::Help);
-                                                                 resumeRound();
-                                                             }}};
-    openOverlay(Kind::Help, std::make_shared<PlaceholderScreen>("help", actions, 0xE0F4FF, true));
-}
+void UIManager::addHelpUI() { openOverlay(Kind::Help, std::make_shared<HelpUI>()); }
 
 void UIManager::addTimeUpUI(const std::string& goWhere, int state) {
-    const std::vector<PlaceholderScreen::Action> actions = {{"go on", [goWhere, state] {
-                                                                 closeOverlay(Kind::TimeUp);
-                                                                 if (goWhere == "end")
-                                                                     GameModule::getInstance().disposModule(state);
-                                                                 else if (goWhere == "item")
-                                                                     GameModule::getInstance().addUseItemUI();
-                                                             }}};
-    openOverlay(Kind::TimeUp, std::make_shared<PlaceholderScreen>("timeUp " + goWhere, actions, 0xFFE0E0, true));
+    openOverlay(Kind::TimeUp, std::make_shared<TimeUpUI>(goWhere, state));
 }
 
 // ---- answers ----

@@ -1,0 +1,19 @@
+#pragma once
+// The about page: one page of the drawn text clip `intro` and a back button ("back").
+#include <engine/MovieClip.h>
+
+#include "game/ui/Screen.h"
+
+namespace zorvik {
+
+class AboutUI : public Screen {
+public:
+    static constexpr const char* BACK_CLIP = "com.mc.aboutBackMc";
+    explicit AboutUI(int page);
+
+private:
+    void onDestroy() override;
+    engine::MovieClipPtr back_;
+};
+
+}  // namespace zorvik
