@@ -118,7 +118,7 @@ TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
     snap("game_5-timeUp");
 
     // Extra time declined: the end screen with the round's score.
-    ASSERT_TRUE(press("go on"));
+    goOn();  // the time-up overlay leads on when its animation has played
     if (runner().useClockPopUp())
         ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
     else
