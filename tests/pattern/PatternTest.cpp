@@ -8,8 +8,12 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_3/GameThree.h"
+#include "game/miniGame/game_3/view/GameView.h"
 #include "game/miniGame/game_5/GameFive.h"
 #include "game/miniGame/game_5/view/GameView.h"
+#include "game/miniGame/game_6/GameSix.h"
+#include "game/miniGame/game_6/view/GameView.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,7 +28,11 @@ struct PatternRow {
     engine::Point board;
     // Raises the score by at least one (and, in most games, starts the clock).
     std::function<void(MiniGameFixture&)> scoreOnce;
+    // The clock time that scoreOnce lets run (a score that comes some time after its press).
+    int scoreMs = 0;
 };
+
+constexpr int ROW_GAME_6_SCORE_MS = 400;
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -34,6 +42,15 @@ const PatternRow ROWS[] = {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
      }},
+    {"game_3", [] { return std::make_shared<game_3::GameThree>(); }, {60, 760},
+     [](MiniGameFixture& f) {
+         // Flip every chick of the grid's second colour to the first: the grid clears and scores.
+         auto board = f.viewAs<game_3::GameView>();
+         const int first = board->chickArr().front()->get<int>("color");
+         const auto chicks = board->chickArr();
+         for (auto& chick : chicks)
+             if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
+     }},
     // Presses the first set's circles in ascending order: the set is cleared and the score sent.
     {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
      [](MiniGameFixture& f) {
@@ -42,6 +59,16 @@ const PatternRow ROWS[] = {
                    [](const auto& a, const auto& b) { return a->template get<int>("num") < b->template get<int>("num"); });
          for (auto& c : circles) f.tap(c->x(), c->y());
      }},
+    // The wall between two boxes; the score rises when the egg has landed in its box, with the
+    // clock running from the press on.
+    {"game_6", [] { return std::make_shared<game_6::GameSix>(); }, {470, 380},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_6::GameView>();
+         const int type = v->fruitLayer()->getChildAt(0)->get<int>("type");
+         f.tapButton(v->button(type));
+         f.runtime->advance(ROW_GAME_6_SCORE_MS);
+     },
+     ROW_GAME_6_SCORE_MS},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -98,11 +125,13 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     startClock();
     const int score = view()->currentScore();
     ASSERT_GT(score, 0);
-    // The clock as it stands after the scoring (a game may earn time with its score).
-    runtime->advance(2 * view()->settings().pollPeriod);
-    const int left = clock();
     forget();
-    runtime->advance(left - 100);
+    // What the clock holds once it has run a little: the start time, and any bonus the score earned,
+    // less the time the scoring itself took.
+    runtime->advance(40);
+    const int left = clock() + 40;
+    ASSERT_GE(left, start - GetParam().scoreMs);
+    runtime->advance(left - 140);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
     EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});

@@ -1,0 +1,131 @@
+// A round of game_3 in the whole program, headless: the selection screen swiped to game_3's card
+// (opened in the save), a heart spent, the loading screen, the help overlay of the first play, a
+// round flipped by a scripted player who always presses a chick of the rarer colour, the time-up,
+// the extra time refused, and the end screen with the score.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_3/GameThree.h"
+#include "game/miniGame/game_3/model/GameModel.h"
+#include "game/miniGame/game_3/view/GameView.h"
+
+#include <map>
+
+namespace zorvik::testing {
+namespace {
+
+class Game3ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int GAME_3 = 10003;
+    // A brisk but human pace: a look over the grid and a press.
+    static constexpr int PRESS_MS = 400;
+
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    std::shared_ptr<game_3::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_3::GameThree>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_3::GameView>(game->gameView()) : nullptr;
+    }
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+    void swipeTo(int page) {
+        for (int guard = 0; guard < 20 && model().choseGamePage != page; ++guard) {
+            const double by = page > model().choseGamePage ? -320 : 320;
+            runtime->press(900, 400);
+            for (int i = 1; i <= 8; ++i) runtime->move(900 + by * i / 8, 400);
+            runtime->release(900 + by, 400);
+            advance(500);
+        }
+    }
+    // A chick of the grid's rarer colour (the quickest way to one colour).
+    engine::MovieClipPtr rarerChick() {
+        std::map<int, int> counts;
+        for (auto& c : board()->chickArr()) ++counts[c->get<int>("color")];
+        int rare = -1, least = 1 << 30;
+        for (auto [color, n] : counts)
+            if (n < least) rare = color, least = n;
+        for (auto& c : board()->chickArr())
+            if (c->get<int>("color") == rare) return c;
+        return nullptr;
+    }
+    // Flips until the time-up overlay comes; `snapAt` ms into the play, a picture of the board.
+    int playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
+        int played = 0, clears = 0;
+        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
+            auto b = board();
+            if (!b) break;
+            if (auto chick = rarerChick()) {
+                const int level = game_3::GameModel::getInstance().level;
+                runtime->click(chick->x(), chick->y());
+                clears += game_3::GameModel::getInstance().level != level;
+            }
+            // The picture a few frames after a press, its splash still bursting.
+            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) {
+                advance(50);
+                snap(name);
+                advance(PRESS_MS - 50);
+            } else {
+                advance(PRESS_MS);
+            }
+            played += PRESS_MS;
+        }
+        return clears;
+    }
+};
+
+TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
+    data().writeMissionState(GAME_3 - GlobalVars::MIN_GAME_CODE, 1);
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+
+    // game_3's card is the sixth: a swipe to it, a tap, a heart, the loading screen.
+    swipeTo(5);
+    ASSERT_EQ(model().choseGamePage, 5);
+    snap("game_3-card");
+    const int hearts = model().userVo.canPlayCount;
+    model().currentGameCode = GAME_3;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().currentGameCode, GAME_3);
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_3 itself";
+
+    // The first play: the help overlay over a grid that waits for its first press.
+    ASSERT_EQ(topName(), "help");
+    EXPECT_TRUE(board()->built());
+    EXPECT_FALSE(board()->isClicked());
+    EXPECT_EQ(board()->chickArr().size(), 4u);
+    advance(500);
+    snap("game_3-help");
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    const int clears = playUntilTimeUp(6000, "game_3");
+    ASSERT_TRUE(timeUp());
+    EXPECT_EQ(topName(), "timeUp item");
+    EXPECT_GE(clears, 8) << "a player pressing the rarer colour clears grids briskly";
+    EXPECT_EQ(model().gameScore, board()->currentScore());
+    EXPECT_EQ((*model().userVo.achData)[30001], board()->currentScore()) << "every cleared grid's worth counts";
+    snap("game_3-timeUp");
+
+    // The extra time refused: the round ends with its score.
+    goOn();  // the time-up overlay leads on when its animation has played
+    ASSERT_TRUE(runner().useClockPopUp());
+    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), model().gameScore);
+    EXPECT_GT(model().gameScore, 0);
+    snap("game_3-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing

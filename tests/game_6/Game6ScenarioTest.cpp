@@ -1,0 +1,98 @@
+// A player's first round of game_6, headless, in the whole program: the selection screen opened on
+// game_6's card (opened for the test), a heart spent, the loading screen, the help overlay of the
+// first play, a round of matching colours by a scripted player, the time-up, and the end screen.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_6/GameSix.h"
+#include "game/miniGame/game_6/view/GameView.h"
+
+namespace zorvik::testing {
+namespace {
+
+class Game6ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int GAME_6 = 10006;
+    // A brisk but human pace: a little longer than a step.
+    static constexpr int PRESS_MS = 360;
+
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    std::shared_ptr<game_6::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_6::GameSix>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_6::GameView>(game->gameView()) : nullptr;
+    }
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+};
+
+TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    // game_6's card is the thirteenth; open it as if its 54 stars were earned.
+    data().writeMissionState(GAME_6 - GlobalVars::MIN_GAME_CODE, 1);
+    model().choseGamePage = 12;
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+    snap("game_6-card");
+
+    const int hearts = model().userVo.canPlayCount;
+    model().currentGameCode = GAME_6;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_6 itself";
+    ASSERT_EQ(topName(), "help");
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    // The player reads the front egg and presses its colour, now and then a wrong one first.
+    int played = 0, wrong = 0;
+    bool pictured = false;
+    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
+        auto b = board();
+        ASSERT_TRUE(b);
+        const int type = b->fruitLayer()->getChildAt(0)->get<int>("type");
+        const int press = guard % 7 == 3 ? type % 5 + 1 : type;
+        wrong += press != type;
+        auto r = b->button(press)->getBounds(&runtime->stage());
+        runtime->click(r.x + r.width / 2, r.y + r.height / 2);
+        // Six seconds in, a picture of the board in the middle of a step: an egg boxed, the box closing.
+        const bool picture = !pictured && played >= 6000 && press == type;
+        pictured = pictured || picture;
+        advance(picture ? 200 : PRESS_MS);
+        if (picture) {
+            snap("game_6");
+            advance(PRESS_MS - 200);
+        }
+        played += PRESS_MS;
+    }
+    ASSERT_TRUE(timeUp());
+    EXPECT_TRUE(pictured);
+    EXPECT_GT(wrong, 0);
+    EXPECT_EQ(topName(), "timeUp item");
+    const int score = model().gameScore;
+    EXPECT_EQ(score, board()->currentScore());
+    EXPECT_GE(score, 50) << "a brisk player boxes most presses";
+    EXPECT_EQ((*model().userVo.achData)[60001], score) << "every boxed egg counts towards 60001";
+    snap("game_6-timeUp");
+
+    // No extra time: the offer refused, the round ends on the end screen with its score.
+    goOn();  // the time-up overlay leads on when its animation has played
+    auto offer = runner().useClockPopUp() ? runner().useClockPopUp() : runner().clockShopPopUp();
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(click(offer, "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), score);
+    EXPECT_GE(model().changeSocreToStar(GAME_6, score), 3);
+}
+
+}  // namespace
+}  // namespace zorvik::testing
