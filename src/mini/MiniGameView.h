@@ -143,6 +143,10 @@ protected:
     // The game's own release, before the view's (its maps of listeners, its watchers).
     virtual void onDestroy() {}
 
+    // True when the press's target is the pause or help button or inside one (such a press is the
+    // button's, not the board's).
+    bool onButton(const engine::Event& e) const;
+
     // Timers, per-frame work, tweens and listeners of the view; ended by destroy().
     engine::Scope& scope() { return scope_; }
     bool paused() const { return model_ && model_->isStop; }
@@ -165,8 +169,6 @@ private:
     void showTimeAdd(int ms, engine::Point at);
     void followTimeAdd();
     void setTimeAddNum();
-    // True when the press's target is one of the buttons or inside one.
-    bool onButton(const engine::Event& e) const;
 
     std::shared_ptr<MiniGameModel> model_;
     PatternSettings settings_;

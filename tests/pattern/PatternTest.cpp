@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_13/GameThirteen.h"
+#include "game/miniGame/game_13/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
 #include "game/miniGame/game_5/GameFive.h"
@@ -26,13 +28,17 @@ struct PatternRow {
     std::function<std::shared_ptr<AbstractMiniGame>()> make;
     // A press here starts the clock through the view's own trigger, touching none of the game's things.
     engine::Point board;
-    // Raises the score by at least one (and, in most games, starts the clock).
+    // Raises the score by at least one (and, in most games, starts the clock). It may take clock time.
     std::function<void(MiniGameFixture&)> scoreOnce;
     // The clock time that scoreOnce lets run (a score that comes some time after its press).
     int scoreMs = 0;
+    // What the view sends at time-out before "game_over", for a score (the game's last sends).
+    std::function<std::vector<std::string>(int score)> lastSends = nullptr;
 };
 
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The hammer lands on its 24th belt tick.
+constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -69,6 +75,15 @@ const PatternRow ROWS[] = {
          f.runtime->advance(ROW_GAME_6_SCORE_MS);
      },
      ROW_GAME_6_SCORE_MS},
+    // A press anywhere throws a hammer: the board point's lands between the eggs; the scoring one is
+    // aimed where the fourth starting egg stands when the hammer comes down 24 belt ticks later.
+    {"game_13", [] { return std::make_shared<game_13::GameThirteen>(); }, {520, 300},
+     [](MiniGameFixture& f) {
+         f.tap(1080 - 24 * game_13::GameView::START_SPEED, 300);
+         f.runtime->advance(ROW_GAME_13_SCORE_MS);
+     },
+     ROW_GAME_13_SCORE_MS,
+     [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -134,14 +149,16 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     runtime->advance(left - 140);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
-    EXPECT_EQ(sent, std::vector<std::string>{"game_over " + std::to_string(score)});
+    auto expected = GetParam().lastSends ? GetParam().lastSends(score) : std::vector<std::string>{};
+    expected.push_back("game_over " + std::to_string(score));
+    EXPECT_EQ(sent, expected);
     EXPECT_TRUE(stopped());
     EXPECT_EQ(clock(), 0);
     // The back key and a deactivation during the time-up overlay open no pause menu.
     game->stop();
     game->stop(false, true);
     runtime->advance(1000);
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.size(), expected.size());
     // The next round of the same game pauses on the back key like the first.
     game->dispose();
     game->start();

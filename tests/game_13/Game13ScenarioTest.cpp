@@ -1,0 +1,113 @@
+// A player's first round of game_13, headless, on a save where the game is open: the selection
+// screen on game_13's card (a heart spent), the loading screen, the help overlay of the first play,
+// a round of hammer throws aimed ahead of the eggs by a scripted player, the time-up, and the end
+// screen after the extra time is declined.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_13/GameThirteen.h"
+#include "game/miniGame/game_13/view/GameView.h"
+
+namespace zorvik::testing {
+namespace {
+
+constexpr int GAME_13 = 10013;
+constexpr int GAME_13_PAGE = 4;
+
+class Game13ScenarioTest : public RoundFixture {
+protected:
+    // How often the player looks at the belt.
+    static constexpr int LOOK_MS = 90;
+    // The hammer comes down on its 24th belt tick.
+    static constexpr int FLIGHT_TICKS = 24;
+
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    std::shared_ptr<game_13::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_13::GameThirteen>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_13::GameView>(game->gameView()) : nullptr;
+    }
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+    // Throws at where the egg nearest the middle will be when the hammer comes down. (A player who
+    // takes every clock plays on for a long time: in the last band a clock comes every 4.8 s.)
+    void aimAndThrow() {
+        auto b = board();
+        if (!b->canCreateHammer()) return;
+        const double lead = FLIGHT_TICKS * b->moveSpeed();
+        double best = -1, bestDistance = 1e9;
+        for (auto& item : b->itemLayer()->children()) {
+            if (game_13::GameView::isHit(item) || game_13::GameView::isClock(item)) continue;
+            const double x = item->x() - lead;
+            if (x < 80 || x > 1200) continue;
+            if (std::abs(x - 640) < bestDistance) bestDistance = std::abs(x - 640), best = x;
+        }
+        if (best >= 0) runtime->click(best, 420);
+    }
+    void playUntilTimeUp(int snapAt, const std::string& name) {
+        int played = 0;
+        bool snapped = false;
+        for (int guard = 0; guard < 3000 && !timeUp(); ++guard) {
+            ASSERT_TRUE(board());
+            aimAndThrow();
+            advance(LOOK_MS);
+            played += LOOK_MS;
+            if (!snapped && played >= snapAt && board()->hammer()) {
+                snap(name);
+                snapped = true;
+            }
+        }
+        ASSERT_TRUE(timeUp());
+        EXPECT_TRUE(snapped);
+    }
+};
+
+TEST_F(Game13ScenarioTest, FromItsCardThroughARoundOfThrowsToTheEndScreen) {
+    data().writeMissionState(GAME_13 - GlobalVars::MIN_GAME_CODE, 1);
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    model().choseGamePage = GAME_13_PAGE;
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
+    ASSERT_TRUE(chose);
+    ASSERT_EQ(chose->currentCode(), GAME_13);
+
+    const int hearts = model().userVo.canPlayCount;
+    model().currentGameCode = GAME_13;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_13 itself";
+
+    // The first play: the help overlay over a round that waits, its belt still.
+    ASSERT_EQ(topName(), "help");
+    EXPECT_FALSE(board()->isClicked());
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    playUntilTimeUp(7000, "game_13");
+    EXPECT_EQ(topName(), "timeUp item");
+    const int score = model().gameScore;
+    EXPECT_EQ(score, board()->currentScore());
+    EXPECT_EQ((*model().userVo.achData)[130001], score) << "every broken egg counts towards 130001";
+    EXPECT_GT(board()->eggTotalCount(), 30) << "the belt ran the whole round";
+
+    // The extra time declined: the end screen with the round's score.
+    goOn();  // the time-up overlay leads on when its animation has played
+    ASSERT_TRUE(runner().useClockPopUp());
+    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), score);
+    EXPECT_GE(model().changeSocreToStar(GAME_13, score), 3) << "an aiming player earns three stars: score " << score;
+}
+
+}  // namespace
+}  // namespace zorvik::testing
