@@ -120,3 +120,19 @@ TEST_F(Art, AMissingOrBrokenPictureDrawsThePlaceholderAndWarnsOnce) {
 }
 
 }  // namespace
+
+TEST_F(Art, ClearPixelsBesidePaintTakeItsColourSoScaledEdgesKeepIt) {
+    fx.write("com.t/white.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 20'>"
+             "<rect x='5' y='5' width='10' height='10' fill='#ffffff'/></svg>");
+    auto art = SvgArt::load(fx.root() / "com.t/white.svg");
+    ImagePtr img = art->raster(1.0);
+    ASSERT_EQ(img->width, 20);
+    const uint8_t* edge = &img->rgba[(static_cast<size_t>(10) * img->width + 4) * 4];  // just left of the square
+    EXPECT_EQ(edge[3], 0);
+    EXPECT_EQ(edge[0], 255);
+    EXPECT_EQ(edge[1], 255);
+    EXPECT_EQ(edge[2], 255);
+    const uint8_t* far = &img->rgba[(static_cast<size_t>(10) * img->width + 0) * 4];  // nothing painted near
+    EXPECT_EQ(far[3], 0);
+}

@@ -14,11 +14,14 @@
 #include "game/miniGame/game_15/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
+#include "game/miniGame/game_5/GameFive.h"
+#include "game/miniGame/game_5/view/GameView.h"
 #include "game/miniGame/game_6/GameSix.h"
 #include "game/miniGame/game_6/view/GameView.h"
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/view/GameView.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace zorvik::testing {
@@ -64,6 +67,14 @@ const PatternRow ROWS[] = {
          const auto chicks = board->chickArr();
          for (auto& chick : chicks)
              if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
+     }},
+    // Presses the first set's circles in ascending order: the set is cleared and the score sent.
+    {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
+     [](MiniGameFixture& f) {
+         auto circles = f.viewAs<game_5::GameView>()->circles();
+         std::sort(circles.begin(), circles.end(),
+                   [](const auto& a, const auto& b) { return a->template get<int>("num") < b->template get<int>("num"); });
+         for (auto& c : circles) f.tap(c->x(), c->y());
      }},
     // The wall between two boxes; the score rises when the egg has landed in its box, with the
     // clock running from the press on.

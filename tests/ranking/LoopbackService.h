@@ -107,7 +107,7 @@ private:
 // Runs loop turns (one virtual millisecond each) until `done` or a bound of real time: the network
 // is real, so this is the one wait on the wall clock, and it is bounded. True if done.
 inline bool runUntil(engine::testing::Headless& h, const std::function<bool()>& done,
-                     std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {
+                     std::chrono::milliseconds bound = std::chrono::milliseconds(10000)) {
     const auto start = std::chrono::steady_clock::now();
     while (!done()) {
         if (std::chrono::steady_clock::now() - start > bound) return false;

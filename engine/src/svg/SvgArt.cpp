@@ -20,6 +20,32 @@ constexpr size_t KEPT_RASTERS = 4;
 constexpr double REUSE_FACTOR = 1.25;
 constexpr int MAX_RASTER_SIDE = 4096;
 
+// Fully clear pixels come out of cairo black. A scaled or turned picture is sampled between
+// pixels, so that black would bleed into the edges as a grey rim; giving each clear pixel the
+// average colour of its painted neighbours (alpha stays 0) keeps edges their own colour.
+void bleedIntoClearPixels(Image& img) {
+    const int w = img.width, h = img.height;
+    const std::vector<uint8_t> src = img.rgba;
+    auto at = [&](int x, int y) { return &src[(static_cast<size_t>(y) * w + x) * 4]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (at(x, y)[3] != 0) continue;
+            unsigned sum[3] = {0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || at(nx, ny)[3] == 0) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += at(nx, ny)[c];
+                    ++n;
+                }
+            }
+            if (n == 0) continue;
+            uint8_t* out = &img.rgba[(static_cast<size_t>(y) * w + x) * 4];
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>(sum[c] / n);
+        }
+    }
+}
+
 // Cairo's premultiplied native-endian ARGB to straight R G B A bytes.
 ImagePtr toImage(cairo_surface_t* surf) {
     cairo_surface_flush(surf);
@@ -48,6 +74,7 @@ ImagePtr toImage(cairo_surface_t* surf) {
             out[x * 4 + 3] = static_cast<uint8_t>(a);
         }
     }
+    bleedIntoClearPixels(*img);
     return img;
 }
 

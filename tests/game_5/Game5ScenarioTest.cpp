@@ -1,0 +1,137 @@
+// A round of game_5 in the whole program, headless: the selection screen turned to game_5's card
+// (opened by the save), a heart spent, the loading screen, the help overlay of the first play, a
+// round played by a player who presses the numbers in order with one slip, the time-up, and the end
+// screen after the extra time is declined.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_5/GameFive.h"
+#include "game/miniGame/game_5/view/GameView.h"
+#include "game/ui/ChoseGameUI.h"
+
+#include <algorithm>
+
+namespace zorvik::testing {
+namespace {
+
+class Game5ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int CODE = 10005;
+    static constexpr int PAGE = 11;  // the twelfth card of the list
+    static constexpr int PRESS_MS = 260;
+
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    std::shared_ptr<game_5::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_5::GameFive>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_5::GameView>(game->gameView()) : nullptr;
+    }
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+    // The circle of the smallest number (or of the largest: a slip) on the board.
+    engine::MovieClipPtr pick(bool smallest) {
+        auto circles = board()->circles();
+        if (circles.empty()) return nullptr;
+        auto by = [](const engine::MovieClipPtr& a, const engine::MovieClipPtr& b) {
+            return a->get<int>("num") < b->get<int>("num");
+        };
+        return smallest ? *std::min_element(circles.begin(), circles.end(), by)
+                        : *std::max_element(circles.begin(), circles.end(), by);
+    }
+};
+
+TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    // A player who has earned the stars for game_5 and last looked at its card.
+    data().writeMissionState(CODE - GlobalVars::MIN_GAME_CODE, 1);
+    model().choseGamePage = PAGE;
+    model().currentGameCode = CODE;
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
+    ASSERT_TRUE(chose);
+    ASSERT_TRUE(chose->card(PAGE));
+    EXPECT_EQ(chose->card(PAGE)->linkage(), "com.mc.choseGame_5");
+    EXPECT_EQ(chose->card(PAGE)->get<int>("missionState"), 1);
+
+    const int hearts = model().userVo.canPlayCount;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().currentGameCode, CODE);
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_5 itself";
+
+    // The first play: the help overlay over a paused board whose numbers hide.
+    ASSERT_EQ(topName(), "help");
+    ASSERT_EQ(board()->circles().size(), 3u);
+    EXPECT_TRUE(board()->model()->isStop);
+    for (auto& c : board()->circles()) EXPECT_FALSE(c->get<std::shared_ptr<engine::Sprite>>("numSp")->visible());
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+    for (auto& c : board()->circles()) EXPECT_TRUE(c->get<std::shared_ptr<engine::Sprite>>("numSp")->visible());
+
+    // The round: the smallest number each time, one slip at the fourth set; a picture of the board
+    // a few seconds in, just after a right press.
+    int played = 0, presses = 0;
+    bool slipped = false, snapped = false;
+    for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
+        ASSERT_TRUE(board());
+        const bool slip = !slipped && board()->count() == 3 && board()->circles().size() == 4;
+        if (auto c = pick(!slip)) {
+            runtime->click(c->x(), c->y());
+            ++presses;
+            slipped = slipped || slip;
+        }
+        advance(PRESS_MS);
+        played += PRESS_MS;
+        auto settled = [&] {
+            auto circles = board()->circles();
+            return circles.size() >= 3 &&
+                   std::all_of(circles.begin(), circles.end(), [](auto& c) { return c->scaleX() == 1; });
+        };
+        if (!snapped && played >= 6000 && !slip && settled()) {
+            // A right press, its tick a few frames on.
+            runtime->click(pick(true)->x(), pick(true)->y());
+            ++presses;
+            advance(100);
+            snap("game_5");
+            snapped = true;
+        }
+    }
+    ASSERT_TRUE(timeUp());
+    EXPECT_TRUE(slipped);
+    EXPECT_TRUE(snapped);
+    const int score = model().gameScore;
+    EXPECT_EQ(score, board()->currentScore());
+    // Every press but the slip scored; six sets or more cleared, each with its three seconds.
+    EXPECT_EQ(score, presses - 1);
+    EXPECT_GE(board()->count(), 6);
+    EXPECT_GT(played, 20000 + 3000 * (board()->count() - 1));
+    EXPECT_EQ((*model().userVo.achData)[50001], score) << "every right press counts towards 50001";
+    EXPECT_EQ(plays(game_5::GameView::SOUND_WRONG), 1);
+    // Time is up: the numbers hide and nothing turns.
+    for (auto& c : board()->circles()) EXPECT_FALSE(c->get<std::shared_ptr<engine::Sprite>>("numSp")->visible());
+    snap("game_5-timeUp");
+
+    // Extra time declined: the end screen with the round's score.
+    goOn();  // the time-up overlay leads on when its animation has played
+    if (runner().useClockPopUp())
+        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    else
+        ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), score);
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a steady player earns three stars: score " << score;
+    snap("game_5-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing
