@@ -67,6 +67,11 @@ public:
         released_ = true;
         cv_.notify_all();
     }
+    // Held answers wait again until the next release().
+    void hold() {
+        std::lock_guard lock(mu_);
+        released_ = false;
+    }
     std::vector<Request> requests() {
         std::lock_guard lock(mu_);
         return requests_;

@@ -406,11 +406,13 @@ TEST_F(RankFixture, ALateReplyNeverReachesAClosedWindow) {
     EXPECT_FALSE(ui->list());
     EXPECT_EQ(vo().markOnHTTP, 999999);
     // And the window may go altogether while a request is out.
+    service.hold();
     service.answer(RankUI::LIST_PATH, {200, list(12, 4), true});
     open();
     ASSERT_TRUE(until([&] { return service.requests().size() >= 2; }));
     ui->removeFromParent();
     ui.reset();
+    service.release();
     runUntil(*h, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(vo().markOnHTTP, 999999);
 }
