@@ -18,12 +18,10 @@ protected:
     // A brisk but human pace.
     static constexpr int PRESS_MS = 180;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_1::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_1::GameOne>(runner().module);
         return game ? std::dynamic_pointer_cast<game_1::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     // Presses the first chick on the board until the time-up overlay comes; `snapAt` ms into the
     // play, a picture of the board.
     void playUntilTimeUp(int snapAt = -1, const std::string& name = "") {

@@ -21,12 +21,10 @@ protected:
     // The hammer comes down on its 24th belt tick.
     static constexpr int FLIGHT_TICKS = 24;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_13::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_13::GameThirteen>(runner().module);
         return game ? std::dynamic_pointer_cast<game_13::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     // Throws at where the egg nearest the middle will be when the hammer comes down. (A player who
     // takes every clock plays on for a long time: in the last band a clock comes every 4.8 s.)
     void aimAndThrow() {

@@ -19,12 +19,10 @@ protected:
     static constexpr int ANSWER_MS = 700;
     static constexpr int SLIP_EVERY = 7;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_15::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_15::GameFifteen>(runner().module);
         return game ? std::dynamic_pointer_cast<game_15::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     void pressButton(const engine::MovieClipPtr& b) {
         runtime->press(b->x(), b->y());
         runtime->release(b->x(), b->y());

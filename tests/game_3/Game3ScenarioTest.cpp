@@ -20,12 +20,10 @@ protected:
     // A brisk but human pace: a look over the grid and a press.
     static constexpr int PRESS_MS = 400;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_3::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_3::GameThree>(runner().module);
         return game ? std::dynamic_pointer_cast<game_3::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     void swipeTo(int page) {
         for (int guard = 0; guard < 20 && model().choseGamePage != page; ++guard) {
             const double by = page > model().choseGamePage ? -320 : 320;

@@ -20,12 +20,10 @@ protected:
     static constexpr int PAGE = 11;  // the twelfth card of the list
     static constexpr int PRESS_MS = 260;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_5::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_5::GameFive>(runner().module);
         return game ? std::dynamic_pointer_cast<game_5::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     // The circle of the smallest number (or of the largest: a slip) on the board.
     engine::MovieClipPtr pick(bool smallest) {
         auto circles = board()->circles();

@@ -16,12 +16,10 @@ protected:
     // A brisk but human pace: a little longer than a step.
     static constexpr int PRESS_MS = 360;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_6::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_6::GameSix>(runner().module);
         return game ? std::dynamic_pointer_cast<game_6::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
 };
 
 TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {

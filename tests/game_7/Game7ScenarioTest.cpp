@@ -22,12 +22,10 @@ protected:
     // spends it, and plays on for as long as the pace lasts).
     static constexpr int PRESS_MS = 350;
 
-    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
     std::shared_ptr<game_7::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_7::GameSeven>(runner().module);
         return game ? std::dynamic_pointer_cast<game_7::GameView>(game->gameView()) : nullptr;
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     void swipeTo(int page) {
         for (int guard = 0; guard < 20 && model().choseGamePage != page; ++guard) {
             const double by = page > model().choseGamePage ? -320 : 320;

@@ -47,7 +47,6 @@ protected:
         settle();
         ASSERT_EQ(step(), expected) << "the back key";
     }
-    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
     // Pops the first chick on the board every PRESS_MS, for `ms` or until the time-up overlay comes.
     void play(int ms) {
         for (int played = 0; played < ms && !timeUp(); played += PRESS_MS) {

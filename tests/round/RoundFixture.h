@@ -22,6 +22,11 @@ protected:
     static constexpr int GAME_1 = 10001;
     static constexpr int DUEL = 10009;
 
+    // A picture of the stage as it stands, into the screens folder.
+    void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    // The time-up overlay is the screen on top.
+    bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
+
     GameModule& runner() { return GameModule::getInstance(); }
     UserData& data() { return Game::getInstance().userData(); }
     engine::Sprite& gameLayer() { return *LayerManger::getInstance().gameLayer(); }
