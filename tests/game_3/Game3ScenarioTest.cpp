@@ -24,15 +24,6 @@ protected:
         auto game = std::dynamic_pointer_cast<game_3::GameThree>(runner().module);
         return game ? std::dynamic_pointer_cast<game_3::GameView>(game->gameView()) : nullptr;
     }
-    void swipeTo(int page) {
-        for (int guard = 0; guard < 20 && model().choseGamePage != page; ++guard) {
-            const double by = page > model().choseGamePage ? -320 : 320;
-            runtime->press(900, 400);
-            for (int i = 1; i <= 8; ++i) runtime->move(900 + by * i / 8, 400);
-            runtime->release(900 + by, 400);
-            advance(500);
-        }
-    }
     // A chick of the grid's rarer colour (the quickest way to one colour).
     engine::MovieClipPtr rarerChick() {
         std::map<int, int> counts;

@@ -26,15 +26,6 @@ protected:
         auto game = std::dynamic_pointer_cast<game_7::GameSeven>(runner().module);
         return game ? std::dynamic_pointer_cast<game_7::GameView>(game->gameView()) : nullptr;
     }
-    void swipeTo(int page) {
-        for (int guard = 0; guard < 20 && model().choseGamePage != page; ++guard) {
-            const double by = page > model().choseGamePage ? -320 : 320;
-            runtime->press(900, 400);
-            for (int i = 1; i <= 8; ++i) runtime->move(900 + by * i / 8, 400);
-            runtime->release(900 + by, 400);
-            advance(500);
-        }
-    }
     // Hops towards the nearest insect until the time-up overlay comes; the third press goes to a
     // tree two columns away instead. From `snapAt` ms into the play, at the first hop with three
     // insects on the board, a picture of it. Gives the waves eaten.

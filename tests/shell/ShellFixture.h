@@ -99,6 +99,17 @@ protected:
         boot();
     }
     void advance(int64_t ms) { runtime->advance(ms); }
+    // Sideways drags on the selection screen until `page` is the centred card (bounded, so a
+    // swiper that never arrives fails the test instead of hanging it).
+    void swipeTo(int page) {
+        for (int guard = 0; guard < 20 && model().choseGamePage != page; ++guard) {
+            const double by = page > model().choseGamePage ? -320 : 320;
+            runtime->press(900, 400);
+            for (int i = 1; i <= 8; ++i) runtime->move(900 + by * i / 8, 400);
+            runtime->release(900 + by, 400);
+            advance(500);
+        }
+    }
     void settle() { advance(SETTLE_MS); }
 
     GameModel& model() { return GameModel::getInstance(); }
