@@ -96,6 +96,11 @@ void GameModule::moduleStart() {
 }
 
 void GameModule::disposModule(int type) {
+    closeRound();
+    UIManager::getInstance().addEndUI(model().gameScore, type);
+}
+
+void GameModule::closeRound() {
     // Nothing of the round may stay behind to act on a round that no longer exists: the in-round
     // overlays and whatever the extra-time flow still shows go with it.
     closeOverlay(UIManager::Kind::StopMenu);
@@ -110,7 +115,6 @@ void GameModule::disposModule(int type) {
         module.reset();
         game->dispose();
     }
-    UIManager::getInstance().addEndUI(model().gameScore, type);
 }
 
 void GameModule::onGameOver(engine::Event& event) {
