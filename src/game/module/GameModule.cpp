@@ -300,8 +300,7 @@ void GameModule::openUseClock() {
         auto clocks = NumUtils::showNum(model().userVo.clockNum, 30, NumUtils::FONT_2, "center", 0.8);
         clocks->setName("clockCount");
         clocks->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
-        clocks->setMouseEnabled(false);
-        clocks->setMouseChildren(false);
+        clocks->setInputEnabled(false);
         pop->clip()->addChild(clocks);
     }
 }
