@@ -47,12 +47,18 @@ flowers = ''.join(f'<g transform="translate({x} {y})"><circle r="6" cx="-6" fill
                                   (500, -18, BLUSH), (590, -44, SHELL)))
 pebbles = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6:.1f}" fill="#C68642" opacity="0.7"/>'
                   for x, y, r in ((-500, 0, 10), (-240, -6, 7), (60, 4, 9), (300, -4, 6), (540, 2, 11)))
+def wave(y, amp, step, x0=-660, x1=660):
+    # A gentle wave along y from x0 to x1, closed down to the bottom of the picture.
+    d, x, up = f'M{x0} {y}', x0, True
+    while x < x1:
+        n = min(step, x1 - x)
+        d += f' q{n / 2:g} {-amp if up else amp} {n:g} 0'
+        x, up = x + n, not up
+    return d + f' L{x1} 20 L{x0} 20 Z'
 land = svg('-660 -110 1320 130', f'''
-  <path d="M-660 -66 q80 -14 160 -4 q90 10 170 -2 q100 -12 190 0 q90 10 180 -2 q100 -12 190 2 q80 10 130 2 L660 20 L-660 20 Z"
-        fill="{LEAF}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
-  <path d="M-660 -30 q120 -10 240 0 q140 10 280 0 q140 -10 280 0 q140 10 280 0 q80 -6 120 -2 L660 20 L-660 20 Z"
-        fill="#A0652E" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
-  <path d="M-640 -54 q120 -10 260 -2 q160 8 300 -2 q160 -8 300 0 q140 8 240 -2" fill="none" stroke="#8EDB6A"
+  <path d="{wave(-66, 8, 165)}" fill="{LEAF}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="{wave(-30, 7, 220)}" fill="#A0652E" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M-640 -54 q120 -10 260 -2 q160 8 300 -2 q160 -8 300 0 q140 8 240 -2 q80 -6 160 0" fill="none" stroke="#8EDB6A"
         stroke-width="6" stroke-linecap="round" opacity="0.8"/>
   {pebbles}{tufts}{flowers}''')
 w(G+'land.svg', land)
