@@ -6,17 +6,16 @@
 #include <engine/Sound.h>
 #include <engine/Sprite.h>
 #include <engine/testing/Headless.h>
+#include <gtest/gtest.h>
 
 #include "game/miniGame/game_12/view/GameView.h"
 #include "mini/MiniGameView.h"
-
-#include <gtest/gtest.h>
 
 namespace zorvik::game_12 {
 namespace {
 
 class Game12AssetsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::library().setRoot(ZORVIK_ASSETS_DIR);
         engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
@@ -27,8 +26,8 @@ protected:
 };
 
 TEST_F(Game12AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
-    std::vector<std::string> names{GameView::BACK_MC, GameView::LAND_MC, GameView::CLOUD_MC, GameView::HOOK_MC,
-                                   GameView::DUST_MC};
+    std::vector<std::string> names{GameView::BACK_MC, GameView::LAND_MC, GameView::CLOUD_MC,
+                                   GameView::HOOK_MC, GameView::DUST_MC};
     for (int n = 1; n <= GameView::GRID_KINDS; ++n) names.push_back(grid(n));
     for (auto& name : names) EXPECT_TRUE(engine::library().exists(name)) << name;
     for (const char* sound : {GameView::SOUND_DROP, MiniGameView::SOUND_ADD_TIME}) {

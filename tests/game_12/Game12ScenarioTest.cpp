@@ -2,13 +2,12 @@
 // screen on game_12's card (a heart spent), the loading screen, the help overlay of the first play,
 // a round of drops timed by a scripted player who lets go when the row hangs right over the tower,
 // the time-up, and the end screen after the extra time is declined.
-#include "../round/RoundFixture.h"
+#include <cmath>
 
+#include "../round/RoundFixture.h"
 #include "game/load/BgLoad.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
-
-#include <cmath>
 
 namespace zorvik::testing {
 namespace {
@@ -17,7 +16,7 @@ constexpr int GAME_12 = 10012;
 constexpr int GAME_12_PAGE = 8;
 
 class Game12ScenarioTest : public RoundFixture {
-protected:
+  protected:
     std::shared_ptr<game_12::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_12::GameTwelve>(runner().module);
         return game ? std::dynamic_pointer_cast<game_12::GameView>(game->gameView()) : nullptr;
@@ -99,7 +98,8 @@ TEST_F(Game12ScenarioTest, FromItsCardThroughARoundOfDropsToTheEndScreen) {
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), score);
-    EXPECT_GE(model().changeSocreToStar(GAME_12, score), 3) << "a player who times the drops earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(GAME_12, score), 3)
+        << "a player who times the drops earns three stars: score " << score;
     std::cout << "game_12 scenario: score " << score << ", rows " << rows << "\n";
     advance(5000);  // the score has counted up and the stars stand
     snap("game_12-end");

@@ -2,18 +2,17 @@
 // of a drop land (by their overlap with the top row), the heights the rows stop at, the scroll that
 // keeps the top of the tower in place, the bonus every fifth row, and a row's completion whatever
 // order the end of the hook's rise and the landings come in.
-#include "../pattern/MiniGameFixture.h"
-
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "../pattern/MiniGameFixture.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/model/GameModel.h"
 #include "game/miniGame/game_12/view/GameView.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace zorvik::game_12 {
 namespace {
@@ -21,7 +20,7 @@ namespace {
 using zorvik::testing::MiniGameFixture;
 
 class GameTwelveTest : public ::testing::Test, public MiniGameFixture {
-protected:
+  protected:
     void SetUp() override {
         take(std::make_shared<GameTwelve>());
         ASSERT_TRUE(board());
@@ -69,8 +68,8 @@ protected:
     }
     static std::vector<std::string> brickSends(int score) {
         const std::string s = std::to_string(score);
-        return {"send_new_count 120001 1 save", "send_new_count 120002 1 save", "send_new_count 120003 " + s + " round",
-                "send_new_count 120004 " + s + " round"};
+        return {"send_new_count 120001 1 save", "send_new_count 120002 1 save",
+                "send_new_count 120003 " + s + " round", "send_new_count 120004 " + s + " round"};
     }
 };
 
@@ -80,7 +79,8 @@ TEST(GameTwelveModel, OrdersBricksByXAndIsGuarded) {
         double a, b;
         int expected;
     };
-    for (auto [a, b, expected] : {Case{100, 200, -1}, Case{200, 100, 1}, Case{150, 150, 0}, Case{-43.5, -44, 1}}) {
+    for (auto [a, b, expected] :
+         {Case{100, 200, -1}, Case{200, 100, 1}, Case{150, 150, 0}, Case{-43.5, -44, 1}}) {
         engine::Sprite sa, sb;
         sa.setX(a);
         sb.setX(b);
@@ -113,7 +113,8 @@ TEST(GameTwelveRows, EveryRowIsCentredOnItsXAndBricksStandEdgeToEdge) {
         for (int i = 0; i < n; ++i) xs.push_back(GameView::brickX(n, 640, i));
         EXPECT_EQ(xs, expected[n - 1]) << "n = " << n;
         // Anywhere else the same row, moved.
-        for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(GameView::brickX(n, 0, i), expected[n - 1][i] - 640) << n;
+        for (int i = 0; i < n; ++i)
+            EXPECT_DOUBLE_EQ(GameView::brickX(n, 0, i), expected[n - 1][i] - 640) << n;
     }
 }
 
@@ -186,10 +187,10 @@ TEST_F(GameTwelveTest, ABrickLandsWhenItOverlapsTheTopRowByTenPixels) {
         const char* what;
     };
     const Case cases[] = {
-        {292 - 43.5, false, "left end, just touching"},   {292 + 9 - 43.5, false, "left end, 9 px"},
-        {292 + 10 - 43.5, true, "left end, 10 px"},       {292 + 11 - 43.5, true, "left end, 11 px"},
-        {988 + 43.5, false, "right end, just touching"},  {988 - 9 + 43.5, false, "right end, 9 px"},
-        {988 - 10 + 43.5, true, "right end, 10 px"},      {988 - 11 + 43.5, true, "right end, 11 px"},
+        {292 - 43.5, false, "left end, just touching"},  {292 + 9 - 43.5, false, "left end, 9 px"},
+        {292 + 10 - 43.5, true, "left end, 10 px"},      {292 + 11 - 43.5, true, "left end, 11 px"},
+        {988 + 43.5, false, "right end, just touching"}, {988 - 9 + 43.5, false, "right end, 9 px"},
+        {988 - 10 + 43.5, true, "right end, 10 px"},     {988 - 11 + 43.5, true, "right end, 11 px"},
     };
     hold(640);
     auto row = board()->willDropGridVec();
@@ -197,7 +198,8 @@ TEST_F(GameTwelveTest, ABrickLandsWhenItOverlapsTheTopRowByTenPixels) {
     for (size_t i = 0; i < row.size(); ++i) row[i]->setX(cases[i].x);
     press();
     EXPECT_EQ(board()->needDropCount(), 4);
-    for (size_t i = 0; i < row.size(); ++i) EXPECT_EQ(row[i]->get<bool>("need"), cases[i].lands) << cases[i].what;
+    for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_EQ(row[i]->get<bool>("need"), cases[i].lands) << cases[i].what;
     // The next region runs from the leftmost landing brick to the rightmost, 10 px inside each.
     EXPECT_DOUBLE_EQ(board()->xMinRegion(), 292 + 10 - 43.5 - 33.5);
     EXPECT_DOUBLE_EQ(board()->xMaxRegion(), 988 - 10 + 43.5 + 33.5);
@@ -290,7 +292,8 @@ TEST_F(GameTwelveTest, RowsStopAt646Then559AndTheTowerSinksABrickPerRow) {
 
 TEST_F(GameTwelveTest, TwoCompletionsWithinHalfASecondLowerTheTowerByExactly174) {
     std::vector<int64_t> completions;
-    auto c = game->addEventListener(ConstVar::GAME_SCORE_CHANGE, [&](engine::Event&) { completions.push_back(runtime->now()); });
+    auto c = game->addEventListener(ConstVar::GAME_SCORE_CHANGE,
+                                    [&](engine::Event&) { completions.push_back(runtime->now()); });
     landRow();
     landRow();  // its scroll starts at its completion
     // The next row at once, right over the tower: it completes while that scroll still runs.
@@ -397,7 +400,8 @@ TEST_F(GameTwelveTest, ARowCompletesWhateverOrderTheHooksReturnAndItsLandingsCom
 TEST_F(GameTwelveTest, APuffOfDustPlaysAtEachLandedBrickAndTakesItselfAway) {
     auto puffOf = [](const engine::MovieClipPtr& brick) -> engine::MovieClipPtr {
         for (auto& child : brick->children())
-            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(child); clip && clip->linkage() == GameView::DUST_MC)
+            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(child);
+                clip && clip->linkage() == GameView::DUST_MC)
                 return clip;
         return nullptr;
     };

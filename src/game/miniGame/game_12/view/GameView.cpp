@@ -3,11 +3,12 @@
 #include <engine/Library.h>
 #include <engine/Runtime.h>
 
-#include "game/miniGame/game_12/model/GameModel.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "events/AchCount.h"
+#include "game/miniGame/game_12/model/GameModel.h"
 
 namespace zorvik::game_12 {
 
@@ -25,7 +26,9 @@ engine::TweenOptions eased(engine::Ease ease, std::function<void()> onComplete =
     return o;
 }
 // The scroll's tweens keep the default easing.
-engine::TweenOptions then(std::function<void()> onComplete) { return eased(engine::TweenOptions{}.ease, std::move(onComplete)); }
+engine::TweenOptions then(std::function<void()> onComplete) {
+    return eased(engine::TweenOptions{}.ease, std::move(onComplete));
+}
 }  // namespace
 
 double GameView::brickX(int n, double cx, int i) {
@@ -33,7 +36,9 @@ double GameView::brickX(int n, double cx, int i) {
     return cx - GRID_WIDTH * (n - 1) / 2 + GRID_WIDTH * i;
 }
 
-bool GameView::lands(double x, double xMin, double xMax) { return x + HALF_GRID >= xMin && x - HALF_GRID <= xMax; }
+bool GameView::lands(double x, double xMin, double xMax) {
+    return x + HALF_GRID >= xMin && x - HALF_GRID <= xMax;
+}
 
 double GameView::fasterSweep(double xTime) {
     const double next = xTime - X_TIME_STEP;
@@ -57,13 +62,6 @@ PatternSettings GameView::patternSettings() {
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
-engine::TweenHandle GameView::move(const engine::DisplayObjectPtr& target, double seconds, engine::PropertyList to,
-                                   engine::TweenOptions opts) {
-    auto tween = scope().tween(target, seconds, std::move(to), std::move(opts));
-    pauseWithView(tween);
-    return tween;
-}
-
 void GameView::addBackground() {
     _backLayer->addChild(engine::library().make(BACK_MC));
     _land = engine::library().make(LAND_MC);
@@ -77,8 +75,7 @@ void GameView::addThings() {
     _gzLayer = std::make_shared<engine::Sprite>();
     _gridLayer = std::make_shared<engine::Sprite>();
     for (auto& layer : {_cloudLayer, _gzLayer, _gridLayer}) {
-        layer->setMouseEnabled(false);
-        layer->setMouseChildren(false);
+        layer->setInputEnabled(false);
         _elementLayer->addChild(layer);
     }
 
@@ -106,7 +103,8 @@ void GameView::addThings() {
 std::vector<engine::MovieClipPtr> GameView::createBrick(int n, double cx, double y) {
     std::vector<engine::MovieClipPtr> row;
     for (int i = 0; i < n; ++i) {
-        const int kind = std::min(GRID_KINDS - 1, static_cast<int>(std::floor(engine::random() * GRID_KINDS))) + 1;
+        const int kind =
+            std::min(GRID_KINDS - 1, static_cast<int>(std::floor(engine::random() * GRID_KINDS))) + 1;
         auto brick = engine::library().make(GRID_PREFIX + std::to_string(kind));
         brick->setCacheAsBitmap(true);
         brick->setPosition(brickX(n, cx, i), y);
@@ -123,7 +121,7 @@ void GameView::initPos() {
     _willDropGridVec = createBrick(_createGridNum, from, ROW_Y);
     for (auto& brick : _willDropGridVec) {
         engine::Tween::killTweensOf(brick.get(), true);
-        move(brick, _xTime, {{"x", brick->x() + SWEEP * _dir}}, eased(engine::Ease::Linear));
+        pausable().tween(brick, _xTime, {{"x", brick->x() + SWEEP * _dir}}, eased(engine::Ease::Linear));
     }
     _gz->setPosition(from, GZ_Y);
     engine::Tween::killTweensOf(_gz.get());
@@ -131,7 +129,7 @@ void GameView::initPos() {
 }
 
 void GameView::sweep(double toX) {
-    move(_gz, _xTime, {{"x", toX}}, eased(engine::Ease::Linear, [this] { turnSweep(); }));
+    pausable().tween(_gz, _xTime, {{"x", toX}}, eased(engine::Ease::Linear, [this] { turnSweep(); }));
 }
 
 void GameView::turnSweep() {
@@ -146,7 +144,7 @@ void GameView::turnSweep() {
     // first, so the row stays centred under the hook.
     for (auto& brick : _willDropGridVec) {
         engine::Tween::killTweensOf(brick.get(), true);
-        move(brick, _xTime, {{"x", brick->x() + SWEEP * _dir}}, eased(engine::Ease::Linear));
+        pausable().tween(brick, _xTime, {{"x", brick->x() + SWEEP * _dir}}, eased(engine::Ease::Linear));
     }
 }
 
@@ -157,10 +155,10 @@ void GameView::drop(engine::Event& e) {
     _canClick = false;
 
     engine::Tween::killTweensOf(_gz.get());
-    move(_gz, HOOK_RISE_S, {{"y", _gz->y() + HOOK_RISE}}, eased(engine::Ease::Linear, [this] {
-             initPos();
-             _canClick = true;
-         }));
+    pausable().tween(_gz, HOOK_RISE_S, {{"y", _gz->y() + HOOK_RISE}}, eased(engine::Ease::Linear, [this] {
+                         initPos();
+                         _canClick = true;
+                     }));
 
     std::vector<engine::MovieClipPtr> landing;
     for (auto& brick : _willDropGridVec) {
@@ -182,7 +180,7 @@ void GameView::drop(engine::Event& e) {
         fall.onUpdate = [this, weak, record] {
             if (auto b = weak.lock()) fallStep(b, record);
         };
-        move(brick, FALL_S, {{"y", FALL_Y}}, std::move(fall));
+        pausable().tween(brick, FALL_S, {{"y", FALL_Y}}, std::move(fall));
     }
 
     if (m > 0) {
@@ -223,23 +221,16 @@ void GameView::landBrick(const engine::MovieClipPtr& brick, const std::shared_pt
 
     // The puff plays on through a pause and takes itself away at its last frame.
     auto dust = engine::library().make(DUST_MC);
-    std::weak_ptr<engine::MovieClip> weakDust = dust;
-    dust->addFrameScript(dust->totalFrames(), [weakDust] {
-        if (auto d = weakDust.lock()) {
-            d->stop();
-            d->removeFromParent();
-        }
-    });
     brick->addChild(dust);
+    scope().whenAtEnd(dust, {}, true);
 
-    sendAchCount(ACH_BRICKS_A, 1, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_BRICKS_B, 1, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE_A, _currentScore, false);
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE_B, _currentScore, false);
-    if (destroyed()) return;
+    // A brick counts at once; the score change waits for the whole row.
+    for (const AchCount& c :
+         {AchCount{ACH_BRICKS_A, 1, true}, AchCount{ACH_BRICKS_B, 1, true},
+          AchCount{ACH_SCORE_A, _currentScore, false}, AchCount{ACH_SCORE_B, _currentScore, false}}) {
+        sendAchCount(c.code, c.count, c.save);
+        if (destroyed()) return;
+    }
     if (record->landed == record->need) completeRow();
 }
 
@@ -260,33 +251,33 @@ void GameView::moveScene() {
         const double to = brick->get<double>("scrollY") + GRID_WIDTH;
         brick->set("scrollY", to);
         std::weak_ptr<engine::MovieClip> weak = brick;
-        move(brick, SCROLL_S, {{"y", to}}, then([this, weak] {
-                 auto b = weak.lock();
-                 if (!b || b->y() < OUT_Y) return;
-                 std::erase(_hasDropAllGridVec, b);
-                 b->removeFromParent();
-             }));
+        pausable().tween(brick, SCROLL_S, {{"y", to}}, then([this, weak] {
+                             auto b = weak.lock();
+                             if (!b || b->y() < OUT_Y) return;
+                             std::erase(_hasDropAllGridVec, b);
+                             b->removeFromParent();
+                         }));
     }
     if (_land) {
-        move(_land, GROUND_SCROLL_S, {{"y", _land->y() + GRID_WIDTH}}, then([this] {
-                 if (!_land || _land->y() <= GROUND_OUT_Y) return;
-                 _land->removeFromParent();
-                 _land.reset();
-             }));
+        pausable().tween(_land, GROUND_SCROLL_S, {{"y", _land->y() + GRID_WIDTH}}, then([this] {
+                             if (!_land || _land->y() <= GROUND_OUT_Y) return;
+                             _land->removeFromParent();
+                             _land.reset();
+                         }));
     }
     const std::vector<engine::DisplayObjectPtr> clouds = _cloudLayer->children();
     for (auto& cloud : clouds) {
         const bool newest = cloud == clouds.back();
         std::weak_ptr<engine::DisplayObject> weak = cloud;
-        move(cloud, CLOUD_SCROLL_S, {{"y", cloud->y() + CLOUD_STEP}}, then([this, weak, newest] {
-                 auto c = weak.lock();
-                 if (!c) return;
-                 if (newest) {
-                     _lastCloudY = c->y();
-                     if (_lastCloudY >= CLOUD_SPACE) makeCloud(NEW_CLOUD_Y);
-                 }
-                 if (c->y() > CLOUD_OUT_Y) c->removeFromParent();
-             }));
+        pausable().tween(cloud, CLOUD_SCROLL_S, {{"y", cloud->y() + CLOUD_STEP}}, then([this, weak, newest] {
+                             auto c = weak.lock();
+                             if (!c) return;
+                             if (newest) {
+                                 _lastCloudY = c->y();
+                                 if (_lastCloudY >= CLOUD_SPACE) makeCloud(NEW_CLOUD_Y);
+                             }
+                             if (c->y() > CLOUD_OUT_Y) c->removeFromParent();
+                         }));
     }
 }
 

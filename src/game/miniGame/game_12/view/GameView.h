@@ -9,16 +9,16 @@
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
-#include "mini/MiniGameView.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mini/MiniGameView.h"
+
 namespace zorvik::game_12 {
 
 class GameView : public MiniGameView {
-public:
+  public:
     static constexpr const char* BACK_MC = "com.game_12.backMc";
     static constexpr const char* LAND_MC = "com.game_12.s_land";
     static constexpr const char* CLOUD_MC = "com.game_12.cloud_1";
@@ -109,12 +109,12 @@ public:
     const std::shared_ptr<engine::Sprite>& cloudLayer() const { return _cloudLayer; }
     const std::shared_ptr<engine::Sprite>& gridLayer() const { return _gridLayer; }
 
-protected:
+  protected:
     void addBackground() override;
     void addThings() override;
     void onDestroy() override;
 
-private:
+  private:
     // The landings of one drop, shared by its bricks: the row is complete when the last of them has
     // landed, whatever a new row did to the view's own count in between.
     struct Drop {
@@ -132,9 +132,6 @@ private:
     void completeRow();
     void moveScene();
     void makeCloud(double y);
-    // A tween that pauses with the view.
-    engine::TweenHandle move(const engine::DisplayObjectPtr& target, double seconds, engine::PropertyList to,
-                             engine::TweenOptions opts = {});
 
     bool _canClick = true;
     double _xTime = X_TIME;
