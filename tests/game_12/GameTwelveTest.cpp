@@ -217,22 +217,26 @@ TEST_F(GameTwelveTest, ABrickLandsWhenItOverlapsTheTopRowByTenPixels) {
     EXPECT_EQ(sentOf(ConstVar::GAME_SCORE_CHANGE), std::vector<std::string>{"game_score_change 4"});
 }
 
-TEST_F(GameTwelveTest, ADropAtTheStartOfALegLandsOnlyTheOutermostBrick) {
+TEST_F(GameTwelveTest, ADropAtTheStartOfALegLandsOnlyTheRightmostBrick) {
     auto b = board();
-    const int dir = b->dir();
-    hold(dir == 1 ? 0 : 1280);
+    // The row of eight centred on x 0, as a rightward leg starts: only its rightmost brick reaches
+    // the top row (its right edge at 348 overlaps 292..988 by 56 px).
+    hold(0);
     auto row = b->willDropGridVec();
+    ASSERT_DOUBLE_EQ(row.back()->x() + GameView::HALF_GRID, 348);
     press();
     EXPECT_TRUE(b->isClicked()) << "the same press starts the clock";
     EXPECT_EQ(b->needDropCount(), 1);
-    auto outermost = dir == 1 ? row.back() : row.front();
-    for (auto& brick : row) EXPECT_EQ(brick->get<bool>("need"), brick == outermost);
+    for (auto& brick : row) EXPECT_EQ(brick->get<bool>("need"), brick == row.back());
     EXPECT_EQ(b->createGridNum(), 1);
-    EXPECT_DOUBLE_EQ(b->xMinRegion(), outermost->x() - 33.5);
-    EXPECT_DOUBLE_EQ(b->xMaxRegion(), outermost->x() + 33.5);
+    EXPECT_DOUBLE_EQ(b->xMinRegion(), 304.5 - 33.5);
+    EXPECT_DOUBLE_EQ(b->xMaxRegion(), 304.5 + 33.5);
     untilNextRow();
     ASSERT_EQ(b->willDropGridVec().size(), 1u) << "the next row is as wide as what landed";
-    EXPECT_NEAR(b->willDropGridVec()[0]->x(), b->hook()->x(), 1e-6);
+    EXPECT_NEAR(b->willDropGridVec()[0]->x(), b->hook()->x(), 1e-6) << "centred on the hook";
+    runtime->advance(300);
+    EXPECT_DOUBLE_EQ(row.back()->y(), 646);
+    EXPECT_EQ(sentOf(ConstVar::GAME_SCORE_CHANGE), std::vector<std::string>{"game_score_change 1"});
 }
 
 TEST_F(GameTwelveTest, ADropThatLandsNothingCostsOnlyTheTime) {

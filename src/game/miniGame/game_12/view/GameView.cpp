@@ -237,7 +237,7 @@ void GameView::landBrick(const engine::MovieClipPtr& brick, const std::shared_pt
 void GameView::completeRow() {
     ++_addNum;
     if (_addNum % ROWS_PER_BONUS == 0) {
-        grantBonus(ADD_TIME, {TIME_ADD_X, TIME_ADD_Y});
+        grantBonus();  // ADD_TIME, shown where the runner's extra time shows too
         _xTime = fasterSweep(_xTime);
     }
     if (_num == 2) moveScene();
