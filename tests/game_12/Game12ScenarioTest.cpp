@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "../round/RoundFixture.h"
-#include "game/load/BgLoad.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
 
@@ -51,35 +50,15 @@ class Game12ScenarioTest : public RoundFixture {
 };
 
 TEST_F(Game12ScenarioTest, FromItsCardThroughARoundOfDropsToTheEndScreen) {
-    data().writeMissionState(GAME_12 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    model().choseGamePage = GAME_12_PAGE;
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-    ASSERT_TRUE(chose);
-    ASSERT_EQ(chose->currentCode(), GAME_12);
-
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_12;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_12, GAME_12_PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_12 itself";
 
     // The first play: the help overlay over a round that waits.
-    ASSERT_EQ(topName(), "help");
     EXPECT_FALSE(board()->isClicked());
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
-    playUntilTimeUp(9000, "game_12");
+    ASSERT_NO_FATAL_FAILURE(playUntilTimeUp(9000, "game_12"));
     EXPECT_EQ(topName(), "timeUp item");
     const int score = model().gameScore;
     EXPECT_EQ(score, board()->currentScore());
@@ -89,12 +68,7 @@ TEST_F(Game12ScenarioTest, FromItsCardThroughARoundOfDropsToTheEndScreen) {
     const int rows = board()->addNum();
 
     // The extra time declined: the end screen with the round's score.
-    goOn();
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), score);
