@@ -46,18 +46,15 @@ double GameView::fasterSweep(double xTime) {
 }
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    // The first pointer down anywhere but on the buttons; the same press drops the row.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // every fifth completed row
-    s.timeAddPosition = {TIME_ADD_X, TIME_ADD_Y};
-    s.stageWait = false;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
+    // The first pointer down anywhere but on the buttons; the same press drops the row. Every fifth
+    // completed row adds ADD_TIME, shown where the runner's extra time shows.
     // Paused with the view: every tween it starts (sweep, hook, falls, scrolls); the dust plays on.
-    return s;
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -237,7 +234,7 @@ void GameView::landBrick(const engine::MovieClipPtr& brick, const std::shared_pt
 void GameView::completeRow() {
     ++_addNum;
     if (_addNum % ROWS_PER_BONUS == 0) {
-        grantBonus();  // ADD_TIME, shown where the runner's extra time shows too
+        grantBonus();
         _xTime = fasterSweep(_xTime);
     }
     if (_num == 2) moveScene();

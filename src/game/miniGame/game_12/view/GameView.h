@@ -68,9 +68,8 @@ class GameView : public MiniGameView {
     static constexpr double CLOUD_OUT_Y = 875;
     static constexpr double NEW_CLOUD_Y = -45;
     static constexpr double CLOUD_X = 100, CLOUD_X_SPREAD = 1080;
-    // Two seconds every fifth row, shown at the top of the stage.
+    // Two seconds every fifth row.
     static constexpr int ADD_TIME = 2000;
-    static constexpr double TIME_ADD_X = 600, TIME_ADD_Y = 120;
     // Achievements: bricks landed (saved), bricks landed (saved), score in the round, score in the round.
     static constexpr int ACH_BRICKS_A = 120001;
     static constexpr int ACH_BRICKS_B = 120002;
