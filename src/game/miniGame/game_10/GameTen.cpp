@@ -1,11 +1,8 @@
 #include "game/miniGame/game_10/GameTen.h"
 
-#include <engine/Input.h>
 #include <engine/Library.h>
 
 #include "game/define/Define.h"
-#include "game/miniGame/game_10/model/GameModel.h"
-#include "game/miniGame/game_10/view/GameView.h"
 
 namespace zorvik::game_10 {
 
@@ -15,14 +12,5 @@ const zorvik::Define::Registration registration(GameTen::CLASS_NAME, [] { return
 const zorvik::Define::Registration bubble(GameView::BUBBLE_MC,
                                           []() -> engine::DisplayObjectPtr { return engine::library().make(GameView::BUBBLE_MC); });
 }  // namespace
-
-GameTen::GameTen() : AbstractMiniGame(GameModel::getInstancePtr()) {
-    if (GameView::patternSettings().touchPointMode) engine::Multitouch::setTouchPointMode();
-}
-
-void GameTen::start() {
-    _gameView = std::make_shared<GameView>();
-    init();
-}
 
 }  // namespace zorvik::game_10

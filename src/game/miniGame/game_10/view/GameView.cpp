@@ -20,8 +20,7 @@ constexpr double START_FAR_Y[] = {1525, 1225, 925, 625, 325, 25};
 
 void still(const engine::MovieClipPtr& clip) {
     clip->setCacheAsBitmap(true);
-    clip->setMouseEnabled(false);
-    clip->setMouseChildren(false);
+    clip->setInputEnabled(false);
 }
 }  // namespace
 
@@ -43,7 +42,7 @@ PatternSettings GameView::patternSettings() {
     s.stageWait = true;
     s.touchPointMode = true;
     s.layout = PatternSettings::Template::Second;
-    // Paused with the view: the move timer (startIdle) and the jet buttons' pressed look (onStop).
+    // Paused with the view: the move timer (pausable) and the jet buttons' pressed look (onStop).
     // The chick's slide and its flames run on.
     return s;
 }
@@ -65,10 +64,9 @@ void GameView::addThings() {
     _nearCloudLayer = std::make_shared<engine::Sprite>();
     _itemLayer = std::make_shared<engine::Sprite>();
     _chickLayer = std::make_shared<engine::Sprite>();
-    for (auto& layer : {_farCloudLayer, _balloonLayer, _nearCloudLayer, _itemLayer, _chickLayer}) {
-        layer->setMouseChildren(false);
-        _elementLayer->addChild(layer);
-    }
+    // Nothing of the world takes a press: it reaches the view (the clock start).
+    _elementLayer->setMouseChildren(false);
+    for (auto& layer : {_farCloudLayer, _balloonLayer, _nearCloudLayer, _itemLayer, _chickLayer}) _elementLayer->addChild(layer);
 
     _btnLeft = engine::library().make(BTN_LEFT);
     _btnLeft->setPosition(LEFT_X, BUTTON_Y);
@@ -103,10 +101,8 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _moveTimer = scope().timer(MOVE_MS);
-    scope() += _moveTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { moveTick(); });
-    pauseWithView(_moveTimer);
-    _moveTimer->start();
+    // Paused with the view; the chick's slide (in scope()) runs on.
+    _moveTimer = pausable().every(MOVE_MS, [this] { moveTick(); });
 }
 
 void GameView::jet(const engine::MovieClipPtr& button, bool left) {
@@ -206,15 +202,8 @@ void GameView::catchOne() {
 }
 
 void GameView::catchBubble() {
-    auto self = shared_from_this();  // a sent event may end the round
     ++_currentScore;
-    sendScore();
-    if (destroyed()) return;
-    sendAchCount(ACH_BUBBLES_A, 1, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_BUBBLES_B, 1, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE_ROUND, _currentScore, false);
+    reportScore({{ACH_BUBBLES_A, 1, true}, {ACH_BUBBLES_B, 1, true}, {ACH_SCORE_ROUND, _currentScore, false}});
 }
 
 void GameView::lastSends() { sendAchCount(ACH_SCORE_END, _currentScore, false); }
