@@ -101,10 +101,11 @@ w(G+'clock.svg', svg('-52 -56 104 108', f'''
 j(G+'clockMc.json', {'art': 'clock.svg'}, note='the clock entry (+2 s), 104 x 108, registration at its centre')
 
 # ---------------- the chick and its jets ----------------
-# Registration at the middle of the chick's body. mc_hit is an unseen box of 200 x 140 over the body
-# and both jets: what it overlaps is caught.
-w(G+'hit.svg', svg('-100 -80 200 140', '<rect x="-100" y="-80" width="200" height="140" fill="#FFFFFF" opacity="0"/>'))
-j(G+'hitBox.json', {'art': 'hit.svg'}, note='the catch box of the chick, 200 x 140, unseen')
+# Registration at the middle of the chick's body. mc_hit is the thin ring of air around the chick and
+# both jets, 200 x 140: what its box overlaps is caught.
+w(G+'hit.svg', svg('-100 -80 200 140', '<ellipse cx="0" cy="-10" rx="96" ry="66" fill="#FFFFFF" fill-opacity="0.12" '
+                   'stroke="#8FD3FF" stroke-opacity="0.6" stroke-width="4" stroke-dasharray="18 14" stroke-linecap="round"/>'))
+j(G+'hitBox.json', {'art': 'hit.svg'}, note='the catch box of the chick: a faint ring of air around it, 200 x 140')
 w(G+'chick_body.svg', svg('-62 -76 124 140', f'''
   <path d="M-8 -48 q0 -16 10 -16 q-4 6 0 14 z" fill="{YOLK}" stroke="{COCOA}" stroke-width="3" stroke-linejoin="round"/>
   <path d="M-2 -46 q8 -14 16 -8 q-8 2 -8 10 z" fill="{YOLK}" stroke="{COCOA}" stroke-width="3" stroke-linejoin="round"/>
@@ -124,17 +125,18 @@ w(G+'jet.svg', svg('-24 -46 48 92', f'''
   <rect x="-20" y="-40" width="40" height="72" rx="20" fill="{BERRY}" stroke="{COCOA}" stroke-width="4.5"/>
   <path d="M-8 -28 v44" stroke="#FFC2C4" stroke-width="6" stroke-linecap="round"/>
   <rect x="-20" y="-6" width="40" height="10" fill="#FFF6E0" stroke="{COCOA}" stroke-width="3"/>'''))
-# The flame: at rest on frame 1 (nothing shown), played from frame 2 it roars and dies away, then
+# The flame: at rest on frame 1 (a pilot flame just under the nozzle), played from frame 2 it roars and dies away, then
 # goes back to frame 1 and stops by itself.
 w(G+'flame.svg', svg('-26 -6 52 96', f'''
   <path d="M0 88 C-14 62 -24 40 -22 18 C-20 4 -10 -2 0 -2 C10 -2 20 4 22 18 C24 40 14 62 0 88 Z" fill="{YOLK}" stroke="#FF7A1C" stroke-width="4"/>
   <path d="M0 60 C-8 44 -12 32 -10 20 C-8 12 -4 8 0 8 C4 8 8 12 10 20 C12 32 8 44 0 60 Z" fill="#FFF3B0"/>'''))
+PILOT = {'frame': 1, 'art': 'flame.svg', 'y': 32, 'scaleX': 0.45, 'scaleY': 0.3, 'alpha': 0.9}
 FLAME = [(2, 0.5, 0.8), (3, 1.0, 1), (5, 1.15, 1), (7, 0.95, 1), (9, 1.1, 1), (12, 0.8, 0.9), (15, 0.45, 0.6)]
 j(G+'flameMc.json', {
   'frames': 16, 'actions': {'1': 'stop', '16': 'rewind'},
-  'layers': [{'name': 'flame', 'keys': [{'frame': f, 'art': 'flame.svg', 'y': 32, 'scaleX': 0.7 + 0.3 * s, 'scaleY': 0.8 * s, 'alpha': a,
-                                         'tween': i < len(FLAME) - 1} for i, (f, s, a) in enumerate(FLAME)] + [{'frame': 16}]}]},
-  note='mc_huo, a jet flame: frame 1 at rest (nothing shown); played from frame 2 it burns for a quarter second and rewinds to frame 1 by itself')
+  'layers': [{'name': 'flame', 'keys': [PILOT] + [{'frame': f, 'art': 'flame.svg', 'y': 32, 'scaleX': 0.7 + 0.3 * s, 'scaleY': 0.8 * s, 'alpha': a,
+                                         'tween': i < len(FLAME) - 1} for i, (f, s, a) in enumerate(FLAME)] + [dict(PILOT, frame=16)]}]},
+  note='mc_huo, a jet flame: frame 1 at rest (a small pilot flame); played from frame 2 it burns for a quarter second and rewinds to frame 1 by itself')
 j(G+'jetMc.json', {'layers': [
     {'name': 'flame', 'keys': [{'symbol': 'flameMc', 'name': 'mc_huo'}]},
     {'name': 'pack', 'keys': [{'art': 'jet.svg'}]}]},
