@@ -94,6 +94,7 @@ TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
 
     // The first play: the help overlay over a round that waits, the world still.
     ASSERT_EQ(topName(), "help");
+    snap("game_10-help");
     EXPECT_FALSE(board()->isClicked());
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
