@@ -31,20 +31,18 @@ double GameView::slideTarget(double x, bool left) {
 }
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    // A pointer down anywhere but on the pause and help buttons; a jet press counts.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // per clock caught, shown where the clock was
-    // The runner's extra time shows its clip at the corner of its layer.
-    s.timeAddPosition = {0, 0};
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
-    // Paused with the view: the move timer (pausable) and the jet buttons' pressed look (onStop).
-    // The chick's slide and its flames run on.
-    return s;
+    // A pointer down anywhere but on the pause and help buttons; a jet press counts. The runner's
+    // extra time shows its clip at the corner of its layer.
+    // Paused with the view: the move timer (pausable) and the jet buttons' pressed look (onStop);
+    // the chick's slide and its flames run on.
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,  // per clock caught, shown where the clock was
+        .timeAddPosition = {0, 0},
+        .stageWait = true,
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
