@@ -10,6 +10,8 @@
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
+#include "game/miniGame/game_10/GameTen.h"
+#include "game/miniGame/game_10/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
@@ -50,6 +52,8 @@ constexpr int ROW_GAME_6_SCORE_MS = 400;
 constexpr int ROW_GAME_12_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
+// A jet press makes the first entry at its sixth move tick; the next tick catches it.
+constexpr int ROW_GAME_10_SCORE_MS = 8 * game_10::GameView::MOVE_MS;
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -124,6 +128,18 @@ const PatternRow ROWS[] = {
      ROW_GAME_12_SCORE_MS, nullptr,
      // After 2 s the row hangs at the far edge: its outermost brick lands.
      1},
+    // The open sky; the scoring press is a jet's, and the first entry it brings is put on the chick.
+    {"game_10", [] { return std::make_shared<game_10::GameTen>(); }, {640, 400},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_10::GameView>();
+         f.tapButton(v->leftButton());
+         f.runtime->advance(7 * game_10::GameView::MOVE_MS);
+         auto entry = v->itemLayer()->getChildAt(v->itemLayer()->numChildren() - 1);
+         entry->setPosition(v->chick()->x(), v->chick()->y());
+         f.runtime->advance(game_10::GameView::MOVE_MS);
+     },
+     ROW_GAME_10_SCORE_MS,
+     [](int score) { return std::vector<std::string>{"send_new_count 100004 " + std::to_string(score) + " round"}; }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
