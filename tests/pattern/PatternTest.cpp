@@ -10,6 +10,8 @@
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
+#include "game/miniGame/game_14/GameFourteen.h"
+#include "game/miniGame/game_14/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
@@ -38,11 +40,19 @@ struct PatternRow {
     int scoreMs = 0;
     // What the view sends at time-out before "game_over", for a score (the game's last sends).
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
+    // For a game whose world plays on by itself once the clock has started (game_14: a chick set
+    // back into a gap falls through it, scoring and taking its clock): brings that world to a
+    // standstill after the clock's start, so a case sees only what its own presses made.
+    std::function<void(MiniGameFixture&)> stillWorld = nullptr;
 };
 
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
+
+// The first pair comes on the 10th world tick; moved up to the chick with its gap around it, it is
+// passed three ticks later.
+constexpr int ROW_GAME_14_SCORE_MS = 14 * game_14::GameView::WORLD_MS;
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -107,6 +117,24 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    // A press anywhere flaps (and starts the clock); the first pair is brought to the chick, its gap
+    // around it.
+    {"game_14", [] { return std::make_shared<game_14::GameFourteen>(); }, {800, 500},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_14::GameView>();
+         f.tap(800, 500);
+         f.runtime->advance(10 * game_14::GameView::WORLD_MS + 5);
+         auto upper = v->pillarLayer()->getChildAt(0), lower = v->pillarLayer()->getChildAt(1);
+         const double shift = v->chick()->y() - 225 - (upper->y() + upper->height());
+         for (auto& p : {upper, lower}) {
+             p->setX(game_14::GameView::CHICK_X + 2 * game_14::GameView::PILLAR_MOVE_SPEED);
+             p->setY(p->y() + shift);
+         }
+         f.runtime->advance(ROW_GAME_14_SCORE_MS - 10 * game_14::GameView::WORLD_MS - 5);
+     },
+     ROW_GAME_14_SCORE_MS, nullptr,
+     // The world timer stopped (a pause leaves a stopped timer stopped).
+     [](MiniGameFixture& f) { f.viewAs<game_14::GameView>()->worldTimer()->stop(); }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -122,6 +150,7 @@ protected:
     void startClock() {
         tap(GetParam().board.x, GetParam().board.y);
         ASSERT_TRUE(view()->isClicked());
+        if (GetParam().stillWorld) GetParam().stillWorld(*this);
     }
     bool stopped() const { return view()->model()->isStop; }
     int start = 0;
