@@ -5,7 +5,6 @@
 #include "../round/RoundFixture.h"
 #include "Game14Board.h"
 
-#include "game/load/BgLoad.h"
 #include "game/miniGame/game_14/GameFourteen.h"
 #include "game/miniGame/game_14/view/GameView.h"
 
@@ -50,29 +49,10 @@ protected:
 };
 
 TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    data().writeMissionState(GAME_14 - GlobalVars::MIN_GAME_CODE, 1);
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    // Swipe to game_14's card, then tap it: a heart goes, then the loading screen.
-    swipeTo(PAGE);
-    ASSERT_EQ(model().choseGamePage, PAGE);
-    model().currentGameCode = GAME_14;
-    const int hearts = model().userVo.canPlayCount;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(playFromCard(GAME_14, PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_14 itself";
 
     // The first play: the help overlay over a paused round whose chick hangs still.
-    ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->model()->isStop);
     advance(500);
     snap("game_14-help");
@@ -107,15 +87,7 @@ TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
     EXPECT_GT(played, 20000 + 5000 * (score / 3 - 1)) << "score " << score;
 
     // The extra time refused: the end screen with the round's score.
-    goOn();
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(refuseExtraTime(score));
     EXPECT_GE(model().changeSocreToStar(GAME_14, score), 3) << "a watchful player earns three stars: score " << score;
     snap("game_14-end");
 }

@@ -8,6 +8,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "TestMiniGame.h"
+#include "game/load/BgLoad.h"
 #include "game/module/GameModule.h"
 #include "game/ui/Screen.h"
 #include "main/GlobalVars.h"
@@ -111,6 +112,43 @@ protected:
         advance(3100);
         ASSERT_FALSE(runner().countDownLayer());
     }
+    // A game's first play from its card, on a save where the game is open: past the intro to the
+    // start screen, the selection swiped to `page`, the card tapped (a heart spent) and the loading
+    // screen waited out. The round then stands under the help overlay of its first play.
+    void playFromCard(int code, int page) {
+        settle();
+        ASSERT_EQ(step(), "animView");
+        backKey();
+        settle();
+        ASSERT_EQ(step(), "startView");
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+        ASSERT_TRUE(press("next"));
+        settle();
+        ASSERT_EQ(step(), "choseGameView");
+        swipeTo(page);
+        ASSERT_EQ(model().choseGamePage, page);
+        model().currentGameCode = code;
+        const int hearts = model().userVo.canPlayCount;
+        ASSERT_TRUE(press("next"));
+        EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+        advance(BgLoad::MIN_SHOW_MS + 1000);
+        ASSERT_EQ(step(), "game");
+        ASSERT_EQ(topName(), "help");
+    }
+    // After a time-up with offers left: the overlay played out and the extra time refused, so the
+    // end screen opens with the round's `score`.
+    void refuseExtraTime(int score) {
+        goOn();
+        ASSERT_TRUE(runner().useClockPopUp());
+        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+        settle();
+        ASSERT_EQ(step(), "endView");
+        EXPECT_FALSE(runner().module);
+        auto end = topScreen();
+        ASSERT_TRUE(end);
+        EXPECT_EQ(end->get<int>("score"), score);
+    }
+
     void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
     int clocks() { return model().userVo.clockNum; }
 
