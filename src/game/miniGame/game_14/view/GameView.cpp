@@ -27,20 +27,16 @@ std::vector<engine::MovieClipPtr> clipsOf(const engine::DisplayObjectContainer& 
 }  // namespace
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
     // The first pointer down anywhere but on the buttons; the same press makes the first flap.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // per clock taken
-    s.timeAddPosition = {TIME_ADD_X, TIME_ADD_Y};
-    s.stageWait = false;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
-    s.stopButton = {1148, 22};
-    s.helpButton = {1012, 22};
     // Paused with the view: the world timer, the blink and the chick's own animation.
-    return s;
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,  // per clock taken, shown at (600, 120) like the runner's extra time
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+        .stopButton = {1148, 22},
+        .helpButton = {1012, 22},
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
