@@ -505,10 +505,16 @@ HELP = {  # game code: (line, picture)
             + f'<rect x="-20" y="-110" width="20" height="80" fill="#8A5326" stroke="{COCOA}" stroke-width="3" '
               f'transform="rotate(-30 0 -70)"/><rect x="-50" y="-130" width="80" height="36" rx="6" fill="#9A9A9A" '
               f'stroke="{COCOA}" stroke-width="4" transform="rotate(-30 0 -70)"/>'),
-    10014: ("Tap to flap through the gaps between the pillars.",
-            lambda: f'<rect x="80" y="-160" width="80" height="120" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
-            f'<rect x="80" y="60" width="80" height="110" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
-            + chick(-120, 0, 0.7)),
+    10014: ("Tap to flap through the gaps. Grab the clocks: +5 s!",
+            lambda: f'<rect x="90" y="-140" width="70" height="70" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<rect x="80" y="-84" width="90" height="26" rx="8" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<rect x="90" y="80" width="70" height="60" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<rect x="80" y="66" width="90" height="26" rx="8" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<circle cx="125" cy="4" r="30" fill="{SKY}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<circle cx="125" cy="4" r="21" fill="#FFF6E0" stroke="{COCOA}" stroke-width="3"/>'
+            f'<path d="M125 4 V-10 M125 4 L135 10" stroke="{COCOA}" stroke-width="4" stroke-linecap="round"/>'
+            + f'<path d="M-40 30 q40 -40 100 -30" fill="none" stroke="{COCOA}" stroke-width="4" '
+              f'stroke-dasharray="12 10" stroke-linecap="round"/>' + chick(-130, 40, 0.7)),
     10015: ("Is the sum right? Tap yes or no.",
             lambda: title_text(0, -20, "3 + 4 = 7", 72)
             + f'<circle cx="-110" cy="90" r="46" fill="{LEAF}" stroke="{COCOA}" stroke-width="5"/>'
