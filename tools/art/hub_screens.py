@@ -773,6 +773,22 @@ def popups():
             {"name": "close", "keys": [{"symbol": "popClose", "name": "btn_close", "x": 300, "y": -190}]}]})
 
 
+    # the exit confirmation on the start screen: the question and the two answers are the game's own
+    # texts, laid over the panel and the plates by the code (they may be in any language)
+    button("exitBtnYes", "plate_green", None)
+    button("exitBtnNo", "plate_blue_small", None, scale=1.25)
+    leaving = (panel(640, 400) + chick(-210, -10, 1.0, eyes="sad")
+               + f'<rect x="-120" y="-130" width="350" height="150" rx="28" fill="#FFFFFF" stroke="{CRUMB}" stroke-width="5"/>')
+    symbol("exitPopUp", {
+        "note": "the exit confirmation: mc_title and mc_text mark the boxes of its question (centres), btn_yes and btn_no its answers",
+        "layers": [
+            {"name": "panel", "keys": [{"art": pic("exitPopUp", "-340 -230 680 470", leaving)}]},
+            {"name": "title", "keys": [{"name": "mc_title", "x": 55, "y": -92}]},
+            {"name": "text", "keys": [{"name": "mc_text", "x": 55, "y": -28}]},
+            {"name": "yes", "keys": [{"symbol": "exitBtnYes", "name": "btn_yes", "x": 140, "y": 110}]},
+            {"name": "no", "keys": [{"symbol": "exitBtnNo", "name": "btn_no", "x": -150, "y": 114}]}]})
+
+
 def main():
     hearts_widget()
     start_screen()

@@ -8,11 +8,13 @@
 // the texts and answers with the code and levels that the game passes in its ExitPrompt.
 //
 // On the desktop the sound answer comes from the setting "carrier.sound" ("off", "no", "false" or
-// "0" mean no; anything else, unset included, means yes) and the exit confirmation is a native
-// message box. Headless runs get a ScriptedCarrier, which tests steer.
+// "0" mean no; anything else, unset included, means yes) and the exit confirmation is the game's
+// own drawing when its prompt brings one (`show`), else a native message box. Headless runs get a
+// ScriptedCarrier, which tests steer.
 #include <engine/EventDispatcher.h>
 #include <engine/StatusEvent.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@ struct ExitPrompt {
     std::string cancelLabel;
     std::string confirmLevel;  // the answer's level when the player confirms, or cancels
     std::string cancelLevel;
+    // Draws the confirmation in the game itself, for stand-ins that have no dialog of their own:
+    // called with the prompt and the answer to give once the player has chosen (true confirms).
+    std::function<void(const ExitPrompt&, std::function<void(bool)>)> show = {};
 };
 
 // Make implementations with std::make_shared: answers are delivered only while the object lives.
@@ -52,7 +57,7 @@ protected:
 // The desktop stand-in's sound answer: the setting "carrier.sound".
 bool carrierSoundWanted();
 
-// The desktop stand-in (native message box for the exit confirmation).
+// The desktop stand-in (the prompt's own drawing, or a native message box, for the exit confirmation).
 std::shared_ptr<CarrierExtension> makeDesktopCarrier();
 
 // A stand-in that tests steer and inspect.

@@ -1,5 +1,6 @@
 // The desktop stand-in for the carrier extension: the sound answer from a setting, the exit
-// confirmation as a native message box.
+// confirmation drawn by the game when the prompt brings a drawing (native message boxes need a
+// desktop with dialog support, which many have not), else as a native message box.
 #include <SDL.h>
 #include <engine/Carrier.h>
 #include <engine/Runtime.h>
@@ -17,6 +18,14 @@ public:
     void querySound(const std::string& code) override { answerLater(code, code + (carrierSoundWanted() ? YES : NO)); }
 
     void confirmExit(int, const ExitPrompt& prompt) override {
+        if (prompt.show) {
+            prompt.show(prompt, [weak = weak_from_this(), code = prompt.code, yes = prompt.confirmLevel,
+                                 no = prompt.cancelLevel](bool confirmed) {
+                if (auto self = std::static_pointer_cast<DesktopCarrier>(weak.lock()))
+                    self->answerLater(code, confirmed ? yes : no);
+            });
+            return;
+        }
         // The dialog is modal; it opens at the next turn so the asking handler finishes first.
         Runtime::current().post([weak = weak_from_this(), prompt] {
             auto self = std::static_pointer_cast<DesktopCarrier>(weak.lock());

@@ -18,6 +18,7 @@
 #include "game/ui/AnimationUI.h"
 #include "game/ui/ChoseGameUI.h"
 #include "game/ui/EndUI.h"
+#include "game/ui/ExitUI.h"
 #include "game/ui/HelpUI.h"
 #include "game/ui/SetUI.h"
 #include "game/ui/ShopUI.h"
@@ -272,6 +273,7 @@ void UIManager::askExit() {
     prompt.cancelLabel = "取消";
     prompt.confirmLevel = EXIT_CONFIRM;
     prompt.cancelLevel = "取消";
+    prompt.show = [this](const engine::ExitPrompt& p, std::function<void(bool)> answer) { showExit(p, std::move(answer)); };
     engine::carrier().confirmExit(0, prompt);
     if (exitHooked_) return;
     exitHooked_ = true;
@@ -280,6 +282,21 @@ void UIManager::askExit() {
         if (!status || status->level.find(EXIT_CONFIRM) == std::string::npos) return;
         Game::getInstance().quit();
     });
+}
+
+std::shared_ptr<ExitUI> UIManager::exitPopUp() const {
+    auto popUp = exitUi_.lock();
+    return popUp && !popUp->destroyed() ? popUp : nullptr;
+}
+
+void UIManager::showExit(const engine::ExitPrompt& prompt, std::function<void(bool)> answer) {
+    if (auto old = exitUi_.lock()) {
+        old->destroy();
+        old->removeFromParent();
+    }
+    auto popUp = std::make_shared<ExitUI>(prompt, std::move(answer));
+    uiLayer().addChild(popUp);
+    exitUi_ = popUp;
 }
 
 }  // namespace zorvik

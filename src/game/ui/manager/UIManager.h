@@ -3,6 +3,7 @@
 // a fade-in from black), answers the screens' plain events with a fade-out to the next screen,
 // answers the back key by the current step, opens the in-round overlays for the runner, loads games
 // through the loading screen, and asks the carrier extension for its exit confirmation.
+#include <engine/Carrier.h>
 #include <engine/Connection.h>
 #include <engine/DisplayObject.h>
 
@@ -17,6 +18,8 @@
 #include <string>
 
 namespace zorvik {
+
+class ExitUI;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -66,6 +69,8 @@ public:
     ScreenPtr screen(Kind kind) const { return slot(kind).screen; }
     const std::string& lastShop() const { return lastShop_; }
     bool exitHandlerHooked() const { return exitHooked_; }
+    // The exit confirmation drawn on the stage while it is shown (for carriers without a dialog).
+    std::shared_ptr<ExitUI> exitPopUp() const;
 
     // Page of the about screen last opened.
     int aboutPage() const { return aboutPage_; }
@@ -87,11 +92,14 @@ private:
     // Selection "next" and end "restart": the old screen goes at once and the loading screen shows.
     void loadChosenGame(Kind from);
     void askExit();
+    // Draws the exit confirmation on top of the uiLayer; a new question replaces one still shown.
+    void showExit(const engine::ExitPrompt& prompt, std::function<void(bool)> answer);
 
     std::array<Slot, static_cast<size_t>(Kind::Count)> slots_;
     std::string lastShop_;
     int aboutPage_ = 0;
     bool exitHooked_ = false;
+    std::weak_ptr<ExitUI> exitUi_;
     engine::Connections connections_;
 };
 
