@@ -188,11 +188,12 @@ def close_button(family):
 
 def switch(family, name, icon_on, icon_off, label):
     """A two-frame switch: frame 1 on, frame 2 off."""
-    on = svg(family, f"{name}_on.svg", "-70 -70 140 170",
+    # The picture is wider than the plate so that the longest caption ("SOUND: OFF") is not clipped.
+    on = svg(family, f"{name}_on.svg", "-90 -70 180 170",
              f'<circle cx="0" cy="0" r="62" fill="{LEAF}" stroke="{COCOA}" stroke-width="5"/>'
              f'<circle cx="0" cy="-6" r="50" fill="#7FDA7F" opacity="0.6"/>{icon_on}'
              + text(0, 94, label + ": ON", 22, COCOA))
-    off = svg(family, f"{name}_off.svg", "-70 -70 140 170",
+    off = svg(family, f"{name}_off.svg", "-90 -70 180 170",
               f'<circle cx="0" cy="0" r="62" fill="#C9C2B8" stroke="{COCOA}" stroke-width="5"/>{icon_off}'
               f'<path d="M-40 40 L40 -40" stroke="{BERRY}" stroke-width="10" stroke-linecap="round"/>'
               + text(0, 94, label + ": OFF", 22, COCOA))
@@ -525,20 +526,23 @@ HELP = {  # game code: (line, picture)
 }
 
 
+def help_line_size(line, size=28, room=840):
+    """A help line's font size: 28 unless the line would run over the page's panel at that size (a
+    bold DejaVu character is about 0.55 em wide on average)."""
+    return min(size, int(size * room / (len(line) * 0.55 * size)))
+
+
 def overlays():
     fam = "com.common"
     frames = []
     for n in range(1, 16):
         code = 10000 + n
-        if n == 1 and os.path.exists(os.path.join(ASSETS, fam, "help_1.svg")):
-            frames.append("help_1.svg")  # game_1's own page, drawn with its art
-            continue
         line, picture = HELP[code]
         frames.append(svg(fam, f"help/help_{n}.svg", "-460 -290 920 580",
                           panel(-440, -270, 880, 540) + title_text(0, -180, TITLE[code], 50)
                           + f'<rect x="-340" y="-140" width="680" height="300" rx="24" fill="#E9F7FF"/>'
                           + f'<g transform="translate(0 10)">{picture()}</g>'
-                          + text(0, 204, line, 28) + text(0, 244, "Tap anywhere to play", 22, YOLK_LIP)))
+                          + text(0, 204, line, help_line_size(line)) + text(0, 244, "Tap anywhere to play", 22, YOLK_LIP)))
     symbol(fam, "helpUIMc", {"note": "help pages: frame N explains game_N", "actions": {"1": "stop"},
                              "layers": [{"sequence": frames}]})
 
