@@ -172,5 +172,56 @@ TEST_F(RoundArtTest, Game5NumbersStandOutOnEveryCirclesCentre) {
     }
 }
 
+// Every digit set against what it stands on. A set drawn with an outline is read by its outline
+// against the ground and by its fill against the outline (large digits: 3:1 each); a plain set by its
+// fill against the ground (4.5:1, as body text).
+struct DigitGround {
+    const char* set;
+    std::vector<std::pair<const char*, std::string>> grounds;  // where, colour
+};
+
+TEST_F(RoundArtTest, EveryDigitSetStandsOutOnWhatItStandsOn) {
+    const std::regex stroke("stroke=\"(#[0-9A-Fa-f]{6})\"");
+    const std::string cream = "#FFF6E0", white = "#FFFFFF";
+    const std::vector<DigitGround> cases = {
+        // the end screen's score box and the round's cream plates
+        {"font_1", {{"end score box", white}, {"cream panel", cream}}},
+        {"font_2", {{"cream panel", cream}, {"best-score box", white}, {"selection back", "#FFF3D6"}}},
+        // the achievements screen's back, top and bottom of its sky
+        {"font_3", {{"achievements sky, top", "#FFE7B8"}, {"achievements sky, bottom", cream}}},
+        {"font_4", {{"cream panel", cream}, {"white", white}}},
+        {"font_5", {{"cream panel", cream}, {"white", white}}},
+    };
+    for (const auto& c : cases) {
+        for (int d = 0; d < 10; ++d) {
+            const auto file = std::filesystem::path("com.mc") / (std::string(c.set) + "_" + std::to_string(d) + ".svg");
+            const std::string svg = readAsset(file);
+            const std::string fill = colourIn(file, FIRST_FILL);
+            std::smatch m;
+            const bool outlined = std::regex_search(svg, m, stroke);
+            for (const auto& [where, ground] : c.grounds) {
+                if (outlined) {
+                    const std::string outline = m[1].str();
+                    EXPECT_GE(contrast(outline, ground), 3.0) << file << ": outline " << outline << " on " << where;
+                    EXPECT_GE(contrast(fill, outline), 3.0) << file << ": fill " << fill << " in outline " << outline;
+                } else {
+                    EXPECT_GE(contrast(fill, ground), 4.5) << file << ": fill " << fill << " on " << where;
+                }
+            }
+        }
+    }
+}
+
+// The clock's separator takes the colours of the digits beside it in each of its three looks.
+TEST_F(RoundArtTest, TheClocksPointHasTheColourOfItsDigits) {
+    const std::regex circleFill("<circle[^>]*fill=\"(#[0-9A-Fa-f]{6})\"");
+    const char* sets[] = {"font_1", "font_4", "font_5"};
+    for (int look = 1; look <= 3; ++look) {
+        const auto point = colourIn(std::filesystem::path("com.common") / ("pointMc_" + std::to_string(look) + ".svg"), circleFill);
+        const auto digit = colourIn(std::filesystem::path("com.mc") / (std::string(sets[look - 1]) + "_0.svg"), FIRST_FILL);
+        EXPECT_EQ(point, digit) << "look " << look;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik::testing

@@ -103,11 +103,12 @@ def heart(cx, cy, s, fill=BERRY):
 
 
 def clock(cx, cy, r):
-    return (f'<circle cx="{cx}" cy="{cy - r - 4}" r="{r * 0.22}" fill="{SKY}" stroke="{COCOA}" stroke-width="3"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#FFFFFF" stroke="{COCOA}" stroke-width="4"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.78}" fill="none" stroke="{SKY}" stroke-width="{r * 0.12:.1f}"/>'
-            f'<path d="M{cx} {cy} L{cx} {cy - r * 0.55:.1f} M{cx} {cy} L{cx + r * 0.4:.1f} {cy + r * 0.1:.1f}" '
-            f'stroke="{COCOA}" stroke-width="4" stroke-linecap="round"/>')
+    """The game's one clock: the alarm clock with two berry bells of the selection screen."""
+    return (f'<circle cx="{cx - r * 0.7:.1f}" cy="{cy - r * 0.8:.1f}" r="{r * 0.32:.1f}" fill="{BERRY}" stroke="{COCOA}" stroke-width="3"/>'
+            f'<circle cx="{cx + r * 0.7:.1f}" cy="{cy - r * 0.8:.1f}" r="{r * 0.32:.1f}" fill="{BERRY}" stroke="{COCOA}" stroke-width="3"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{SHELL}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<path d="M{cx},{cy} L{cx},{cy - r * 0.6:.1f} M{cx},{cy} L{cx + r * 0.45:.1f},{cy + r * 0.15:.1f}" stroke="{COCOA}" stroke-width="4" stroke-linecap="round"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="3" fill="{COCOA}"/>')
 
 
 def chick(cx, cy, s=1.0, body=SUN, extra=""):
@@ -278,7 +279,7 @@ def achievement_art():
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     svg(fam, "achBackMc.svg", "0 0 1280 800",
         sky_back("#FFE7B8", "#FFF6E0", clouds=((1130, 180, 0.9),)) + panel(280, 130, 720, 510, "#FFFBF0")
-        + title_text(330, 104, "ACHIEVEMENTS", 50) + text(802, 107, "/", 64, COCOA)
+        + title_text(330, 104, "ACHIEVEMENTS", 50) + f'<path d="M818 54 l-32 64" stroke="{COCOA}" stroke-width="10" stroke-linecap="round"/>'
         + star(1190, 84, 30))
     symbol(fam, "achBackMc", {"note": "counts at (740, 85) and (865, 85); pages at (400 + 1280 p, 220)",
                               "layers": [{"keys": [{"art": "achBackMc.svg"}]},
@@ -331,7 +332,7 @@ def end_screen():
         sky_back("#FFE0A8", "#FFF3D6", clouds=((1130, 180, 0.9),))
         + panel(60, 150, 620, 470) + panel(720, 150, 500, 470, "#FFFBF0")
         + title_text(720, 88, "ROUND OVER", 54)
-        + text(1140, 82, "/", 44, COCOA) + star(1025, 68, 24)
+        + f'<path d="M1147 47 l-14 42" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>' + star(1025, 68, 24)
         + text(365, 240, "SCORE", 36, YOLK_LIP)
         + f'<rect x="150" y="280" width="430" height="140" rx="26" fill="#FFFFFF" stroke="{CRUMB}" stroke-width="6"/>'
         + f'<rect x="100" y="500" width="540" height="80" rx="20" fill="#FFF0CC"/>'
@@ -623,7 +624,7 @@ def shop():
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     svg(fam, "shopBackMc.svg", "0 0 1280 800",
         sky_back("#D6F0FF", "#F2FBFF", clouds=((1130, 150, 0.7),)) + title_text(548, 100, "SHOP", 60)
-        + clock(690, 72, 24) + text(1124, 92, "/", 44, COCOA) + star(1012, 76, 22)
+        + clock(690, 72, 24) + f'<path d="M1131 57 l-14 42" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>' + star(1012, 76, 22)
         + f'<rect x="655" y="40" width="250" height="70" rx="35" fill="#FFFFFF" opacity="0.6"/>')
     symbol(fam, "shopBackMc", {"note": "shop back; counters at (743, 78), (1093, 78), (1154, 78)",
                                "layers": [{"keys": [{"art": "shopBackMc.svg"}]},

@@ -32,28 +32,32 @@ def text(x, y, s, size, fill=COCOA, anchor="middle", stroke=None, sw=0):
 
 
 # ---- digit sets: frame d + 1 shows d ----
+LAST_SECONDS = "#FF7A7E"
 DIGITS = {
-    # name: (cell width, cell height, font size, fill, outline, note)
-    "font_1": (60, 78, 68, "#FFFFFF", COCOA, "the round clock and the continue countdown: white on cocoa"),
+    # name: (cell width, cell height, font size, width stretch, fill, outline, note)
+    # The digits are set wide and heavy so that, at the spacings the screens place them, a row reads
+    # as one number ("181", "0/70") rather than as single glyphs with gaps between them.
+    "font_1": (76, 78, 68, 1.22, "#FFFFFF", COCOA, "the round clock and the continue countdown: white on cocoa"),
     # Plain cocoa: these counts sit on the cream panels of the hub, where yellow faded into the cream.
-    "font_2": (30, 40, 34, COCOA, None, "counts and scores of screens and pop-ups: small plain cocoa"),
-    "font_3": (44, 58, 48, "#4FB3FF", COCOA, "the achievements screen's counts: sky blue"),
-    "font_4": (60, 78, 68, "#5BC85B", COCOA, "the clock while time is added: leaf green"),
-    "font_5": (60, 78, 68, "#FF5A5F", COCOA, "the clock in its last seconds: berry red"),
+    "font_2": (38, 46, 40, 1.2, COCOA, None, "counts and scores of screens and pop-ups: small plain cocoa"),
+    "font_3": (66, 70, 58, 1.22, "#4FB3FF", COCOA, "the achievements screen's counts: sky blue"),
+    "font_4": (76, 78, 68, 1.22, "#5BC85B", COCOA, "the clock while time is added: leaf green"),
+    # A light berry: the darker one fell below 3:1 against the cocoa outline that shapes the digits.
+    "font_5": (76, 78, 68, 1.22, LAST_SECONDS, COCOA, "the clock in its last seconds: berry red"),
 }
-for name, (w, h, size, fill, outline, note) in DIGITS.items():
+for name, (w, h, size, stretch, fill, outline, note) in DIGITS.items():
     frames = []
     for d in range(10):
         pic = f"{name}_{d}.svg"
-        write("com.mc", pic, svg(f"{-w // 2} {-h // 2} {w} {h}",
-                                 text(0, round(h * 0.31), str(d), size, fill, stroke=outline, sw=round(size * 0.13))))
+        glyph = text(0, round(h * 0.31), str(d), size, fill, stroke=outline, sw=round(size * 0.13))
+        write("com.mc", pic, svg(f"{-w // 2} {-h // 2} {w} {h}", f'  <g transform="scale({stretch} 1)">\n{glyph}\n  </g>'))
         frames.append(pic)
     symbol("com.mc", name, {"note": "digit set, frame d + 1 shows d; " + note, "actions": {"1": "stop"},
                             "layers": [{"name": "digit", "sequence": frames}]})
 
 # ---- the clock's separator, a decimal point: 1 normal, 2 added time, 3 last seconds ----
 seps = []
-for i, colour in enumerate(["#FFFFFF", "#5BC85B", "#FF5A5F"], start=1):
+for i, colour in enumerate(["#FFFFFF", "#5BC85B", LAST_SECONDS], start=1):
     pic = f"pointMc_{i}.svg"
     # One point on the digits' baseline: the clock reads as seconds ("17.88"), not as a time of day.
     dot = f'  <circle cx="12" cy="8" r="6.5" fill="{colour}" stroke="{COCOA}" stroke-width="3"/>'
