@@ -66,6 +66,7 @@ TEST_F(HubScenarioTest, FromTheDailyRewardToALockedGameOpenedAndStarted) {
     ASSERT_TRUE(tapOn(chose->choicePopUp()->getChildByName("btn_1")));
     ASSERT_TRUE(chose->confirmPopUp());
     advance(300);
+    snap("choseUnlockConfirm");
     ASSERT_TRUE(tapOn(chose->confirmPopUp()->getChildByName("btn_yes")));
     EXPECT_FALSE(chose->choicePopUp());
     EXPECT_FALSE(chose->confirmPopUp());

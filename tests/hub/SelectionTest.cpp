@@ -280,6 +280,29 @@ TEST_F(SelectionTest, UnlockingThisGameThroughTheConfirmation) {
     EXPECT_EQ(mem().canPlayCount, 4);
 }
 
+// The confirmation says which offer it confirms, and its close button is the only one shown: the
+// choice's own comes back when the confirmation goes.
+TEST_F(SelectionTest, TheUnlockConfirmationNamesItsOfferAndShowsOneCloseButton) {
+    auto s = open(1);
+    tapCard();
+    runtime->advance(300);
+    auto choiceClose = s->choicePopUp()->getChildByName("btn_no");
+    ASSERT_TRUE(choiceClose);
+    for (auto [button, frame] : {std::pair{"btn_1", ChoseGameUI::CONFIRM_THIS_GAME}, {"btn_2", ChoseGameUI::CONFIRM_ALL_GAMES}}) {
+        tap(s->choicePopUp()->getChildByName(button));
+        runtime->advance(300);
+        ASSERT_TRUE(s->confirmPopUp()) << button;
+        auto question = s->confirmPopUp()->child<engine::MovieClip>("mc_text");
+        ASSERT_TRUE(question) << button;
+        EXPECT_EQ(question->currentFrame(), question->frameOfLabel(frame)) << button;
+        EXPECT_GT(question->currentFrame(), 1) << button;  // not the shop's plain question
+        EXPECT_FALSE(choiceClose->visible()) << button;
+        tap(s->confirmPopUp()->getChildByName("btn_close"));
+        EXPECT_FALSE(s->confirmPopUp());
+        EXPECT_TRUE(choiceClose->visible()) << button;
+    }
+}
+
 TEST_F(SelectionTest, UnlockAllOpensTheCurrentCardNowAndTheRestOnFirstSight) {
     for (int p = 6; p < 15; ++p) setState(p, 0);
     for (int p = 1; p < 6; ++p) setState(p, 1);

@@ -744,7 +744,8 @@ def popups():
     close_button("popClose")
     button("unlockBtnThis", "plate_green", "THIS GAME", 30)
     button("unlockBtnAll", "plate_orange", "ALL GAMES", 30)
-    choice = (panel(680, 460) + ribbon(0, -226, 300, "LOCKED", 36) + lock(-200, -80, 1.2)
+    # The title lies inside the panel: a ribbon on its top edge would stack on the card-name ribbon.
+    choice = (panel(680, 460) + text(0, -168, "LOCKED", 44) + lock(-200, -80, 1.2)
               + text(40, -110, "This game is still locked.", 28, fill=COCOA, stroke=None, anchor="middle")
               + text(40, -64, "Open it right now?", 28, fill=COCOA, stroke=None))
     symbol("choseUnlockPopUp2", {

@@ -330,7 +330,7 @@ def end_screen():
                      icon=heart(-78, -8, 0.9) + text(-78, -1, "1", 14, "#FFFFFF"))
     svg(fam, "endBackMc.svg", "0 0 1280 800",
         sky_back("#FFE0A8", "#FFF3D6", clouds=((1130, 180, 0.9),))
-        + panel(60, 150, 620, 470) + panel(720, 150, 500, 470, "#FFFBF0")
+        + panel(60, 150, 620, 450) + panel(720, 150, 500, 450, "#FFFBF0")
         + title_text(720, 88, "ROUND OVER", 54)
         + f'<path d="M1147 47 l-14 42" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>' + star(1025, 68, 24)
         + text(365, 240, "SCORE", 36, YOLK_LIP)
@@ -348,8 +348,8 @@ def end_screen():
                                                          "x": 205 + 82.5 * i, "y": 455}]})
     layers += [{"name": "bar", "keys": [{"symbol": "ui2_expBar", "name": "mc_bar", "x": 410, "y": 702}]},
                {"name": "level", "keys": [{"symbol": "ui2_levelBadge", "name": "mc_level", "x": 350, "y": 702}]},
-               {"name": "gth", "keys": [{"symbol": "ui2_newGameMark", "name": "mc_gth", "x": 1030, "y": 628,
-                                         "rotation": -6}]},
+               {"name": "gth", "keys": [{"symbol": "ui2_newGameMark", "name": "mc_gth", "x": 1060, "y": 633,
+                                         "rotation": -4, "scale": 0.75}]},
                {"name": "back", "keys": [{"symbol": back, "name": "btn_back", "x": 150, "y": 716}]},
                {"name": "restart", "keys": [{"symbol": restart, "name": "btn_restart", "x": 1060, "y": 712}]}]
     symbol(fam, "endBackMc", {"note": "end screen back; the code draws the numbers and widgets", "layers": layers})
@@ -383,10 +383,11 @@ def end_screen():
         symbol(fam, name, {"note": "level-up pop-up, centred", "layers": layers})
 
     # Game-opened animation: a banner that slides in from the left, well right of its registration.
-    svg(fam, "end_unlocked.svg", "330 -70 600 140",
-        f'<path d="M340 -50 L910 -56 L896 56 L350 50 Z" fill="{LEAF}" stroke="{COCOA}" stroke-width="5" '
-        f'stroke-linejoin="round"/>' + title_text(630, 14, "A NEW GAME IS OPEN!", 38)
-        + star(370, -40, 22) + star(880, 44, 22))
+    # Two lines in the room left of the level-up pop-up, which opens at the same moment and lies above.
+    svg(fam, "end_unlocked.svg", "330 -96 290 192",
+        f'<path d="M340 -76 L606 -82 L598 80 L348 74 Z" fill="{LEAF}" stroke="{COCOA}" stroke-width="5" '
+        f'stroke-linejoin="round"/>' + title_text(474, -14, "A NEW GAME", 32) + title_text(474, 36, "IS OPEN!", 32)
+        + star(362, -70, 20) + star(590, 72, 20))
     symbol(fam, "endLevelUnlockedMc", {"note": "game-opened banner, 60 frames; removed by the end screen at its end",
                                        "frames": 60,
                                        "layers": [{"keys": [{"frame": 1, "art": "end_unlocked.svg", "x": -400,

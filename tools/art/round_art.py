@@ -269,11 +269,21 @@ symbol("com.common", "timeIsAdd", {
 # shopBuyPopUpMc: the confirmation of an offer
 button("com.mc", "btn_yes_confirm", "com.style.plate_green", "Yes", 32)
 button("com.mc", "btn_no_confirm", "com.style.plate_blue_small", "No", 28, w=160)
-panel_text("com.mc", "shop_buy_text", [(-20, "Are you sure?", 42, COCOA), (24, "Confirm to get it now", 26, "#8A5A3C")])
+# The question names what it confirms: frame "offer" for the shop's and the round's offers, and one
+# frame for each of the selection screen's two unlock offers.
+# The longer questions are set smaller so that they stay clear of the close button.
+QUESTIONS = [("offer", "Are you sure?", 42, "Confirm to get it now"),
+             ("thisGame", "Open this game?", 36, "It opens right away"),
+             ("allGames", "Open all games?", 36, "Every game opens right away")]
+for key, ask, size, line in QUESTIONS:
+    panel_text("com.mc", f"shop_buy_text_{key}", [(-20, ask, size, COCOA), (24, line, 26, "#8A5A3C")])
+symbol("com.mc", "shopBuyText", {"note": "the confirmation's question, one labelled frame per thing it confirms",
+                                 "actions": {"1": "stop"}, "labels": [q[0] for q in QUESTIONS],
+                                 "layers": [{"sequence": [f"shop_buy_text_{q[0]}.svg" for q in QUESTIONS]}]})
 symbol("com.mc", "shopBuyPopUpMc", {
     "note": "centred at (640, 400), grows from nothing: the confirmation of an offer",
     "layers": [{"keys": [{"symbol": "com.style.panel_small"}]},
-               {"keys": [{"art": "shop_buy_text.svg", "y": -50}]},
+               {"keys": [{"symbol": "shopBuyText", "name": "mc_text", "y": -50}]},
                {"keys": [{"symbol": "btn_yes_confirm", "name": "btn_yes", "x": -96, "y": 80}]},
                {"keys": [{"symbol": "btn_no_confirm", "name": "btn_no", "x": 130, "y": 84}]},
                {"keys": [{"symbol": "btn_close_round", "name": "btn_close", "x": 212, "y": -122}]}]})

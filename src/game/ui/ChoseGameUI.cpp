@@ -10,6 +10,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/ui/CanPlayCountUI.h"
+#include "game/ui/UiKit.h"
 #include "view/NumUtils.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -411,9 +412,15 @@ void ChoseGameUI::addChoseUnlockPopUp(Offer offer) {
     if (confirm_.clip) return;
     confirmOffer_ = offer;
     openPopUp(confirm_, "com.mc.shopBuyPopUpMc");
+    // The question names the offer it confirms.
+    if (auto question = UiKit::clipAt(*confirm_.clip, "mc_text"))
+        question->gotoAndStop(offer == Offer::ThisGame ? CONFIRM_THIS_GAME : CONFIRM_ALL_GAMES);
+    // One close button on the stage: the choice's own waits beneath until the confirmation goes.
+    showChoiceClose(false);
     auto answer = [this](bool yes) {
         buttonSound();
         confirm_.buttons.clear();
+        showChoiceClose(true);
         if (yes) {
             closePopUp(choice_);
             if (confirmOffer_ == Offer::ThisGame)
@@ -426,6 +433,11 @@ void ChoseGameUI::addChoseUnlockPopUp(Offer offer) {
     listen(confirm_, "btn_yes", [answer] { answer(true); });
     listen(confirm_, "btn_no", [answer] { answer(false); });
     listen(confirm_, "btn_close", [answer] { answer(false); });
+}
+
+void ChoseGameUI::showChoiceClose(bool shown) {
+    if (choice_.clip)
+        if (auto close = choice_.clip->getChildByName("btn_no")) close->setVisible(shown);
 }
 
 void ChoseGameUI::unlockCurrent() {

@@ -26,6 +26,9 @@ public:
     static constexpr double TAP_SLOP = 10;
     static constexpr double SWIPE_DIST = 300;
     static constexpr double SNAP_SECONDS = 0.4;
+    // The frames of the confirmation's question for the two unlock offers.
+    static constexpr const char* CONFIRM_THIS_GAME = "thisGame";
+    static constexpr const char* CONFIRM_ALL_GAMES = "allGames";
     static constexpr int DUEL_CODE = 10009;
     static constexpr int WISH_CODE = 10016;
     // The frame of the opening animation that plays its sound.
@@ -91,6 +94,7 @@ private:
     void unlockAll();
     void openPopUp(PopUp& pop, const char* linkage);
     void closePopUp(PopUp& pop);
+    void showChoiceClose(bool shown);
     void listen(PopUp& pop, const char* button, std::function<void()> action);
     void removeHint();
 
