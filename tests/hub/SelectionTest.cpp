@@ -280,6 +280,25 @@ TEST_F(SelectionTest, UnlockingThisGameThroughTheConfirmation) {
     EXPECT_EQ(mem().canPlayCount, 4);
 }
 
+// Cards show their earned stars, but the duel's card none, whatever score the save holds for it.
+TEST_F(SelectionTest, TheDuelsCardShowsNoStars) {
+    const int duel = 14, pop = 0;
+    ASSERT_EQ(PAGE_CODE[duel], ChoseGameUI::DUEL_CODE);
+    setState(duel, 1);
+    data().writeScore(index(duel), 1000);
+    data().writeScore(index(pop), 1000);
+    auto s = open(duel);
+    auto shown = [&](int page) {
+        int n = 0;
+        auto box = s->card(page)->child<engine::MovieClip>("mc_box");
+        for (int k = 1; k <= 5; ++k)
+            if (auto star = box ? box->getChildByName("star" + std::to_string(k)) : nullptr) n += star->visible();
+        return n;
+    };
+    EXPECT_EQ(shown(pop), 5);
+    EXPECT_EQ(shown(duel), 0);
+}
+
 // The confirmation says which offer it confirms, and its close button is the only one shown: the
 // choice's own comes back when the confirmation goes.
 TEST_F(SelectionTest, TheUnlockConfirmationNamesItsOfferAndShowsOneCloseButton) {

@@ -611,15 +611,26 @@ def card_frame(inner, title, footer):
             + footer)
 
 
+# Cards with nothing to earn show a line instead of star slots: the duel is played for the win, and
+# the coming-soon card has no game yet.
+STARLESS = {"choseGame_9": "2 PLAYERS", "choseGame_wish": "COMING SOON"}
+
+
 def card_face(icon, title, locked=False, locked_need=None):
     inner = scene(icon)
     if locked:
-        footer = (f'<rect x="-150" y="136" width="300" height="72" rx="30" fill="#E6DDD3" stroke="#A6907E" stroke-width="4"/>'
-                  + star(-88, 172, 22, fill=SUN) + text(20, 172, "soon!" if locked_need is None else f"{locked_need} to open", 28, fill=COCOA, stroke=None))
+        plate = f'<rect x="-150" y="136" width="300" height="72" rx="30" fill="#E6DDD3" stroke="#A6907E" stroke-width="4"/>'
+        if locked_need is None:  # the coming-soon card: nothing to earn, so no star either
+            footer = plate + text(0, 172, "coming soon!", 28, fill=COCOA, stroke=None)
+        else:
+            footer = (plate + star(-88, 172, 22, fill=SUN)
+                      + text(20, 172, f"{locked_need} to open", 28, fill=COCOA, stroke=None))
         veil = (f'<filter id="grey"><feColorMatrix type="saturate" values="0.2"/></filter>'
                 f'<g filter="url(#grey)" opacity="0.75">{inner}</g>'
                 f'<rect x="-190" y="-205" width="380" height="330" fill="#FFFFFF" opacity="0.35"/>')
         return card_frame(veil, title, footer)
+    if icon in STARLESS:
+        return card_frame(inner, title, text(0, 172, STARLESS[icon], 36, fill=YOLK, stroke=COCOA, sw=6))
     slots = "".join(star(-120 + 60 * k, 172, 24, fill="#E6DDD3", stroke="#A6907E", sw=3) for k in range(5))
     return card_frame(inner, title, slots)
 

@@ -194,7 +194,8 @@ int ChoseGameUI::pageOf(int code) const {
 
 void ChoseGameUI::setStar(Card& card) {
     const int score = model().userVo.bestScore(card.code - GlobalVars::MIN_GAME_CODE);
-    const int stars = model().changeSocreToStar(card.code, score);
+    // The duel is played for the win: its card shows no stars, whatever score a save holds.
+    const int stars = card.code == DUEL_CODE ? 0 : model().changeSocreToStar(card.code, score);
     auto box = card.clip->child<engine::MovieClip>("mc_box");
     if (!box) return;
     for (int k = 1; k <= 5; ++k)
