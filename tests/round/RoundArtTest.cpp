@@ -192,7 +192,11 @@ TEST_F(RoundArtTest, EveryDigitSetStandsOutOnWhatItStandsOn) {
         {"font_4", {{"cream panel", cream}, {"white", white}}},
         {"font_5", {{"cream panel", cream}, {"white", white}}},
     };
-    for (const auto& c : cases) {
+    // The start screen's badge of achievements not yet seen carries a font_2 count on its disc.
+    const auto badge = colourIn(std::filesystem::path("com.mc") / "hub" / "circle.svg", FIRST_FILL);
+    auto all = cases;
+    all[1].grounds.push_back({"start screen badge", badge});
+    for (const auto& c : all) {
         for (int d = 0; d < 10; ++d) {
             const auto file = std::filesystem::path("com.mc") / (std::string(c.set) + "_" + std::to_string(d) + ".svg");
             const std::string svg = readAsset(file);

@@ -411,7 +411,8 @@ def start_screen():
             {"name": "shop plus", "keys": [{"symbol": "startBtnPlus", "name": "btn_shop_1", "x": 895, "y": 738}]},
             {"name": "start", "keys": [{"symbol": "startBtnPlay", "name": "mc_start", "x": 930, "y": 520}]}]})
 
-    badge = (f'<circle r="40" fill="{BERRY}" stroke="#FFFFFF" stroke-width="8"/>'
+    # A white disc in a berry ring: the cocoa count reads on it (on a berry disc it did not).
+    badge = (f'<circle r="38" fill="#FFFFFF" stroke="{BERRY}" stroke-width="10"/>'
              f'<circle r="44" fill="none" stroke="{COCOA}" stroke-width="4"/>')
     symbol("circle", {"note": "the badge disc of achievements not yet seen; the count sits on its centre",
                       "art": pic("circle", box(96, 96), badge)})
