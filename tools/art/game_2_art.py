@@ -135,13 +135,16 @@ j(G+'clockMc.json', {'frames': 24, 'layers': [{'keys': [
 
 # ---------------- the decorations ----------------
 # Above the water, sliding with the line; registration at the middle. item_window at y 135 (a
-# cloud with a little round window of sky in it), item_1 at y 307 (a bush on the far shore),
+# cloud with a little arched window and a flower box), item_1 at y 307 (a bush on the far shore),
 # item_2..item_5 at y 197 (a bird, a balloon, a butterfly, a kite).
-w(G+'item_window.svg', svg('-110 -55 220 110', f'''
-  {cloud(0, 0, 1.3).replace('fill="#fff"', f'fill="#fff" stroke="{SKY_LIP}" stroke-width="2"')}
-  {cloud(0, 0, 1.3)}
-  <circle cx="10" cy="0" r="18" fill="#BFE6FF" stroke="{COCOA}" stroke-width="3"/>
-  <path d="M10 -18 L10 18 M-8 0 L28 0" stroke="{COCOA}" stroke-width="3"/>'''))
+w(G+'item_window.svg', svg('-110 -70 220 125', f'''
+  {cloud(0, 10, 1.3).replace('fill="#fff"', f'fill="#fff" stroke="{SKY_LIP}" stroke-width="3"')}
+  {cloud(0, 10, 1.3)}
+  <path d="M-22 20 L-22 -22 Q-22 -44 0 -44 Q22 -44 22 -22 L22 20 Z" fill="#BFE6FF" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M0 -44 L0 20 M-22 -10 L22 -10" stroke="{COCOA}" stroke-width="3"/>
+  <path d="M-22 -26 Q-10 -8 -20 16 L-22 16 Z M22 -26 Q10 -8 20 16 L22 16 Z" fill="{BLUSH}" stroke="{COCOA}" stroke-width="2.5" stroke-linejoin="round"/>
+  <rect x="-30" y="18" width="60" height="12" rx="4" fill="#A0652E" stroke="{COCOA}" stroke-width="3"/>
+  <circle cx="-16" cy="14" r="5" fill="{BERRY}"/><circle cx="0" cy="13" r="5" fill="{SUN}"/><circle cx="16" cy="14" r="5" fill="{BERRY}"/>'''))
 w(G+'item_1.svg', svg('-90 -60 180 100', f'''
   <ellipse cx="0" cy="30" rx="80" ry="10" fill="#3E9A3E" opacity="0.35"/>
   <circle cx="-36" cy="6" r="28" fill="{LEAF_LIP}" stroke="{COCOA}" stroke-width="4"/><circle cx="30" cy="4" r="32" fill="{LEAF_LIP}" stroke="{COCOA}" stroke-width="4"/>
@@ -171,7 +174,7 @@ w(G+'item_5.svg', svg('-50 -60 100 140', f'''
   <path d="M0 -50 L0 40 M-36 -6 L36 -6" stroke="{YOLK_LIP}" stroke-width="3"/>
   <path d="M0 40 q-10 12 0 20 q10 8 0 16" fill="none" stroke="{COCOA}" stroke-width="3" stroke-linecap="round"/>
   <path d="M-6 50 l12 4 M-6 64 l12 -4" stroke="{BERRY}" stroke-width="5" stroke-linecap="round"/>'''))
-for name, what in (('item_window', 'a cloud with a round window of sky, at y 135'), ('item_1', 'a bush on the far shore, at y 307'),
+for name, what in (('item_window', 'a cloud with a little arched window and a flower box, at y 135'), ('item_1', 'a bush on the far shore, at y 307'),
                    ('item_2', 'a bird, at y 197'), ('item_3', 'a balloon, at y 197'), ('item_4', 'a butterfly, at y 197'),
                    ('item_5', 'a kite, at y 197')):
     j(G+name+'.json', {'art': name+'.svg'}, note=f'a decoration above the pond: {what}; registration at its middle')
@@ -186,7 +189,7 @@ w(G+'splash_drops.svg', svg('-80 -120 160 130', f'''
   <path d="M-12 0 Q0 -110 12 0 Z" fill="#fff" stroke="{SKY_LIP}" stroke-width="3" stroke-linejoin="round"/>'''))
 w(G+'splash_drop.svg', svg('-10 -14 20 24', f'<path d="M0 -12 Q9 0 6 6 Q0 12 -6 6 Q-9 0 0 -12 Z" fill="{WATER_LIGHT}" stroke="{SKY_LIP}" stroke-width="2.5"/>'))
 drops = []
-for i, (dx, h) in enumerate([(-60, 70), (-30, 100), (30, 110), (60, 76), (0, 130)]):
+for i, (dx, h) in enumerate([(-80, 100), (-40, 140), (40, 150), (80, 110), (0, 170)]):
     drops.append({'name': f'drop{i}', 'keys': [
         {'frame': 3, 'art': 'splash_drop.svg', 'x': 0, 'y': -10, 'tween': True},
         {'frame': 12, 'art': 'splash_drop.svg', 'x': dx, 'y': -h, 'tween': True},
@@ -194,12 +197,12 @@ for i, (dx, h) in enumerate([(-60, 70), (-30, 100), (30, 110), (60, 76), (0, 130
         {'frame': 23}]})
 j(G+'dropWaveMc.json', {'frames': 28, 'layers': [
     {'name': 'ring', 'keys': [{'frame': 1, 'art': 'splash_ring.svg', 'scale': 0.2, 'tween': True},
-                              {'frame': 28, 'art': 'splash_ring.svg', 'scale': 1.3, 'alpha': 0}]},
+                              {'frame': 28, 'art': 'splash_ring.svg', 'scale': 1.6, 'alpha': 0}]},
     {'name': 'ring2', 'keys': [{'frame': 8, 'art': 'splash_ring.svg', 'scale': 0.2, 'tween': True},
-                               {'frame': 28, 'art': 'splash_ring.svg', 'scale': 0.9, 'alpha': 0.1}]},
+                               {'frame': 28, 'art': 'splash_ring.svg', 'scale': 1.1, 'alpha': 0.1}]},
     {'name': 'crown', 'keys': [{'frame': 1, 'art': 'splash_drops.svg', 'scaleX': 0.6, 'scaleY': 0.2, 'tween': True},
-                               {'frame': 7, 'art': 'splash_drops.svg', 'scaleX': 1.0, 'scaleY': 1.0, 'tween': True},
-                               {'frame': 16, 'art': 'splash_drops.svg', 'scaleX': 1.2, 'scaleY': 0.1, 'alpha': 0.3}, {'frame': 17}]},
+                               {'frame': 7, 'art': 'splash_drops.svg', 'scaleX': 1.6, 'scaleY': 1.4, 'tween': True},
+                               {'frame': 16, 'art': 'splash_drops.svg', 'scaleX': 1.9, 'scaleY': 0.1, 'alpha': 0.3}, {'frame': 17}]},
     *drops]},
   note='the splash of a fall into the water: a crown of water and flying drops over spreading rings; its last frame (28) starts the slide back; registration at the water line')
 
