@@ -5,7 +5,6 @@
 // end screen with the score and its stars.
 #include "../round/RoundFixture.h"
 
-#include "game/load/BgLoad.h"
 #include "game/miniGame/game_2/GameTwo.h"
 #include "game/miniGame/game_2/model/GameModel.h"
 #include "game/miniGame/game_2/view/GameView.h"
@@ -80,30 +79,11 @@ protected:
 };
 
 TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
-    data().writeMissionState(GAME_2 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    // game_2's card is the second: a swipe to it, a tap, a heart, the loading screen.
-    swipeTo(1);
-    ASSERT_EQ(model().choseGamePage, 1);
-    snap("game_2-card");
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_2;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    // game_2's card is the second.
+    ASSERT_NO_FATAL_FAILURE(roundFromCard(GAME_2, 1, "game_2"));
     ASSERT_TRUE(board()) << "the card leads to game_2 itself";
 
     // The first play: the help overlay over a board that waits for its first press.
-    ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
     snap("game_2-help");
@@ -125,15 +105,7 @@ TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
     snap("game_2-timeUp");
 
     // The extra time refused: the round ends with its score.
-    goOn();
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), model().gameScore);
+    ASSERT_NO_FATAL_FAILURE(refuseExtraTime());
     const int stars = model().changeSocreToStar(GAME_2, model().gameScore);
     EXPECT_GE(stars, 3) << "score " << model().gameScore;
     std::cout << "game_2 scenario: score " << model().gameScore << ", stars " << stars << ", clocks taken " << bonuses

@@ -8,6 +8,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "TestMiniGame.h"
+#include "game/load/BgLoad.h"
 #include "game/module/GameModule.h"
 #include "game/ui/Screen.h"
 #include "main/GlobalVars.h"
@@ -110,6 +111,43 @@ protected:
         ASSERT_TRUE(runner().countDownLayer());
         advance(3100);
         ASSERT_FALSE(runner().countDownLayer());
+    }
+    // A game's round reached from its card as a player reaches it: the game opened in the save, the
+    // intro skipped, the start screen, the selection swiped to the card on `page` (a picture
+    // "<name>-card"), a heart spent on it and the loading screen waited out, up to the help overlay
+    // of the game's first play.
+    void roundFromCard(int code, int page, const std::string& name) {
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+        settle();
+        ASSERT_EQ(step(), "animView");
+        backKey();
+        settle();
+        ASSERT_EQ(step(), "startView");
+        ASSERT_TRUE(press("next"));
+        settle();
+        ASSERT_EQ(step(), "choseGameView");
+        swipeTo(page);
+        ASSERT_EQ(model().choseGamePage, page);
+        snap(name + "-card");
+        const int hearts = model().userVo.canPlayCount;
+        model().currentGameCode = code;
+        ASSERT_TRUE(press("next"));
+        EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+        advance(BgLoad::MIN_SHOW_MS + 1000);
+        ASSERT_EQ(step(), "game");
+        ASSERT_EQ(topName(), "help");
+    }
+    // After a time-up with an offer to come: the overlay plays out, the extra time is refused and
+    // the end screen opens with the round's score.
+    void refuseExtraTime() {
+        goOn();
+        ASSERT_TRUE(runner().useClockPopUp());
+        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+        settle();
+        ASSERT_EQ(step(), "endView");
+        EXPECT_FALSE(runner().module);
+        ASSERT_TRUE(topScreen());
+        EXPECT_EQ(topScreen()->get<int>("score"), model().gameScore);
     }
     void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
     int clocks() { return model().userVo.clockNum; }

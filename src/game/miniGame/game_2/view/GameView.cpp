@@ -8,16 +8,8 @@
 #include "game/miniGame/game_2/model/GameModel.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace zorvik::game_2 {
-
-namespace {
-void noInput(engine::DisplayObjectContainer& c) {
-    c.setMouseEnabled(false);
-    c.setMouseChildren(false);
-}
-}  // namespace
 
 PatternSettings GameView::patternSettings() {
     PatternSettings s;
@@ -29,8 +21,8 @@ PatternSettings GameView::patternSettings() {
     s.stageWait = true;
     s.touchPointMode = false;
     s.layout = PatternSettings::Template::First;
-    // Paused with the view (onStop): the slides in the tween table, the chick's inner clip and its
-    // watch, the splashes and their watches. A nest's landing bounce runs on.
+    // Paused with the view: the slides (pausable()), the chick's watch and the splashes with theirs
+    // (pausable()), the chick's inner clip (onStop). A nest's landing bounce runs on (scope()).
     return s;
 }
 
@@ -92,7 +84,7 @@ void GameView::addSceneLayers() {
     _chickLayer->setY(CHICK_LAYER_Y);
     _splashLayer->setY(SPLASH_LAYER_Y);
     for (auto& layer : {_itemLayer, _leafLayer, _chickLayer, _splashLayer}) {
-        noInput(*layer);
+        layer->setInputEnabled(false);
         addChild(layer);
     }
 }
@@ -133,7 +125,7 @@ engine::MovieClipPtr GameView::makeLeaf(int type, int x) {
     leaf->gotoAndStop(1);
     leaf->setCacheAsBitmap(true);
     leaf->setPosition(x, LINE_Y);
-    noInput(*leaf);
+    leaf->setInputEnabled(false);
     _leafLayer->addChild(leaf);
     return leaf;
 }
@@ -148,7 +140,7 @@ void GameView::addNextLeaf(int k) {
         ++_lastLeafCount;
         if (model.isCreateClock) {
             auto clock = engine::library().make(CLOCK_MC);
-            noInput(*clock);
+            clock->setInputEnabled(false);
             leaf->addChild(clock);
             leaf->set("cl", clock);
         }
@@ -178,7 +170,7 @@ void GameView::createItem(int x) {
                                                                             : ITEM_Y;
     item->setCacheAsBitmap(true);
     item->setPosition(x, y);
-    noInput(*item);
+    item->setInputEnabled(false);
     _itemLayer->addChild(item);
 }
 
@@ -212,20 +204,17 @@ void GameView::slide(int dx) {
     dropEndedTweens();
     // Decorations first, nests after, each in its layer's order: the topmost nest's slide, which
     // ends the move, is the last to end.
-    const auto items = _itemLayer->children();
-    for (const auto& item : items) {
-        engine::TweenOptions o;
-        auto* raw = item.get();
-        o.onComplete = [this, raw] { onItemSlideEnd(raw); };
-        _tweenTable[raw] = scope().tween(item, SLIDE_SECONDS, {{"x", item->x() + dx}}, o);
-    }
-    const auto leaves = _leafLayer->children();
-    for (const auto& leaf : leaves) {
-        engine::TweenOptions o;
-        auto* raw = leaf.get();
-        o.onComplete = [this, raw] { onLeafSlideEnd(raw); };
-        _tweenTable[raw] = scope().tween(leaf, SLIDE_SECONDS, {{"x", leaf->x() + dx}}, o);
-    }
+    auto slideAll = [this, dx](const engine::Sprite& layer, void (GameView::*onEnd)(engine::DisplayObject*)) {
+        const auto things = layer.children();
+        for (const auto& thing : things) {
+            engine::TweenOptions o;
+            auto* raw = thing.get();
+            o.onComplete = [this, raw, onEnd] { (this->*onEnd)(raw); };
+            _tweenTable[raw] = pausable().tween(thing, SLIDE_SECONDS, {{"x", thing->x() + dx}}, o);
+        }
+    };
+    slideAll(*_itemLayer, &GameView::onItemSlideEnd);
+    slideAll(*_leafLayer, &GameView::onLeafSlideEnd);
     _moveCom = false;
     for (auto& s : _posArr) s.x += dx;
     _posArr.erase(std::remove_if(_posArr.begin(), _posArr.end(), [](const Slot& s) { return s.x <= SLOT_GONE_X; }),
@@ -260,26 +249,14 @@ void GameView::onSlideEnd() {
         _moveCom = true;
         if (_chickAnCom) _canDown = true;
         playEffect(SOUND_ON_HENHOUSE);
-        sendLanding();
+        reportScore({{ACH_LANDED_A, 1, true}, {ACH_LANDED_B, 1, true}, {ACH_SCORE, _currentScore, false}});
         return;
     }
     playEffect(SOUND_ON_HENHOUSE);
     chickJump(CLIMB_FRAME);
     _moveCom = true;
     _currentScore -= 1;
-    sendScore();
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE, _currentScore, false);
-}
-
-bool GameView::sendLanding() {
-    sendScore();
-    for (auto [code, count, save] : {std::tuple{ACH_LANDED_A, 1, true}, std::tuple{ACH_LANDED_B, 1, true},
-                                     std::tuple{ACH_SCORE, _currentScore, false}}) {
-        if (destroyed()) return false;
-        sendAchCount(code, count, save);
-    }
-    return !destroyed();
+    reportScore({{ACH_SCORE, _currentScore, false}});
 }
 
 void GameView::landingCheck() {
@@ -320,8 +297,7 @@ void GameView::chickJump(int frame) {
 void GameView::watchChick() {
     _chickWatch.disconnect();
     _chickClipFrame = 0;
-    _chickWatch = scope().onFrame([this] {
-        if (paused()) return;
+    _chickWatch = pausable().onFrame([this] {
         auto clip = chickClip();
         if (!clip || clip->atLastFrame()) {
             if (clip) clip->stop();
@@ -346,27 +322,17 @@ void GameView::startSplash() {
     _chick->setVisible(false);
     auto splash = engine::library().make(DROP_WAVE_MC);
     splash->setPosition(CHICK_X, LINE_Y);
-    noInput(*splash);
+    splash->setInputEnabled(false);
     _splashLayer->addChild(splash);
     splash->gotoAndPlay(1);
     std::weak_ptr<engine::MovieClip> weak = splash;
-    auto watch = std::make_shared<engine::Connection>();
-    *watch = scope().onFrame([this, weak, watch] {
-        if (paused()) return;
-        auto s = weak.lock();
-        if (!s || !s->parent()) {
-            watch->disconnect();
-            return;
-        }
-        if (!s->atLastFrame()) return;
-        watch->disconnect();
-        onSplashEnd(s);
+    pausable().whenAtEnd(splash, [this, weak] {
+        if (auto s = weak.lock()) onSplashEnd(s);
     });
 }
 
 void GameView::onSplashEnd(const engine::MovieClipPtr& splash) {
     auto self = shared_from_this();
-    splash->stop();
     splash->removeFromParent();
     // A splash quicker than the forward slide: that slide ends first, where it was heading, so the
     // line stays on its grid and the landing checks still find their nests.
@@ -405,22 +371,13 @@ size_t GameView::tweenTableSize() const {
 // ---- pause and release ----
 
 void GameView::onStop() {
-    dropEndedTweens();
-    for (auto& [object, tween] : _tweenTable) tween.pause();
-    if (_chickWatch.connected())
-        if (auto clip = chickClip()) clip->stop();
-    if (_splashLayer)
-        for (const auto& c : _splashLayer->children())
-            if (auto splash = std::dynamic_pointer_cast<engine::MovieClip>(c)) splash->stop();
+    if (auto clip = chickClip()) clip->stop();
 }
 
 void GameView::onResume() {
-    for (auto& [object, tween] : _tweenTable) tween.resume();
+    // The inner clip plays on only when a hop or a climb was under way.
     if (_chickWatch.connected())
         if (auto clip = chickClip()) clip->play();
-    if (_splashLayer)
-        for (const auto& c : _splashLayer->children())
-            if (auto splash = std::dynamic_pointer_cast<engine::MovieClip>(c)) splash->play();
 }
 
 void GameView::onDestroy() {

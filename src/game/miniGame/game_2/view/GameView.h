@@ -121,8 +121,6 @@ private:
     void completeSlides();
     void showButtonsUp();
     void dropEndedTweens();
-    // Sends what a landing on a nest sends; false when the round ended on the way.
-    bool sendLanding();
 
     std::vector<Slot> _posArr;
     bool _canDown = true;
