@@ -363,10 +363,7 @@ void GameView::dropEndedTweens() {
         it = it->second.active() ? std::next(it) : _tweenTable.erase(it);
 }
 
-size_t GameView::tweenTableSize() const {
-    return static_cast<size_t>(std::count_if(_tweenTable.begin(), _tweenTable.end(),
-                                             [](const auto& e) { return e.second.active(); }));
-}
+size_t GameView::tweenTableSize() const { return _tweenTable.size(); }
 
 // ---- pause and release ----
 
