@@ -12,18 +12,14 @@
 namespace zorvik::game_2 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a hop button (onHopPress)
-    s.pollPeriod = 50;
-    s.bonusTime = ADD_TIME;  // a clock taken from a nest
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
-    // Paused with the view: the slides (pausable()), the chick's watch and the splashes with theirs
-    // (pausable()), the chick's inner clip (onStop). A nest's landing bounce runs on (scope()).
-    return s;
+    // Paused with the view: the slides, the chick's watch and the splashes with theirs (pausable()),
+    // the chick's inner clip (onStop). A nest's landing bounce runs on (scope()).
+    return {
+        .startOnClick = true,  // and a press on a hop button (onHopPress)
+        .pollPeriod = 50,
+        .bonusTime = ADD_TIME,  // a clock taken from a nest
+        .stageWait = true,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -42,10 +38,10 @@ void GameView::buildView() {
     addSceneLayers();
     addTimeAddLayer();
 
-    _chick = engine::library().make(CHICK_MC);
-    _chick->gotoAndStop(START_FRAME);
-    _chick->setPosition(CHICK_X, LINE_Y);
-    _chickLayer->addChild(_chick);
+    chick_ = engine::library().make(CHICK_MC);
+    chick_->gotoAndStop(START_FRAME);
+    chick_->setPosition(CHICK_X, LINE_Y);
+    chickLayer_->addChild(chick_);
 
     makeStartLine();
     addHud();
@@ -57,11 +53,11 @@ void GameView::buildView() {
 }
 
 void GameView::addButtons() {
-    _nextOneBtn = engine::library().make(NEXT_ONE_BTN);
-    _nextTwoBtn = engine::library().make(NEXT_TWO_BTN);
-    _nextOneBtn->setPosition(ONE_BTN_X, BTN_Y);
-    _nextTwoBtn->setPosition(TWO_BTN_X, BTN_Y);
-    for (auto [button, step] : {std::pair{_nextOneBtn, 1}, std::pair{_nextTwoBtn, 2}}) {
+    nextOneBtn_ = engine::library().make(NEXT_ONE_BTN);
+    nextTwoBtn_ = engine::library().make(NEXT_TWO_BTN);
+    nextOneBtn_->setPosition(ONE_BTN_X, BTN_Y);
+    nextTwoBtn_->setPosition(TWO_BTN_X, BTN_Y);
+    for (auto [button, step] : {std::pair{nextOneBtn_, 1}, std::pair{nextTwoBtn_, 2}}) {
         button->gotoAndStop(BTN_UP);
         button->setMouseChildren(false);
         std::weak_ptr<engine::MovieClip> weak = button;
@@ -76,14 +72,14 @@ void GameView::addButtons() {
 }
 
 void GameView::addSceneLayers() {
-    _itemLayer = std::make_shared<engine::Sprite>();
-    _leafLayer = std::make_shared<engine::Sprite>();
-    _chickLayer = std::make_shared<engine::Sprite>();
-    _splashLayer = std::make_shared<engine::Sprite>();
-    _leafLayer->setY(NEST_LAYER_Y);
-    _chickLayer->setY(CHICK_LAYER_Y);
-    _splashLayer->setY(SPLASH_LAYER_Y);
-    for (auto& layer : {_itemLayer, _leafLayer, _chickLayer, _splashLayer}) {
+    itemLayer_ = std::make_shared<engine::Sprite>();
+    leafLayer_ = std::make_shared<engine::Sprite>();
+    chickLayer_ = std::make_shared<engine::Sprite>();
+    splashLayer_ = std::make_shared<engine::Sprite>();
+    leafLayer_->setY(NEST_LAYER_Y);
+    chickLayer_->setY(CHICK_LAYER_Y);
+    splashLayer_->setY(SPLASH_LAYER_Y);
+    for (auto& layer : {itemLayer_, leafLayer_, chickLayer_, splashLayer_}) {
         layer->setInputEnabled(false);
         addChild(layer);
     }
@@ -96,8 +92,8 @@ void GameView::hookButtonLooks() {
 }
 
 void GameView::showButtonsUp() {
-    if (_nextOneBtn) _nextOneBtn->gotoAndStop(BTN_UP);
-    if (_nextTwoBtn) _nextTwoBtn->gotoAndStop(BTN_UP);
+    if (nextOneBtn_) nextOneBtn_->gotoAndStop(BTN_UP);
+    if (nextTwoBtn_) nextTwoBtn_->gotoAndStop(BTN_UP);
 }
 
 // ---- the line ----
@@ -126,7 +122,7 @@ engine::MovieClipPtr GameView::makeLeaf(int type, int x) {
     leaf->setCacheAsBitmap(true);
     leaf->setPosition(x, LINE_Y);
     leaf->setInputEnabled(false);
-    _leafLayer->addChild(leaf);
+    leafLayer_->addChild(leaf);
     return leaf;
 }
 
@@ -160,7 +156,7 @@ int GameView::typeAhead(int k) const {
 }
 
 void GameView::createItem(int x) {
-    for (const auto& c : _itemLayer->children())
+    for (const auto& c : itemLayer_->children())
         if (c->x() == x) return;
     if (x - _lastX < _itemSpacing) return;
     auto item = GameModel::getInstance().getNextItem();
@@ -171,7 +167,7 @@ void GameView::createItem(int x) {
     item->setCacheAsBitmap(true);
     item->setPosition(x, y);
     item->setInputEnabled(false);
-    _itemLayer->addChild(item);
+    itemLayer_->addChild(item);
 }
 
 // ---- a hop ----
@@ -210,11 +206,11 @@ void GameView::slide(int dx) {
             engine::TweenOptions o;
             auto* raw = thing.get();
             o.onComplete = [this, raw, onEnd] { (this->*onEnd)(raw); };
-            _tweenTable[raw] = pausable().tween(thing, SLIDE_SECONDS, {{"x", thing->x() + dx}}, o);
+            tweenTable_[raw] = pausable().tween(thing, SLIDE_SECONDS, {{"x", thing->x() + dx}}, o);
         }
     };
-    slideAll(*_itemLayer, &GameView::onItemSlideEnd);
-    slideAll(*_leafLayer, &GameView::onLeafSlideEnd);
+    slideAll(*itemLayer_, &GameView::onItemSlideEnd);
+    slideAll(*leafLayer_, &GameView::onLeafSlideEnd);
     _moveCom = false;
     for (auto& s : _posArr) s.x += dx;
     _posArr.erase(std::remove_if(_posArr.begin(), _posArr.end(), [](const Slot& s) { return s.x <= SLOT_GONE_X; }),
@@ -222,15 +218,15 @@ void GameView::slide(int dx) {
 }
 
 void GameView::onItemSlideEnd(engine::DisplayObject* item) {
-    _tweenTable.erase(item);
-    const bool newest = _itemLayer->numChildren() > 0 && _itemLayer->children().back().get() == item;
+    tweenTable_.erase(item);
+    const bool newest = itemLayer_->numChildren() > 0 && itemLayer_->children().back().get() == item;
     if (newest) _lastX = static_cast<int>(item->x());
     if (item->x() <= ITEM_GONE_X) item->removeFromParent();
 }
 
 void GameView::onLeafSlideEnd(engine::DisplayObject* leaf) {
-    _tweenTable.erase(leaf);
-    const bool topmost = _leafLayer->numChildren() > 0 && _leafLayer->children().back().get() == leaf;
+    tweenTable_.erase(leaf);
+    const bool topmost = leafLayer_->numChildren() > 0 && leafLayer_->children().back().get() == leaf;
     if (leaf->x() <= SLOT_GONE_X) leaf->removeFromParent();
     if (topmost) onSlideEnd();
 }
@@ -260,8 +256,8 @@ void GameView::onSlideEnd() {
 }
 
 void GameView::landingCheck() {
-    if (destroyed() || !_leafLayer) return;
-    const auto leaves = _leafLayer->children();
+    if (destroyed() || !leafLayer_) return;
+    const auto leaves = leafLayer_->children();
     for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
         auto leaf = *it;
         if (leaf->x() != CHICK_X || leaf->y() != LINE_Y) continue;
@@ -281,35 +277,35 @@ void GameView::landingCheck() {
 // ---- the chick and the splash ----
 
 engine::MovieClipPtr GameView::chickClip() const {
-    if (!_chick || _chick->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(_chick->getChildAt(0));
+    if (!chick_ || chick_->numChildren() == 0) return nullptr;
+    return std::dynamic_pointer_cast<engine::MovieClip>(chick_->getChildAt(0));
 }
 
 void GameView::chickJump(int frame) {
     // Entering the frame makes a fresh inner clip, also when the chick already shows it.
-    if (_chick->currentFrame() == frame) _chick->gotoAndStop(REST_FRAME);
-    _chick->gotoAndStop(frame);
+    if (chick_->currentFrame() == frame) chick_->gotoAndStop(REST_FRAME);
+    chick_->gotoAndStop(frame);
     _chickAnCom = false;
-    _chick->setVisible(true);
+    chick_->setVisible(true);
     watchChick();
 }
 
 void GameView::watchChick() {
-    _chickWatch.disconnect();
-    _chickClipFrame = 0;
-    _chickWatch = pausable().onFrame([this] {
+    chickWatch_.disconnect();
+    chickClipFrame_ = 0;
+    chickWatch_ = pausable().onFrame([this] {
         auto clip = chickClip();
         if (!clip || clip->atLastFrame()) {
             if (clip) clip->stop();
-            _chick->gotoAndStop(REST_FRAME);
-            _chickWatch.disconnect();
+            chick_->gotoAndStop(REST_FRAME);
+            chickWatch_.disconnect();
             _chickAnCom = true;
             if (_moveCom) _canDown = true;
             return;
         }
         const int frame = clip->currentFrame();
-        const bool landing = frame == LANDING_FRAME && _chickClipFrame != LANDING_FRAME;
-        _chickClipFrame = frame;
+        const bool landing = frame == LANDING_FRAME && chickClipFrame_ != LANDING_FRAME;
+        chickClipFrame_ = frame;
         if (!landing) return;
         if (_isAdd && _isDrop)
             startSplash();
@@ -319,11 +315,11 @@ void GameView::watchChick() {
 }
 
 void GameView::startSplash() {
-    _chick->setVisible(false);
+    chick_->setVisible(false);
     auto splash = engine::library().make(DROP_WAVE_MC);
     splash->setPosition(CHICK_X, LINE_Y);
     splash->setInputEnabled(false);
-    _splashLayer->addChild(splash);
+    splashLayer_->addChild(splash);
     splash->gotoAndPlay(1);
     std::weak_ptr<engine::MovieClip> weak = splash;
     pausable().whenAtEnd(splash, [this, weak] {
@@ -345,25 +341,25 @@ void GameView::onSplashEnd(const engine::MovieClipPtr& splash) {
 
 void GameView::completeSlides() {
     dropEndedTweens();
-    if (_tweenTable.empty()) return;
-    std::vector<engine::DisplayObjectPtr> order(_itemLayer->children());
-    order.insert(order.end(), _leafLayer->children().begin(), _leafLayer->children().end());
+    if (tweenTable_.empty()) return;
+    std::vector<engine::DisplayObjectPtr> order(itemLayer_->children());
+    order.insert(order.end(), leafLayer_->children().begin(), leafLayer_->children().end());
     for (const auto& o : order) {
         if (destroyed()) return;
-        auto it = _tweenTable.find(o.get());
-        if (it == _tweenTable.end()) continue;
+        auto it = tweenTable_.find(o.get());
+        if (it == tweenTable_.end()) continue;
         auto tween = it->second;
         tween.kill(true);
-        _tweenTable.erase(o.get());
+        tweenTable_.erase(o.get());
     }
 }
 
 void GameView::dropEndedTweens() {
-    for (auto it = _tweenTable.begin(); it != _tweenTable.end();)
-        it = it->second.active() ? std::next(it) : _tweenTable.erase(it);
+    for (auto it = tweenTable_.begin(); it != tweenTable_.end();)
+        it = it->second.active() ? std::next(it) : tweenTable_.erase(it);
 }
 
-size_t GameView::tweenTableSize() const { return _tweenTable.size(); }
+size_t GameView::tweenTableSize() const { return tweenTable_.size(); }
 
 // ---- pause and release ----
 
@@ -373,16 +369,16 @@ void GameView::onStop() {
 
 void GameView::onResume() {
     // The inner clip plays on only when a hop or a climb was under way.
-    if (_chickWatch.connected())
+    if (chickWatch_.connected())
         if (auto clip = chickClip()) clip->play();
 }
 
 void GameView::onDestroy() {
-    _chickWatch.disconnect();
-    for (auto& [object, tween] : _tweenTable) tween.kill();
-    _tweenTable.clear();
-    if (_leafLayer)
-        for (const auto& c : _leafLayer->children()) engine::Tween::killTweensOf(c.get());
+    chickWatch_.disconnect();
+    for (auto& [object, tween] : tweenTable_) tween.kill();
+    tweenTable_.clear();
+    if (leafLayer_)
+        for (const auto& c : leafLayer_->children()) engine::Tween::killTweensOf(c.get());
 }
 
 }  // namespace zorvik::game_2

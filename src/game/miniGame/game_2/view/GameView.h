@@ -82,14 +82,14 @@ public:
     bool isAdd() const { return _isAdd; }
     int lastX() const { return _lastX; }
     size_t tweenTableSize() const;
-    const engine::MovieClipPtr& chick() const { return _chick; }
+    const engine::MovieClipPtr& chick() const { return chick_; }
     // The chick's inner clip (its first child), if it shows one.
     engine::MovieClipPtr chickClip() const;
-    const engine::MovieClipPtr& oneButton() const { return _nextOneBtn; }
-    const engine::MovieClipPtr& twoButton() const { return _nextTwoBtn; }
-    const std::shared_ptr<engine::Sprite>& itemLayer() const { return _itemLayer; }
-    const std::shared_ptr<engine::Sprite>& leafLayer() const { return _leafLayer; }
-    const std::shared_ptr<engine::Sprite>& splashLayer() const { return _splashLayer; }
+    const engine::MovieClipPtr& oneButton() const { return nextOneBtn_; }
+    const engine::MovieClipPtr& twoButton() const { return nextTwoBtn_; }
+    const std::shared_ptr<engine::Sprite>& itemLayer() const { return itemLayer_; }
+    const std::shared_ptr<engine::Sprite>& leafLayer() const { return leafLayer_; }
+    const std::shared_ptr<engine::Sprite>& splashLayer() const { return splashLayer_; }
 
 protected:
     void buildView() override;
@@ -134,12 +134,12 @@ private:
     int _lastX = 0;
     int _itemSpacing = ITEM_SPACING;
     // The slide tween of every nest and decoration that is sliding, by the object.
-    std::map<const engine::DisplayObject*, engine::TweenHandle> _tweenTable;
+    std::map<const engine::DisplayObject*, engine::TweenHandle> tweenTable_;
 
-    engine::MovieClipPtr _nextOneBtn, _nextTwoBtn, _chick;
-    std::shared_ptr<engine::Sprite> _itemLayer, _leafLayer, _chickLayer, _splashLayer;
-    engine::Connection _chickWatch;
-    int _chickClipFrame = 0;  // the inner clip's frame the watch saw last
+    engine::MovieClipPtr nextOneBtn_, nextTwoBtn_, chick_;
+    std::shared_ptr<engine::Sprite> itemLayer_, leafLayer_, chickLayer_, splashLayer_;
+    engine::Connection chickWatch_;
+    int chickClipFrame_ = 0;  // the inner clip's frame the watch saw last
 };
 
 }  // namespace zorvik::game_2
