@@ -18,6 +18,9 @@
 #include "game/miniGame/game_14/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
+#include "game/miniGame/game_2/GameTwo.h"
+#include "game/miniGame/game_2/model/GameModel.h"
+#include "game/miniGame/game_2/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
 #include "game/miniGame/game_5/GameFive.h"
@@ -53,6 +56,7 @@ struct PatternRow {
     std::function<void(MiniGameFixture&)> stillWorld = nullptr;
 };
 
+constexpr int ROW_GAME_2_SCORE_MS = 200;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
 constexpr int ROW_GAME_12_SCORE_MS = 400;
@@ -73,6 +77,14 @@ const PatternRow ROWS[] = {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
      }},
+    // A hop onto a nest (over the water if the next slot is water) scores as the line's slide ends.
+    {"game_2", [] { return std::make_shared<game_2::GameTwo>(); }, {640, 250},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_2::GameView>();
+         f.tapButton(v->typeAhead(1) == game_2::GameModel::WATER ? v->twoButton() : v->oneButton());
+         f.runtime->advance(ROW_GAME_2_SCORE_MS);
+     },
+     ROW_GAME_2_SCORE_MS},
     {"game_15", [] { return std::make_shared<game_15::GameFifteen>(); }, {100, 760},
      [](MiniGameFixture& f) {
          // The first press only shows the sum; a right judgement of it scores.

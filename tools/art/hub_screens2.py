@@ -444,10 +444,16 @@ def end_screen():
 HELP = {  # game code: (line, picture)
     10001: ("Tap the chicks to pop them. Shells need extra taps!",
             lambda: chick(-150, 10, 1.1) + egg(40, 10, 1.2) + chick(40, 10, 0.6) + chick(220, 20, 0.9)),
-    10002: ("Hop one or two nests forward. Mind the water!",
+    10002: ("Tap 1 or 2 to hop that far. Mind the water!",
             lambda: '<rect x="-330" y="40" width="660" height="110" fill="#7FC8FF"/>'
-            + "".join(f'<ellipse cx="{x}" cy="60" rx="60" ry="20" fill="#B07A45" stroke="{COCOA}" stroke-width="4"/>'
-                      for x in (-220, -75, 215)) + chick(-220, -10, 0.8)),
+            + "".join(f'<ellipse cx="{x}" cy="74" rx="64" ry="18" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
+                      f'<path d="M{x - 46} 50 Q{x - 48} 80 {x} 80 Q{x + 48} 80 {x + 46} 50 Z" fill="#C68642" '
+                      f'stroke="{COCOA}" stroke-width="4"/>' for x in (-240, -95, 195))
+            + clock(195, 10, 26) + chick(-240, -20, 0.7)
+            + "".join(f'<path d="M{a + 40} -10 Q{(a + b) / 2 + 10} {-70 - 30 * n} {b - 10} 30" fill="none" stroke="{c}" '
+                      f'stroke-width="6" stroke-dasharray="14 10" stroke-linecap="round"/>'
+                      + title_text((a + b) / 2, -40 - 30 * n, str(n), 40)
+                      for n, a, b, c in ((1, -240, -95, YOLK), (2, -95, 195, BERRY)))),
     10003: ("Flip every chick to one colour to clear the grid.",
             lambda: "".join(chick(-200 + 130 * i, 20, 0.75, SUN if i % 2 else "#FFFFFF") for i in range(4))),
     10004: ("Hop up-left or up-right onto the clouds.",
