@@ -14,6 +14,8 @@
 #include "game/miniGame/game_15/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
+#include "game/miniGame/game_4/GameFour.h"
+#include "game/miniGame/game_4/view/GameView.h"
 #include "game/miniGame/game_5/GameFive.h"
 #include "game/miniGame/game_5/view/GameView.h"
 #include "game/miniGame/game_6/GameSix.h"
@@ -40,6 +42,7 @@ struct PatternRow {
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
 };
 
+constexpr int ROW_GAME_4_SCORE_MS = 250;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
@@ -68,6 +71,13 @@ const PatternRow ROWS[] = {
          for (auto& chick : chicks)
              if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
      }},
+    // The first hop, up-left onto a whole cloud: the point comes at the landing, when the slide is over.
+    {"game_4", [] { return std::make_shared<game_4::GameFour>(); }, {640, 760},
+     [](MiniGameFixture& f) {
+         f.tapButton(f.viewAs<game_4::GameView>()->leftButton());
+         f.runtime->advance(ROW_GAME_4_SCORE_MS);
+     },
+     ROW_GAME_4_SCORE_MS},
     // Presses the first set's circles in ascending order: the set is cleared and the score sent.
     {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
      [](MiniGameFixture& f) {
