@@ -42,29 +42,28 @@ def whole(body, shade, light):
   <path d="M-96 4 q40 -10 80 0" stroke="{light}" stroke-width="8" stroke-linecap="round" fill="none"/>
   <circle cx="-60" cy="30" r="7" fill="{BLUSH}" opacity="0.55"/><circle cx="60" cy="30" r="7" fill="{BLUSH}" opacity="0.55"/>
   <path d="M-16 30 q16 12 32 0" stroke="{COCOA}" stroke-width="4" stroke-linecap="round" fill="none"/>''')
-# A broken cloud: the same cloud split down the middle by a zigzag crack, its halves pulled apart and
-# greyed, a storm tint and two drops falling out of the gap, so it reads as "do not land" at a glance.
+# A broken cloud: the same cloud split down the middle by a zigzag crack, its two halves sagging
+# apart and greyed, a sad face across the crack and two drops falling out of it, so it reads as
+# "do not land" at a glance.
 def broken(body, shade, light):
+    grey = '#C9CED6'
     def half(sign):
         keep = (lambda x: x < 0) if sign < 0 else (lambda x: x > 0)
-        grey = '#C9CED6'
-        g = (f'<g transform="translate({sign * 16} {6 if sign < 0 else 12}) rotate({sign * 6})">'
-             f'<g fill="{grey}" stroke="{COCOA}" stroke-width="8">'
-             f'<rect x="{-118 if sign < 0 else 8}" y="-8" width="110" height="40" rx="20"/>{puffs(0, keep)}</g>'
-             f'<g fill="{body}" opacity="0.55"><rect x="{-118 if sign < 0 else 8}" y="-8" width="110" height="40" rx="20"/>{puffs(0, keep)}</g>'
-             f'<path d="M{sign * 8} -8 l{sign * -10} 18 l{sign * 12} 16 l{sign * -10} 20 l{sign * 10} 20" '
-             f'stroke="{COCOA}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round" fill="none"/>'
-             f'<path d="M{sign * 94} 4 q{sign * -22} -8 {sign * -44} 0" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" fill="none" opacity="0.7"/>'
-             f'</g>')
-        return g
+        top = f'<rect x="{-118 if sign < 0 else 6}" y="-8" width="112" height="40" rx="20"/>'
+        return (f'<g transform="translate({sign * 7} {4 if sign < 0 else 8}) rotate({sign * 4})">'
+                f'<g fill="{grey}" stroke="{COCOA}" stroke-width="8">{top}{puffs(0, keep)}</g>'
+                f'<g fill="{body}" opacity="0.5">{top}{puffs(0, keep)}</g>'
+                f'<path d="M{sign * 94} 4 q{sign * -22} -8 {sign * -44} 0" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" fill="none" opacity="0.7"/>'
+                f'<circle cx="{sign * 34}" cy="26" r="6" fill="{COCOA}"/>'
+                f'<path d="M{sign * 6} 48 q{sign * 12} -10 {sign * 24} -2" stroke="{COCOA}" stroke-width="4" stroke-linecap="round" fill="none"/>'
+                f'</g>')
     drop = lambda x, y: (f'<path d="M{x} {y} q-9 14 0 20 q9 -6 0 -20 z" fill="{SKY}" stroke="{COCOA}" stroke-width="3"/>')
+    crack = (f'<path d="M0 -10 L-9 8 L7 24 L-7 42 L5 62 L-3 84" stroke="{COCOA}" stroke-width="6" '
+             f'stroke-linejoin="round" stroke-linecap="round" fill="none"/>')
     return svg('-150 -30 300 140', f'''
   <ellipse cx="0" cy="104" rx="110" ry="8" fill="#7D8896" opacity="0.35"/>
-  {half(-1)}{half(1)}
-  <g transform="translate(-36 28)"><circle cx="-6" cy="0" r="5" fill="{COCOA}"/><circle cx="10" cy="0" r="5" fill="{COCOA}"/>
-  <path d="M-10 20 q8 -8 16 0" stroke="{COCOA}" stroke-width="4" stroke-linecap="round" fill="none"/></g>
-  <g transform="translate(40 34)"><path d="M-12 -4 l8 6 M-12 6 l8 -6 M6 -4 l8 6 M6 6 l8 -6" stroke="{COCOA}" stroke-width="4" stroke-linecap="round"/></g>
-  {drop(-4, 80)}{drop(10, 98)}''')
+  {half(-1)}{half(1)}{crack}
+  {drop(-4, 86)}{drop(12, 100)}''')
 for k, colours in enumerate(LOOKS, start=1):
     w(G + f'cloud_{k}.svg', whole(*colours))
     w(G + f'cloud_{k}_broken.svg', broken(*colours))
@@ -90,7 +89,7 @@ def clock_svg():
 w(G + 'clock.svg', clock_svg())
 bob = [(f, round(-5 * math.sin(math.pi * (f - 1) / 15), 1)) for f in range(1, 31, 3)]
 j(G + 'clockMc.json', {'frames': 30, 'layers': [{'name': 'clock', 'keys': [
-    {'frame': f, 'art': 'clock.svg', 'x': 44, 'y': y, 'tween': True} for f, y in bob] + [{'frame': 30, 'art': 'clock.svg', 'x': 44, 'y': 0}]}]},
+    {'frame': f, 'art': 'clock.svg', 'x': 62, 'y': y, 'tween': True} for f, y in bob] + [{'frame': 30, 'art': 'clock.svg', 'x': 62, 'y': 0}]}]},
   note='the clock a cloud carries, a child at the cloud\'s origin: it sits on the top to the right of the landing point and bobs')
 
 # ---------------- the chick ----------------
@@ -199,8 +198,8 @@ back = svg('0 0 1280 800', f'''
   <stop offset="0.55" stop-color="#A9D4FF"/><stop offset="1" stop-color="#E6F5FF"/></linearGradient></defs>
   <rect width="1280" height="800" fill="url(#sky)"/>
   {stars}
-  <circle cx="1080" cy="150" r="54" fill="{SUN}" opacity="0.95"/>
-  <circle cx="1080" cy="150" r="74" fill="{SUN}" opacity="0.25"/>
+  <circle cx="1160" cy="250" r="54" fill="{SUN}" opacity="0.95"/>
+  <circle cx="1160" cy="250" r="74" fill="{SUN}" opacity="0.25"/>
   {far}''')
 w(G + 'back.svg', back)
 j(G + 'backMc.json', {'art': 'back.svg'}, note='game_4\'s sky, 1280 x 800, registration top-left: high and open, so the clouds stand out')

@@ -15,10 +15,6 @@
 namespace zorvik::game_4 {
 
 namespace {
-void noInput(engine::DisplayObjectContainer& c) {
-    c.setMouseEnabled(false);
-    c.setMouseChildren(false);
-}
 engine::TweenOptions linear() {
     engine::TweenOptions o;
     o.ease = engine::Ease::Linear;
@@ -36,8 +32,8 @@ PatternSettings GameView::patternSettings() {
     s.stageWait = true;
     s.touchPointMode = false;
     s.layout = PatternSettings::Template::First;
-    // Paused with the view: the recovery timer, every tween of the running hop, the drifts, and
-    // the chick's inner clips (onStop).
+    // Paused with the view (all made through pausable()): the recovery timer, every tween of the
+    // running hop, the drifts, and the chick's hop clip.
     return s;
 }
 
@@ -52,8 +48,7 @@ engine::TweenHandle GameView::tween(std::map<Key, engine::TweenHandle>& table, K
         table.erase(key);
         if (done) done();
     };
-    auto handle = scope().tween(std::move(target), seconds, std::move(to), std::move(opts));
-    pauseWithView(handle);
+    auto handle = pausable().tween(std::move(target), seconds, std::move(to), std::move(opts));
     table[key] = handle;
     return handle;
 }
@@ -73,7 +68,7 @@ void GameView::buildView() {
     _cloudLayer = std::make_shared<engine::Sprite>();
     _chickLayer = std::make_shared<engine::Sprite>();
     for (auto& layer : {_sceneryLayer, _cloudLayer, _chickLayer}) {
-        noInput(*layer);
+        layer->setInputEnabled(false);
         addChild(layer);
     }
     addTimeAddLayer();
@@ -82,7 +77,7 @@ void GameView::buildView() {
     _chick = engine::library().make(CHICK_MC);
     _chick->gotoAndStop(REST_FRAME);
     _chick->setPosition(CHICK_X, CHICK_Y);
-    noInput(*_chick);
+    _chick->setInputEnabled(false);
     _chickLayer->addChild(_chick);
 
     makeRow(0, MAX_SHOW_Y);
@@ -114,9 +109,9 @@ void GameView::buildView() {
     scope() += addEventListener(engine::MouseEvent::MOUSE_UP, [this](engine::Event&) { releaseButtons(); });
     if (auto* s = stage())
         scope() += s->addEventListener(engine::Event::MOUSE_LEAVE, [this](engine::Event&) { releaseButtons(); });
-    _recoverTimer = scope().timer(RECOVER_MS, 1);
+    // A pause stops it; the resume starts it again for a full second.
+    _recoverTimer = pausable().timer(RECOVER_MS, 1);
     scope() += _recoverTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { recover(); });
-    pauseWithView(_recoverTimer);
 }
 
 void GameView::releaseButtons() {
@@ -131,7 +126,7 @@ void GameView::makeRow(int index, double y) {
         if (!cloud) continue;
         cloud->setPosition(info.x, y);
         cloud->setCacheAsBitmap(true);
-        noInput(*cloud);
+        cloud->setInputEnabled(false);
         cloud->set("type", info.type);
         cloud->set("clock", info.clock);
         if (info.clock == 1) {
@@ -158,16 +153,16 @@ engine::MovieClipPtr GameView::hopClip() const {
 }
 
 void GameView::playHop() {
-    _chick->gotoAndStop(HOP_FRAME);
-    if (auto clip = hopClip()) clip->gotoAndPlay(HOP_CLIP_FROM);
     _hopWatch.disconnect();
-    _hopWatch = scope().onFrame([this] {
-        auto clip = hopClip();
-        if (clip && !clip->atLastFrame()) return;
-        if (clip) clip->stop();
-        _hopWatch.disconnect();
+    _chick->gotoAndStop(HOP_FRAME);
+    auto clip = hopClip();
+    if (!clip) {
         _chick->gotoAndStop(REST_FRAME);
-    });
+        return;
+    }
+    clip->gotoAndPlay(HOP_CLIP_FROM);
+    // At its last frame the chick stands at rest again; a pause holds the clip where it is.
+    _hopWatch = pausable().whenAtEnd(clip, [this] { _chick->gotoAndStop(REST_FRAME); });
 }
 
 void GameView::hop(const engine::MovieClipPtr& button, int side) {
@@ -248,13 +243,8 @@ void GameView::land() {
     if (!_isDrop) {
         playEffect(SOUND_ON_CLOUD);
         ++_currentScore;
-        sendScore();
         _canDown = true;
-        for (auto [code, count, save] : {std::tuple{ACH_WHOLE_A, 1, true}, std::tuple{ACH_WHOLE_B, 1, true},
-                                         std::tuple{ACH_SCORE, _currentScore, false}}) {
-            if (destroyed()) return;
-            sendAchCount(code, count, save);
-        }
+        if (!reportScore({{ACH_WHOLE_A, 1, true}, {ACH_WHOLE_B, 1, true}, {ACH_SCORE, _currentScore, false}})) return;
     } else {
         playEffect(SOUND_DROP_CLOUD);
         auto fall = linear();
@@ -352,20 +342,7 @@ void GameView::dropDecoration(const engine::DisplayObject* deco) {
     engine::Tween::killTweensOf(deco);
 }
 
-// ---- pause and release ----
-
-void GameView::onStop() {
-    if (_chick)
-        for (const auto& c : _chick->children())
-            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c)) clip->stop();
-}
-
-void GameView::onResume() {
-    if (_chick)
-        for (const auto& c : _chick->children())
-            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c); clip && clip->currentFrame() != 1)
-                clip->play();
-}
+// ---- release ----
 
 void GameView::onDestroy() {
     _hopWatch.disconnect();

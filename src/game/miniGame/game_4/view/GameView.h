@@ -87,8 +87,6 @@ public:
 
 protected:
     void buildView() override;
-    void onStop() override;
-    void onResume() override;
     void onDestroy() override;
 
 private:
