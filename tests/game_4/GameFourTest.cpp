@@ -338,23 +338,33 @@ TEST_F(GameFourTest, TheButtonsShowHeldWhilePressedAndReleasedOnAnyReleaseOrWhen
 // The decided rule: a landing waits for the slides its own hop started, whatever else comes and
 // goes in the cloud layer meanwhile.
 TEST_F(GameFourTest, TheLandingWaitsForTheSlidesOfItsOwnHopAndComesOnce) {
-    auto b = board();
-    auto gone = b->cloudAt(1120, 400);
-    press(LEFT);
-    runtime->advance(50);
-    // One cloud more and one fewer in the layer while the slides run.
-    auto stray = GameModel::getInstance().getTreeMc(GameModel::WHOLE);
-    stray->setPosition(2000, 2000);
-    b->cloudLayer()->addChild(stray);
-    b->cloudLayer()->removeChild(gone);
-    runtime->advance(100);
-    EXPECT_TRUE(sent.empty()) << "not before the slide is over";
-    runtime->advance(80);
-    EXPECT_EQ(sent, whole(1));
-    runtime->advance(1000);
-    EXPECT_EQ(sent, whole(1));
-    EXPECT_EQ(plays(GameView::SOUND_ON_CLOUD), 1);
-    EXPECT_TRUE(b->canDown());
+    struct Case {
+        const char* name;
+        bool addStray, removeOne;
+    };
+    for (auto [name, addStray, removeOne] :
+         {Case{"a cloud more", true, false}, Case{"a cloud fewer", false, true}, Case{"one more, one fewer", true, true}}) {
+        SCOPED_TRACE(name);
+        fresh();
+        auto b = board();
+        auto gone = b->cloudAt(1120, 400);
+        press(LEFT);
+        runtime->advance(50);
+        if (addStray) {
+            auto stray = GameModel::getInstance().getTreeMc(GameModel::WHOLE);
+            stray->setPosition(2000, 2000);
+            b->cloudLayer()->addChild(stray);
+        }
+        if (removeOne) b->cloudLayer()->removeChild(gone);
+        runtime->advance(100);
+        EXPECT_TRUE(sent.empty()) << "not before the slide is over";
+        runtime->advance(80);
+        EXPECT_EQ(sent, whole(1));
+        runtime->advance(1000);
+        EXPECT_EQ(sent, whole(1));
+        EXPECT_EQ(plays(GameView::SOUND_ON_CLOUD), 1);
+        EXPECT_TRUE(b->canDown());
+    }
 }
 
 // ---- rows, clocks and looks along a climb ----
@@ -362,7 +372,7 @@ TEST_F(GameFourTest, TheLandingWaitsForTheSlidesOfItsOwnHopAndComesOnce) {
 TEST_F(GameFourTest, HopNTargetsLayoutRowNMinusOneAndTheClocksComeAtTheirHops) {
     const auto& xml = ConfigXml::getInstance();
     std::vector<int> clockHops;
-    int score = 0;
+    int score = 0, falls = 0;
     for (int n = 1; n <= 60; ++n) {
         const auto above = rowAt(*board(), 400);
         EXPECT_EQ(written(above), written(xml.getInfo((n - 1) % 22))) << "hop " << n;
@@ -373,16 +383,20 @@ TEST_F(GameFourTest, HopNTargetsLayoutRowNMinusOneAndTheClocksComeAtTheirHops) {
                 EXPECT_EQ(testing::hasClock(std::dynamic_pointer_cast<engine::MovieClip>(c)), c->get<int>("clock") == 1);
             }
         forget();
-        const int side = testing::bestSide(*board());
+        // Mostly the side a careful player takes; every fifth hop the other one, where there is one.
+        int side = testing::bestSide(*board());
+        if (n % 5 == 0 && testing::above(*board(), board()->chick()->x(), 620, -side)) side = -side;
         auto target = testing::above(*board(), board()->chick()->x(), 620, side);
         ASSERT_TRUE(target);
         const bool clockOn = testing::hasClock(target);
         hopAndSettle(side);
         // What each landing sends: four events on a whole cloud (the score one up), one on a broken one.
-        if (testing::whole(target))
+        if (testing::whole(target)) {
             EXPECT_EQ(sent, whole(++score)) << "hop " << n;
-        else
+        } else {
+            ++falls;
             EXPECT_EQ(sent, std::vector<std::string>{"send_new_count 40004 1 save"}) << "hop " << n;
+        }
         EXPECT_EQ(plays(MiniGameView::SOUND_ADD_TIME), clockOn ? 1 : 0) << "hop " << n;
         if (clockOn) {
             EXPECT_FALSE(testing::hasClock(target)) << "the clock is taken off its cloud";
@@ -390,7 +404,8 @@ TEST_F(GameFourTest, HopNTargetsLayoutRowNMinusOneAndTheClocksComeAtTheirHops) {
     }
     EXPECT_EQ(clockHops, (std::vector<int>{3, 15, 25, 37, 47, 59}));
     EXPECT_EQ(board()->currentScore(), score);
-    EXPECT_GE(score, 55) << "a player looking ahead keeps to whole clouds";
+    EXPECT_GT(falls, 3) << "the walk went through falls too";
+    EXPECT_LT(falls, 20);
 }
 
 TEST_F(GameFourTest, AClockCloudAddsTwoSecondsWithTheTimeAddedClip) {
