@@ -23,20 +23,15 @@ engine::TweenOptions linear() {
 }  // namespace
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnPointerDown = true;  // a press on a hop button counts too
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // a clock on a cloud
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
-    // Paused with the view (all made through pausable()): the recovery timer, every tween of the
-    // running hop, the drifts, and the chick's hop clip.
-    return s;
+    // The 20-second clock starts at the first pointer down anywhere but on the pause and help
+    // buttons. Paused with the view (all made through pausable()): the recovery timer, every tween of
+    // the running hop, the drifts, and the chick's hop clip.
+    return {
+        .startOnPointerDown = true,  // a press on a hop button counts too
+        .bonusTime = ADD_TIME,       // a clock on a cloud
+        .stageWait = true,
+    };
 }
-
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 template <class Key>
