@@ -264,6 +264,7 @@ TEST_F(GameFourTest, AHopGoesDiagonallyWhileTheSkySlidesDownARow) {
     for (auto& c : b->sceneryLayer()->children())
         EXPECT_NE(std::dynamic_pointer_cast<engine::MovieClip>(c)->linkage(), GameView::LAND_MC);
     EXPECT_EQ(chick->currentFrame(), GameView::REST_FRAME) << "the hop clip has played to its end";
+    EXPECT_EQ(b->hopTweenCount(), 0u) << "the hop's tweens left its list as they ended";
 }
 
 TEST_F(GameFourTest, TheFirstHopReachesTheWholeCloudOnTheLeftOrTheBrokenOneOnTheRight) {
@@ -506,6 +507,7 @@ TEST_F(GameFourTest, AfterAFallTheChickComesBackOnTheWholeCloudBesideTheBrokenOn
         EXPECT_EQ(b->chick()->alpha(), 1);
         EXPECT_TRUE(b->canDown());
         EXPECT_TRUE(sent.empty()) << "the return sends nothing";
+        EXPECT_EQ(b->hopTweenCount(), 0u) << "the falls, the rise they cut short and the fade-in are gone";
         EXPECT_EQ(b->currentScore(), 0) << "a broken cloud costs time, not points";
         if (spotX == 640) {
             // Under a row of three, that spot has nothing diagonally above it.
