@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_12/GameTwelve.h"
+#include "game/miniGame/game_12/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
@@ -40,10 +42,15 @@ struct PatternRow {
     int scoreMs = 0;
     // What the view sends at time-out before "game_over", for a score (the game's last sends).
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
+    // What the board press scores on a round that has waited 2 s for it (where pressing anywhere
+    // also plays: game_12's first press drops the row, and a row always lands at least a brick).
+    int boardScore = 0;
 };
 
 constexpr int ROW_GAME_4_SCORE_MS = 250;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
+constexpr int ROW_GAME_12_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
 
@@ -117,6 +124,16 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
+    // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
+    {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},
+     [](MiniGameFixture& f) {
+         f.tap(640, 500);
+         f.runtime->advance(ROW_GAME_12_SCORE_MS);
+     },
+     ROW_GAME_12_SCORE_MS, nullptr,
+     // After 2 s the row hangs at the far edge: its outermost brick lands.
+     1},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -251,7 +268,7 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     forget();
     startClock();
     runtime->advance(start + 100);
-    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over 0"});
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(GetParam().boardScore)});
 }
 
 TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {
