@@ -23,6 +23,8 @@
 #include "game/miniGame/game_2/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
+#include "game/miniGame/game_4/GameFour.h"
+#include "game/miniGame/game_4/view/GameView.h"
 #include "game/miniGame/game_5/GameFive.h"
 #include "game/miniGame/game_5/view/GameView.h"
 #include "game/miniGame/game_6/GameSix.h"
@@ -57,6 +59,7 @@ struct PatternRow {
 };
 
 constexpr int ROW_GAME_2_SCORE_MS = 200;
+constexpr int ROW_GAME_4_SCORE_MS = 250;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
 constexpr int ROW_GAME_12_SCORE_MS = 400;
@@ -101,6 +104,13 @@ const PatternRow ROWS[] = {
          for (auto& chick : chicks)
              if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
      }},
+    // The first hop, up-left onto a whole cloud: the point comes at the landing, when the slide is over.
+    {"game_4", [] { return std::make_shared<game_4::GameFour>(); }, {640, 760},
+     [](MiniGameFixture& f) {
+         f.tapButton(f.viewAs<game_4::GameView>()->leftButton());
+         f.runtime->advance(ROW_GAME_4_SCORE_MS);
+     },
+     ROW_GAME_4_SCORE_MS},
     // Presses the first set's circles in ascending order: the set is cleared and the score sent.
     {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
      [](MiniGameFixture& f) {

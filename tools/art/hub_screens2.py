@@ -456,8 +456,10 @@ HELP = {  # game code: (line, picture)
                       for n, a, b, c in ((1, -240, -95, YOLK), (2, -95, 195, BERRY)))),
     10003: ("Flip every chick to one colour to clear the grid.",
             lambda: "".join(chick(-200 + 130 * i, 20, 0.75, SUN if i % 2 else "#FFFFFF") for i in range(4))),
-    10004: ("Hop up-left or up-right onto the clouds.",
-            lambda: cloud(-160, 60, 1.3) + cloud(0, -40, 1.3) + cloud(160, 60, 1.3) + chick(0, -90, 0.6)),
+    10004: ("Hop up onto whole clouds. Cracked ones drop you!",
+            lambda: cloud(-160, 60, 1.3) + cloud(0, -40, 1.3) + cloud(160, 60, 1.3, "#C9CED6")
+            + f'<path d="M160 28 l-10 16 l12 12 l-8 18" fill="none" stroke="{COCOA}" stroke-width="5" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>' + chick(0, -90, 0.6)),
     10005: ("Tap the numbers from the smallest up.",
             lambda: "".join(f'<circle cx="{x}" cy="{y}" r="48" fill="{SKY}" stroke="{COCOA}" stroke-width="5"/>'
                             + title_text(x, y + 14, n, 40) for x, y, n in ((-200, 0, "1"), (-40, 60, "2"),
