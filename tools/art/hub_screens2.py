@@ -410,20 +410,8 @@ def end_screen():
 
     # The duel's result page.
     g9 = "com.game_9"
-    res = [svg(g9, "end_result_1.svg", "-400 -160 800 320",
-               chick(-160, 20, 1.4, extra=f'<path d="M-40 -58 L-40 -90 L-20 -72 L0 -96 L20 -72 L40 -90 L40 -58 Z" '
-                                            f'fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>')
-               + chick(180, 60, 0.9, "#FFE27A") + title_text(0, -110, "LEFT CHICK WINS!", 56)),
-           svg(g9, "end_result_2.svg", "-400 -160 800 320",
-               chick(-180, 60, 0.9, "#FFE27A")
-               + chick(160, 20, 1.4, extra=f'<path d="M-40 -58 L-40 -90 L-20 -72 L0 -96 L20 -72 L40 -90 L40 -58 Z" '
-                                           f'fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>')
-               + title_text(0, -110, "RIGHT CHICK WINS!", 56)),
-           svg(g9, "end_result_3.svg", "-400 -160 800 320",
-               chick(-150, 40, 1.1) + chick(150, 40, 1.1) + title_text(0, -110, "A DRAW!", 60)
-               + f'<path d="M-40 40 L40 40" stroke="{COCOA}" stroke-width="8" stroke-linecap="round"/>')]
-    symbol(g9, "ui2_resultMc", {"note": "1 left won, 2 right won, 3 draw", "actions": {"1": "stop"},
-                                "layers": [{"sequence": res}]})
+    # Its result_mc (ui2_resultMc: who won, drawn with the chicks as they look in the duel) is
+    # game_9's art: tools/art/game_9_art.py.
     g9back = button(g9, "ui2_btn_back", "blue", "BACK")
     g9again = button(g9, "ui2_btn_again", "orange", "DUEL AGAIN", 28)
     svg(g9, "endUIMC.svg", "0 0 1280 800",
