@@ -46,8 +46,9 @@ def chick_body(side, push):
                f'<circle cx="22" cy="-16" r="7" fill="#3B2314"/><circle cx="24" cy="-18" r="2.6" fill="#fff"/>')
         arm = (f'<ellipse cx="34" cy="10" rx="24" ry="12" fill="{wing}" stroke="{COCOA}" stroke-width="3.5" '
                f'transform="rotate(-12 34 10)"/>')
-        puff = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFF6E0" stroke="{COCOA}" stroke-width="2.5"/>'
-                       for x, y, r in ((-70, 50, 9), (-84, 40, 6), (-62, 36, 5)))
+        # a drop of effort flying off the back of the head
+        puff = (f'<path d="M-58 -40 q-10 12 -2 18 q8 4 10 -6 q0 -6 -8 -12 z" fill="#CDEBFF" stroke="{COCOA}" '
+                f'stroke-width="2.5" stroke-linejoin="round"/>')
         feet = (f'<path d="M-20 54 l-14 14 M-20 54 l-4 16 M-20 54 l6 14 M18 56 l-2 14 M18 56 l8 12 M18 56 l14 8" '
                 f'stroke="#FF9F1C" stroke-width="5" stroke-linecap="round"/>')
         mouth = f'<path d="M40 -6 L58 0 L40 6 Z" fill="#FF9F1C" stroke="{COCOA}" stroke-width="3" stroke-linejoin="round"/>'
@@ -208,14 +209,21 @@ def place(side, push, x, y, s, mirror=False):
     inner = chick_body(side, push)
     flip = -1 if (side == 2) != mirror else 1
     return f'<g transform="translate({x} {y}) scale({flip * s} {s})">{inner}</g>'
-podium = lambda x, y, wdt, h, c: (f'<rect x="{x - wdt / 2}" y="{y}" width="{wdt}" height="{h}" rx="10" fill="{c}" '
-                                  f'stroke="{COCOA}" stroke-width="4"/>')
+def sparkles(x, y):
+    star = lambda sx, sy, r: (f'<path transform="translate({sx} {sy}) scale({r})" d="M0 -10 L3 -3 L10 0 L3 3 L0 10 L-3 3 L-10 0 L-3 -3 Z" '
+                              f'fill="#FFF6E0" stroke="{COCOA}" stroke-width="{2.5 / r:.2f}" stroke-linejoin="round"/>')
+    return ''.join(star(x + dx, y + dy, r) for dx, dy, r in ((-110, -40, 1.6), (105, -60, 1.3), (120, 40, 1.1), (-120, 50, 1.2)))
+# The winner big with a crown, the loser smaller and a little dizzy; a draw, the two side by side.
+def dizzy(x, y):
+    return (f'<path transform="translate({x} {y})" d="M0 0 q10 -10 20 0 q10 10 20 0" fill="none" stroke="{COCOA}" '
+            f'stroke-width="4" stroke-linecap="round"/>')
 results = {
-    1: podium(-170, 100, 240, 60, '#FFB627') + place(1, False, -170, 20, 1.25) + crown(-170, -64)
-       + place(2, False, 190, 70, 0.85) + title(-110, 'LEFT CHICK WINS!', 56),
-    2: podium(170, 100, 240, 60, '#FFB627') + place(2, False, 170, 20, 1.25) + crown(170, -64)
-       + place(1, False, -190, 70, 0.85) + title(-110, 'RIGHT CHICK WINS!', 56),
-    3: podium(0, 100, 560, 60, '#E9C99A') + place(1, False, -140, 30, 1.05) + place(2, False, 140, 30, 1.05)
+    1: sparkles(-170, 10) + place(1, True, -170, 20, 1.25) + crown(-170, -64)
+       + place(2, False, 190, 70, 0.85) + dizzy(170, -10) + title(-110, 'LEFT CHICK WINS!', 56),
+    2: sparkles(170, 10) + place(2, True, 170, 20, 1.25) + crown(170, -64)
+       + place(1, False, -190, 70, 0.85) + dizzy(-210, -10) + title(-110, 'RIGHT CHICK WINS!', 56),
+    3: place(1, False, -140, 30, 1.05) + place(2, False, 140, 30, 1.05)
+       + f'<path d="M-34 20 L34 20 M-34 40 L34 40" stroke="{COCOA}" stroke-width="8" stroke-linecap="round"/>'
        + title(-110, 'A DRAW!', 60),
 }
 for k, inner in results.items():

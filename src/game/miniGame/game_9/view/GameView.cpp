@@ -23,8 +23,8 @@ PatternSettings GameView::patternSettings() {
     s.stageWait = false;
     s.touchPointMode = true;  // two fingers, two chicks
     s.layout = PatternSettings::Template::First;
-    // Paused with the view: the countdown's timer and its fades. The chicks' steps, shoves and
-    // falls run on.
+    // Paused with the view (pausable()): the countdown's timer and its fades. The chicks' steps,
+    // shoves and falls (scope()) run on.
     return s;
 }
 
@@ -61,15 +61,12 @@ void GameView::buildCountdown() {
     _darkLayer = std::make_shared<engine::Sprite>();
     _darkLayer->addChild(std::make_shared<BlackCover>(DARK_ALPHA));
     _numberLayer = std::make_shared<engine::Sprite>();
-    _numberLayer->setMouseEnabled(false);
-    _numberLayer->setMouseChildren(false);
+    _numberLayer->setInputEnabled(false);
     addChild(_darkLayer);
     addChild(_numberLayer);
     showNumber(_prepareTimeCount);
-    _prepareTimer = scope().timer(COUNT_MS);
-    scope() += _prepareTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { countdownTick(); });
-    pauseWithView(_prepareTimer);
-    _prepareTimer->start();
+    // Paused with the view, it waits a full second again after a resume.
+    _prepareTimer = pausable().every(COUNT_MS, [this] { countdownTick(); });
 }
 
 void GameView::showNumber(int n) {
@@ -83,7 +80,8 @@ void GameView::showNumber(int n) {
     _numberLayer->addChild(shown);
     engine::TweenOptions fade;
     fade.delay = FADE_DELAY;
-    pauseWithView(scope().tween(shown, FADE_SECONDS, {{"alpha", 0}}, fade));
+    // Paused with the view, as the countdown is.
+    pausable().tween(shown, FADE_SECONDS, {{"alpha", 0}}, fade);
 }
 
 void GameView::countdownTick() {
