@@ -60,6 +60,7 @@ TEST_F(Game9AssetsTest, EachChickRestsOnFrameOnePushesOnFrameTwoAndKeepsItsTouch
         EXPECT_FALSE(chick->isPlaying()) << "made at rest";
         auto hit = chick->getChildByName(GameView::MC_HIT);
         ASSERT_TRUE(hit);
+        EXPECT_DOUBLE_EQ(hit->alpha(), 0) << "players see the chick, not its box";
         // Centred on the registration: the chicks touch at the same distance from either side.
         auto box = hit->getBounds(chick.get());
         EXPECT_NEAR(box.x + box.width / 2, 0, 0.5);

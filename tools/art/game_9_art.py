@@ -89,20 +89,21 @@ def chick_svg(side, push):
         inner = f'<g transform="scale(-1 1)">{inner}</g>'
     return svg('-90 -90 180 170', inner)
 
-# The box that touches the other chick: the body's width, from the tuft to the belt. Transparent:
-# the drawn chick takes the presses.
+# The box that touches the other chick: the body's width, from the tuft to the belt. Drawn as a
+# dashed box so it can be seen on its own; the chicks show it at alpha 0.
 HIT_W, HIT_H = 104, 100
 w(G+'hit.svg', svg(f'-{HIT_W // 2} -56 {HIT_W} {HIT_H}',
-                   f'<rect x="-{HIT_W // 2}" y="-56" width="{HIT_W}" height="{HIT_H}" fill="#000000" opacity="0"/>'))
+                   f'<rect x="-{HIT_W // 2 - 2}" y="-54" width="{HIT_W - 4}" height="{HIT_H - 4}" rx="6" fill="#FF5A5F" '
+                   f'fill-opacity="0.25" stroke="#C93A3F" stroke-width="4" stroke-dasharray="10 6"/>'))
 j(G+'hitBox.json', {'art': 'hit.svg'},
-  note=f'a chick\'s touch box, {HIT_W} x {HIT_H}, centred across the body; drawn clear (the chick takes the presses)')
+  note=f'a chick\'s touch box, {HIT_W} x {HIT_H}, centred across the body; the chicks place it at alpha 0')
 for side in (1, 2):
     w(G+f'chick_{side}.svg', chick_svg(side, False))
     w(G+f'chick_{side}_push.svg', chick_svg(side, True))
     j(G+f'chick_{side}_Mc.json', {
         'frames': 2, 'actions': {'1': 'stop'},
         'layers': [{'name': 'chick', 'sequence': [f'chick_{side}.svg', f'chick_{side}_push.svg']},
-                   {'name': 'hit', 'keys': [{'symbol': 'hitBox', 'name': 'mc_hit'}]}]},
+                   {'name': 'hit', 'keys': [{'symbol': 'hitBox', 'name': 'mc_hit', 'alpha': 0}]}]},
       note=(('the left chick: sun yellow, red belt, looking right' if side == 1 else
              'the right chick: sky blue, indigo belt, looking left')
             + f'; frame 1 at rest, frame 2 pushing (from its first press on); registration at the middle of the body, '
