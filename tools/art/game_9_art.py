@@ -161,8 +161,8 @@ posts = ''.join(
 # Each side's half of the ring, lightly in its chick's colour, and the near-edge stretch warmer.
 halves = (f'<clipPath id="ringTop"><ellipse cx="{CENTRE}" cy="{RING_Y}" rx="{rx}" ry="{ry}"/></clipPath>'
           f'<g clip-path="url(#ringTop)">'
-          f'<rect x="{LEFT_EDGE}" y="{RING_Y - ry}" width="{rx}" height="{2 * ry}" fill="#FFE9A8" opacity="0.55"/>'
-          f'<rect x="{CENTRE}" y="{RING_Y - ry}" width="{rx}" height="{2 * ry}" fill="#CFE9FF" opacity="0.6"/>'
+          f'<rect x="{LEFT_EDGE}" y="{RING_Y - ry}" width="{rx}" height="{2 * ry}" fill="#FFF0B8" opacity="0.6"/>'
+          f'<rect x="{CENTRE}" y="{RING_Y - ry}" width="{rx}" height="{2 * ry}" fill="#E6F4FF" opacity="0.8"/>'
           f'<rect x="{LEFT_EDGE}" y="{RING_Y - ry}" width="90" height="{2 * ry}" fill="#FF8F6B" opacity="0.35"/>'
           f'<rect x="{RIGHT_EDGE - 90}" y="{RING_Y - ry}" width="90" height="{2 * ry}" fill="#FF8F6B" opacity="0.35"/></g>')
 ring = f'''
