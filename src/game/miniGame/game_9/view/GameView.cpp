@@ -12,20 +12,14 @@
 namespace zorvik::game_9 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 10000;
-    // The countdown's start signal starts the clock; presses never do.
-    s.startOnClick = false;
-    s.startOnPointerDown = false;
-    s.pollPeriod = 20;
-    s.bonusTime = 0;
-    s.takesTime = false;  // no bonus, no extra time
-    s.stageWait = false;
-    s.touchPointMode = true;  // two fingers, two chicks
-    s.layout = PatternSettings::Template::First;
+    // The countdown's start signal starts the clock; presses never do. No bonus, no extra time.
     // Paused with the view (pausable()): the countdown's timer and its fades. The chicks' steps,
     // shoves and falls (scope()) run on.
-    return s;
+    return {
+        .clockStartTime = 10000,
+        .touchPointMode = true,  // two fingers, two chicks
+        .takesTime = false,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -50,34 +44,34 @@ void GameView::addChicks() {
         chick->setPosition(x, CHICK_Y);
         addChild(chick);
     }
-    _press1 = onPress(_chick1, [this](engine::Event&) { press(true); });
-    _press2 = onPress(_chick2, [this](engine::Event&) { press(false); });
+    press1_ = onPress(_chick1, [this](engine::Event&) { press(true); });
+    press2_ = onPress(_chick2, [this](engine::Event&) { press(false); });
 }
 
 // ---- the countdown ----
 
 void GameView::buildCountdown() {
     // It takes every press until the start signal, so no chick moves before it.
-    _darkLayer = std::make_shared<engine::Sprite>();
-    _darkLayer->addChild(std::make_shared<BlackCover>(DARK_ALPHA));
-    _numberLayer = std::make_shared<engine::Sprite>();
-    _numberLayer->setInputEnabled(false);
-    addChild(_darkLayer);
-    addChild(_numberLayer);
+    darkLayer_ = std::make_shared<engine::Sprite>();
+    darkLayer_->addChild(std::make_shared<BlackCover>(DARK_ALPHA));
+    numberLayer_ = std::make_shared<engine::Sprite>();
+    numberLayer_->setInputEnabled(false);
+    addChild(darkLayer_);
+    addChild(numberLayer_);
     showNumber(_prepareTimeCount);
     // Paused with the view, it waits a full second again after a resume.
-    _prepareTimer = pausable().every(COUNT_MS, [this] { countdownTick(); });
+    prepareTimer_ = pausable().every(COUNT_MS, [this] { countdownTick(); });
 }
 
 void GameView::showNumber(int n) {
-    _numberLayer->removeChildren();
+    numberLayer_->removeChildren();
     engine::DisplayObjectPtr shown;
     if (n > 0)
         shown = NumUtils::showNum(n, COUNT_SPACING, NumUtils::FONT_1, "center");
     else
         shown = engine::library().make(START_MC);
     shown->setPosition(CENTRE, GlobalVars::BACK_HEIGHT / 2.0);
-    _numberLayer->addChild(shown);
+    numberLayer_->addChild(shown);
     engine::TweenOptions fade;
     fade.delay = FADE_DELAY;
     // Paused with the view, as the countdown is.
@@ -92,16 +86,16 @@ void GameView::countdownTick() {
         showNumber(0);
         _isStart = true;
         startTime();
-        _darkLayer->removeChildren();
+        darkLayer_->removeChildren();
     } else {
         endCountdown();
     }
 }
 
 void GameView::endCountdown() {
-    if (_prepareTimer) _prepareTimer->stop();
-    _prepareTimer.reset();
-    for (auto* layer : {&_numberLayer, &_darkLayer}) {
+    if (prepareTimer_) prepareTimer_->stop();
+    prepareTimer_.reset();
+    for (auto* layer : {&numberLayer_, &darkLayer_}) {
         if (*layer) (*layer)->removeFromParent();
         layer->reset();
     }
@@ -117,7 +111,7 @@ bool GameView::touching() const {
 
 void GameView::press(bool left) {
     // The chicks stay hooked after the clock has run out, under the runner's time-up overlay.
-    if (destroyed() || _ended) return;
+    if (destroyed() || ended_) return;
     const auto& me = left ? _chick1 : _chick2;
     const auto& other = left ? _chick2 : _chick1;
     bool& meIsAdd = left ? _chick1IsAdd : _chick2IsAdd;
@@ -141,10 +135,10 @@ void GameView::press(bool left) {
 }
 
 void GameView::ringOut() {
-    _ended = true;
+    ended_ = true;
     stop(false, false);
-    _press1.disconnect();
-    _press2.disconnect();
+    press1_.disconnect();
+    press2_.disconnect();
     playEffect(SOUND_TIME_UP);
     const bool leftOut = _result == GameModel::RIGHT_WINS;
     const auto& out = leftOut ? _chick1 : _chick2;
@@ -163,16 +157,16 @@ void GameView::ringOut() {
 // ---- the end of the clock ----
 
 void GameView::sendGameOver() {
-    _ended = true;
+    ended_ = true;
     _result = GameModel::getInstance().checkResult(_chick1->x(), _chick2->x(), CENTRE, true, _chick1x, _chick2x);
     dispatchEvent(ActionEvent2(ConstVar::GAME_OVER, _result, ENDED_BY_CLOCK));
 }
 
 void GameView::onDestroy() {
-    _press1.disconnect();
-    _press2.disconnect();
-    if (_prepareTimer) _prepareTimer->stop();
-    _prepareTimer.reset();
+    press1_.disconnect();
+    press2_.disconnect();
+    if (prepareTimer_) prepareTimer_->stop();
+    prepareTimer_.reset();
     for (auto& chick : {_chick1, _chick2})
         if (chick) engine::Tween::killTweensOf(chick.get());
 }

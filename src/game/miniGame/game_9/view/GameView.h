@@ -60,10 +60,10 @@ public:
     const engine::MovieClipPtr& chick2() const { return _chick2; }
     int prepareTimeCount() const { return _prepareTimeCount; }
     bool isStart() const { return _isStart; }
-    const std::shared_ptr<engine::Sprite>& darkLayer() const { return _darkLayer; }
-    const std::shared_ptr<engine::Sprite>& numberLayer() const { return _numberLayer; }
+    const std::shared_ptr<engine::Sprite>& darkLayer() const { return darkLayer_; }
+    const std::shared_ptr<engine::Sprite>& numberLayer() const { return numberLayer_; }
     int result() const { return _result; }
-    bool ended() const { return _ended; }
+    bool ended() const { return ended_; }
     bool chick1IsAdd() const { return _chick1IsAdd; }
     bool chick2IsAdd() const { return _chick2IsAdd; }
 
@@ -83,7 +83,7 @@ private:
     void ringOut();
 
     engine::MovieClipPtr _chick1, _chick2;
-    engine::Connection _press1, _press2;
+    engine::Connection press1_, press2_;
     // The chick's last movement was its own step, and it has not been shoved since.
     bool _chick1IsAdd = false, _chick2IsAdd = false;
     int _speed = SPEED;
@@ -95,9 +95,9 @@ private:
     bool _isStart = false;
     int _result = 0;
     // A chick has fallen, or the clock has run out: the match is over, whatever comes after.
-    bool _ended = false;
-    std::shared_ptr<engine::Timer> _prepareTimer;
-    std::shared_ptr<engine::Sprite> _darkLayer, _numberLayer;
+    bool ended_ = false;
+    std::shared_ptr<engine::Timer> prepareTimer_;
+    std::shared_ptr<engine::Sprite> darkLayer_, numberLayer_;
 };
 
 }  // namespace zorvik::game_9
