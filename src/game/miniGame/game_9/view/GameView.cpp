@@ -162,13 +162,4 @@ void GameView::sendGameOver() {
     dispatchEvent(ActionEvent2(ConstVar::GAME_OVER, _result, ENDED_BY_CLOCK));
 }
 
-void GameView::onDestroy() {
-    press1_.disconnect();
-    press2_.disconnect();
-    if (prepareTimer_) prepareTimer_->stop();
-    prepareTimer_.reset();
-    for (auto& chick : {_chick1, _chick2})
-        if (chick) engine::Tween::killTweensOf(chick.get());
-}
-
 }  // namespace zorvik::game_9

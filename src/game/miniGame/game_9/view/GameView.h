@@ -70,7 +70,8 @@ public:
 protected:
     void buildView() override;
     void sendGameOver() override;
-    void onDestroy() override;
+    // destroy() needs nothing of its own: the presses, the countdown and every movement belong to
+    // the view's scopes.
 
 private:
     void addChicks();
