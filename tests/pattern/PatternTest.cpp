@@ -8,8 +8,14 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_12/GameTwelve.h"
+#include "game/miniGame/game_12/view/GameView.h"
+#include "game/miniGame/game_10/GameTen.h"
+#include "game/miniGame/game_10/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
+#include "game/miniGame/game_14/GameFourteen.h"
+#include "game/miniGame/game_14/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
@@ -40,6 +46,13 @@ struct PatternRow {
     int scoreMs = 0;
     // What the view sends at time-out before "game_over", for a score (the game's last sends).
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
+    // What the board press scores on a round that has waited 2 s for it (where pressing anywhere
+    // also plays: game_12's first press drops the row, and a row always lands at least a brick).
+    int boardScore = 0;
+    // For a game whose world plays on by itself once the clock has started (game_14: a chick set
+    // back into a gap falls through it, scoring and taking its clock): brings that world to a
+    // standstill after the clock's start, so a case sees only what its own presses made.
+    std::function<void(MiniGameFixture&)> stillWorld = nullptr;
     // The duel's differences. Its clock starts by itself this long after the build (a countdown),
     // never at a press; it takes no time (addTime does nothing, no time-added clip); it keeps no
     // score, and "game_over" carries what `over` says instead of the score.
@@ -49,10 +62,18 @@ struct PatternRow {
 };
 
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
+constexpr int ROW_GAME_12_SCORE_MS = 400;
 // The duel's press comes within a poll tick of its clock's start.
 constexpr int ROW_GAME_9_SCORE_MS = 50;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
+// A jet press makes the first entry at its sixth move tick; the next tick catches it.
+constexpr int ROW_GAME_10_SCORE_MS = 8 * game_10::GameView::MOVE_MS;
+
+// The first pair comes on the 10th world tick; moved up to the chick with its gap around it, it is
+// passed three ticks later.
+constexpr int ROW_GAME_14_SCORE_MS = 14 * game_14::GameView::WORLD_MS;
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -117,6 +138,46 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
+    // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
+    {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},
+     [](MiniGameFixture& f) {
+         f.tap(640, 500);
+         f.runtime->advance(ROW_GAME_12_SCORE_MS);
+     },
+     ROW_GAME_12_SCORE_MS, nullptr,
+     // After 2 s the row hangs at the far edge: its outermost brick lands.
+     1},
+    // The open sky; the scoring press is a jet's, and the first entry it brings is put on the chick.
+    {"game_10", [] { return std::make_shared<game_10::GameTen>(); }, {640, 400},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_10::GameView>();
+         f.tapButton(v->leftButton());
+         f.runtime->advance(7 * game_10::GameView::MOVE_MS);
+         auto entry = v->itemLayer()->getChildAt(v->itemLayer()->numChildren() - 1);
+         entry->setPosition(v->chick()->x(), v->chick()->y());
+         f.runtime->advance(game_10::GameView::MOVE_MS);
+     },
+     ROW_GAME_10_SCORE_MS,
+     [](int score) { return std::vector<std::string>{"send_new_count 100004 " + std::to_string(score) + " round"}; }},
+    // A press anywhere flaps (and starts the clock); the first pair is brought to the chick, its gap
+    // around it.
+    {"game_14", [] { return std::make_shared<game_14::GameFourteen>(); }, {800, 500},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_14::GameView>();
+         f.tap(800, 500);
+         f.runtime->advance(10 * game_14::GameView::WORLD_MS + 5);
+         auto upper = v->pillarLayer()->getChildAt(0), lower = v->pillarLayer()->getChildAt(1);
+         const double shift = v->chick()->y() - 225 - (upper->y() + upper->height());
+         for (auto& p : {upper, lower}) {
+             p->setX(game_14::GameView::CHICK_X + 2 * game_14::GameView::PILLAR_MOVE_SPEED);
+             p->setY(p->y() + shift);
+         }
+         f.runtime->advance(ROW_GAME_14_SCORE_MS - 10 * game_14::GameView::WORLD_MS - 5);
+     },
+     ROW_GAME_14_SCORE_MS, nullptr, 0,
+     // The world timer stopped (a pause leaves a stopped timer stopped).
+     [](MiniGameFixture& f) { f.viewAs<game_14::GameView>()->worldTimer()->stop(); }},
     // The duel: "scoring" is the left chick's step after the countdown, which wins it the match at
     // time-out (result 1, state 0); with no press the match is a draw.
     {"game_9", [] { return std::make_shared<game_9::GameNine>(); }, {640, 300},
@@ -125,7 +186,7 @@ const PatternRow ROWS[] = {
          auto chick = f.viewAs<game_9::GameView>()->chick1();
          f.tap(chick->x(), chick->y() + 20);
      },
-     ROW_GAME_9_SCORE_MS, nullptr, game_9::GameView::COUNT_FROM * game_9::GameView::COUNT_MS, false,
+     ROW_GAME_9_SCORE_MS, nullptr, 0, nullptr, game_9::GameView::COUNT_FROM * game_9::GameView::COUNT_MS, false,
      [](MiniGameFixture& f) {
          const bool stepped = f.viewAs<game_9::GameView>()->chick1()->x() > game_9::GameView::CHICK_1_X;
          return std::string(stepped ? "game_over 1 0" : "game_over 0 0");
@@ -148,6 +209,7 @@ protected:
         for (int waited = 0; waited <= GetParam().countdownMs && !view()->isClicked(); waited += 10)
             runtime->advance(10);
         ASSERT_TRUE(view()->isClicked());
+        if (GetParam().stillWorld) GetParam().stillWorld(*this);
     }
     // What "game_over" carries now that the clock is out.
     std::string over(int score) { return GetParam().over ? GetParam().over(*this) : "game_over " + std::to_string(score); }
@@ -282,7 +344,7 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     forget();
     startClock();
     runtime->advance(start + 100);
-    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{over(0)});
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{over(GetParam().boardScore)});
 }
 
 TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {
