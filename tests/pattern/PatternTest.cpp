@@ -31,6 +31,8 @@
 #include "game/miniGame/game_6/view/GameView.h"
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/view/GameView.h"
+#include "game/miniGame/game_9/GameNine.h"
+#include "game/miniGame/game_9/view/GameView.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,6 +58,12 @@ struct PatternRow {
     // back into a gap falls through it, scoring and taking its clock): brings that world to a
     // standstill after the clock's start, so a case sees only what its own presses made.
     std::function<void(MiniGameFixture&)> stillWorld = nullptr;
+    // The duel's differences. Its clock starts by itself this long after the build (a countdown),
+    // never at a press; it takes no time (addTime does nothing, no time-added clip); it keeps no
+    // score, and "game_over" carries what `over` says instead of the score.
+    int countdownMs = 0;
+    bool takesTime = true;
+    std::function<std::string(MiniGameFixture&)> over = nullptr;
 };
 
 constexpr int ROW_GAME_2_SCORE_MS = 200;
@@ -63,6 +71,8 @@ constexpr int ROW_GAME_4_SCORE_MS = 250;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
 constexpr int ROW_GAME_12_SCORE_MS = 400;
+// The duel's press comes within a poll tick of its clock's start.
+constexpr int ROW_GAME_9_SCORE_MS = 50;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
 // A jet press makes the first entry at its sixth move tick; the next tick catches it.
@@ -190,6 +200,19 @@ const PatternRow ROWS[] = {
      ROW_GAME_14_SCORE_MS, nullptr, 0,
      // The world timer stopped (a pause leaves a stopped timer stopped).
      [](MiniGameFixture& f) { f.viewAs<game_14::GameView>()->worldTimer()->stop(); }},
+    // The duel: "scoring" is the left chick's step after the countdown, which wins it the match at
+    // time-out (result 1, state 0); with no press the match is a draw.
+    {"game_9", [] { return std::make_shared<game_9::GameNine>(); }, {640, 300},
+     [](MiniGameFixture& f) {
+         for (int i = 0; i < 400 && !f.view()->isClicked(); ++i) f.runtime->advance(10);
+         auto chick = f.viewAs<game_9::GameView>()->chick1();
+         f.tap(chick->x(), chick->y() + 20);
+     },
+     ROW_GAME_9_SCORE_MS, nullptr, 0, nullptr, game_9::GameView::COUNT_FROM * game_9::GameView::COUNT_MS, false,
+     [](MiniGameFixture& f) {
+         const bool stepped = f.viewAs<game_9::GameView>()->chick1()->x() > game_9::GameView::CHICK_1_X;
+         return std::string(stepped ? "game_over 1 0" : "game_over 0 0");
+     }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -204,9 +227,15 @@ protected:
     }
     void startClock() {
         tap(GetParam().board.x, GetParam().board.y);
+        // With a countdown no press starts the clock: the countdown does, however long it has run.
+        for (int waited = 0; waited <= GetParam().countdownMs && !view()->isClicked(); waited += 10)
+            runtime->advance(10);
         ASSERT_TRUE(view()->isClicked());
         if (GetParam().stillWorld) GetParam().stillWorld(*this);
     }
+    // What "game_over" carries now that the clock is out.
+    std::string over(int score) { return GetParam().over ? GetParam().over(*this) : "game_over " + std::to_string(score); }
+    bool keepsScore() const { return !GetParam().over; }
     bool stopped() const { return view()->model()->isStop; }
     int start = 0;
 };
@@ -231,7 +260,8 @@ TEST_P(PatternTest, AButtonPressedBeforeAnyOtherPressLeavesTheClockUnstarted) {
         EXPECT_FALSE(view()->isClicked());
         runtime->advance(1500);
         game->resume();
-        runtime->advance(2000);
+        // A countdown goes on after the resume: less than its step, and it stays where it was.
+        runtime->advance(GetParam().countdownMs ? 900 : 2000);
         EXPECT_FALSE(view()->isClicked()) << expected;
         EXPECT_EQ(clock(), start) << expected;
         button->removeChild(part);
@@ -246,7 +276,9 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     GetParam().scoreOnce(*this);
     startClock();
     const int score = view()->currentScore();
-    ASSERT_GT(score, 0);
+    if (keepsScore()) {
+        ASSERT_GT(score, 0);
+    }
     forget();
     // What the clock holds once it has run a little: the start time, and any bonus the score earned,
     // less the time the scoring itself took.
@@ -257,7 +289,7 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
     auto expected = GetParam().lastSends ? GetParam().lastSends(score) : std::vector<std::string>{};
-    expected.push_back("game_over " + std::to_string(score));
+    expected.push_back(over(score));
     EXPECT_EQ(sent, expected);
     EXPECT_TRUE(stopped());
     EXPECT_EQ(clock(), 0);
@@ -277,6 +309,13 @@ TEST_P(PatternTest, TheRunnersFiveSecondsAfterATimeOutLetTheRoundGoOn) {
     startClock();
     runtime->advance(start + 100);
     ASSERT_EQ(sentOf(ConstVar::GAME_OVER).size(), 1u);
+    if (!GetParam().takesTime) {
+        // The duel gets no extra time: the runner ends it instead.
+        game->addTime(5000);
+        EXPECT_EQ(clock(), 0);
+        EXPECT_FALSE(view()->timeAddClip());
+        return;
+    }
     // The time-up overlay and the continue countdown: not charged.
     runtime->advance(4000);
     game->addTime(5000);
@@ -308,7 +347,9 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     GetParam().scoreOnce(*this);
     startClock();
     runtime->advance(3000);
-    ASSERT_GT(view()->currentScore(), 0);
+    if (keepsScore()) {
+        ASSERT_GT(view()->currentScore(), 0);
+    }
     auto old = view();
     game->dispose();
     EXPECT_TRUE(old->destroyed());
@@ -325,11 +366,23 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     forget();
     startClock();
     runtime->advance(start + 100);
-    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(GetParam().boardScore)});
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{over(GetParam().boardScore)});
 }
 
 TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {
     startClock();
+    if (!GetParam().takesTime) {
+        runtime->advance(1000);
+        const int before = clock();
+        forget();
+        game->addTime(5000);
+        EXPECT_EQ(clock(), before);
+        EXPECT_FALSE(view()->timeAddClip());
+        EXPECT_TRUE(soundsPlayed().empty());
+        runtime->advance(1000);
+        EXPECT_NEAR(clock(), before - 1000, 40) << "the clock runs on as if nothing was added";
+        return;
+    }
     game->addTime(5000);
     auto clip = view()->timeAddClip();
     ASSERT_TRUE(clip);
@@ -405,6 +458,7 @@ TEST_P(PatternTest, DestroyFromInsideTheViewsOwnCallbackEndsEverything) {
 }
 
 TEST_P(PatternTest, ARoundEndedFromInsideAScoreChangeLeavesNothingRunning) {
+    if (!keepsScore()) GTEST_SKIP() << "no score changes; its ending from inside its own fall is game_9's test";
     auto c = game->addEventListener(ConstVar::GAME_SCORE_CHANGE, [this](engine::Event&) { game->dispose(); });
     auto old = view();
     GetParam().scoreOnce(*this);
