@@ -1,0 +1,439 @@
+#include "game/miniGame/game_11/view/GameView.h"
+
+#include <engine/Event.h>
+#include <engine/Graphics.h>
+#include <engine/Library.h>
+#include <engine/Runtime.h>
+#include <engine/Shape.h>
+
+#include "game/define/Define.h"
+#include "game/miniGame/game_11/model/GameModel.h"
+#include "game/miniGame/game_11/utils/Pool.h"
+#include "sound/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::game_11 {
+
+namespace {
+
+// A road segment is a plain container; the pool makes one by this name when it has none.
+const zorvik::Define::Registration segmentClass(GameView::SEGMENT_CLASS,
+                                                [] { return std::make_shared<engine::Sprite>(); });
+
+constexpr uint32_t BACK_COLOR = (185u << 16) | (185u << 8) | 187u;
+
+const char* const OBSTACLES[] = {"com.game_11.road_item_1", "com.game_11.road_item_2", "com.game_11.road_item_3",
+                                 "com.game_11.road_item_4", "com.game_11.road_item_5"};
+// An obstacle's picture changes every 15 000 px of distance, up to the fifth.
+constexpr double OBSTACLE_STEP = 15000;
+
+// The roadside items and the running sums of their chances (the last takes the rest).
+struct Roadside {
+    const char* linkage;
+    double upTo;
+};
+constexpr Roadside ROADSIDE[] = {{"com.game_11.item_1", 0.1},  {"com.game_11.item_2", 0.2},
+                                 {"com.game_11.item_3", 0.3},  {"com.game_11.item_4", 0.38},
+                                 {"com.game_11.item_5", 0.45}, {"com.game_11.item_6", 0.56},
+                                 {"com.game_11.item_7", 0.67}, {"com.game_11.item_8", 0.75},
+                                 {"com.game_11.item_10", 0.9}, {"com.game_11.item_11", 2}};
+
+int pick(double draw, int n) { return std::clamp(static_cast<int>(std::floor(draw * n)), 0, n - 1); }
+
+engine::MovieClipPtr firstChildClip(const engine::MovieClipPtr& clip) {
+    if (!clip || clip->numChildren() == 0) return nullptr;
+    return std::dynamic_pointer_cast<engine::MovieClip>(clip->getChildAt(0));
+}
+
+}  // namespace
+
+GameView::Speeds GameView::speedsOf(RoadState state) {
+    switch (state) {
+        case RoadState::Boosted:
+            return {ROAD_ELEMENT_INCREASE_SPEED, RXD_ELEMENT_INCREASE_SPEED, FAST_SCENE_INCREASE_SPEED, INCREASE_TICKS};
+        case RoadState::Slowed:
+            return {ROAD_ELEMENT_DECREASE_SPEED, RXD_ELEMENT_DECREASE_SPEED, FAST_SCENE_DECREASE_SPEED, DECREASE_TICKS};
+        case RoadState::Normal:
+            break;
+    }
+    return {ROAD_ELEMENT_NORMAL_SPEED, RXD_ELEMENT_NORMAL_SPEED, FAST_SCENE_NORMAL_SPEED, 0};
+}
+
+GameView::GroupPlan GameView::planGroup(int made, double distance, double drawA, double drawB, double drawSecond) {
+    GroupPlan plan;
+    plan.laneA = pick(drawA, 3);
+    int others[2];
+    for (int lane = 0, i = 0; lane < 3; ++lane)
+        if (lane != plan.laneA) others[i++] = lane;
+    plan.laneB = others[pick(drawB, 2)];
+    plan.laneC = 3 - plan.laneA - plan.laneB;
+    plan.count = made + 1;
+    if (plan.count == ARROW_GROUP) {
+        plan.count = 1;
+        plan.extra = Extra::Arrow;
+    } else if (plan.count == CLOCK_GROUP) {
+        plan.extra = Extra::Clock;
+    }
+    plan.second = distance >= SECOND_OBSTACLE_FROM && drawSecond < SECOND_OBSTACLE_ODDS;
+    return plan;
+}
+
+std::string GameView::obstacleFor(double distance) {
+    const int n = static_cast<int>(std::size(OBSTACLES));
+    return OBSTACLES[std::clamp(static_cast<int>(std::floor(distance / OBSTACLE_STEP)), 0, n - 1)];
+}
+
+std::string GameView::roadsideFor(double draw) {
+    for (const Roadside& r : ROADSIDE)
+        if (draw < r.upTo) return r.linkage;
+    return ROADSIDE[std::size(ROADSIDE) - 1].linkage;
+}
+
+bool GameView::touches(const engine::DisplayObject& chick, const engine::DisplayObject& thing) {
+    return thing.y() == chick.y() && thing.hitTestObject(chick);
+}
+
+bool GameView::isClock(const engine::DisplayObjectPtr& thing) { return thing && thing->get<bool>("clock"); }
+
+bool GameView::isObstacle(const engine::DisplayObjectPtr& thing) { return thing && thing->get<bool>("obstacle"); }
+
+PatternSettings GameView::patternSettings() {
+    PatternSettings s;
+    s.clockStartTime = 20000;
+    // The first pointer down anywhere but on the pause and help buttons (a lane button's counts); the
+    // same press puts the chick into its riding frame.
+    s.startOnPointerDown = true;
+    s.pollPeriod = 20;
+    s.bonusTime = ADD_TIME;  // per clock caught, shown above the clock's place
+    s.timeAddPosition = {600, 120};  // the runner's extra time
+    s.stageWait = true;
+    s.touchPointMode = true;
+    s.layout = PatternSettings::Template::Second;
+    // Paused with the view: the move timer, the knocked obstacles' flights and their own animation,
+    // the chick's animation; the lane buttons show released. A lane change runs on.
+    return s;
+}
+
+GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
+
+// ---- build ----
+
+void GameView::addBackground() {
+    auto back = std::make_shared<engine::Shape>();
+    back->graphics().beginFill(BACK_COLOR);
+    back->graphics().drawRect(0, 0, 1280, 800);
+    _backLayer->addChild(back);
+    _fast1 = engine::library().make(FAST_1);
+    _fast1->setPosition(PANEL_WIDTH, 0);
+    _fast2 = engine::library().make(FAST_2);
+    _fast2->setPosition(0, 0);
+    auto roadBack = engine::library().make(ROAD_BACK_MC);
+    roadBack->setPosition(0, ROAD_Y);
+    for (auto& o : std::vector<engine::DisplayObjectPtr>{_fast1, _fast2, roadBack}) {
+        o->setCacheAsBitmap(true);
+        _backLayer->addChild(o);
+    }
+}
+
+void GameView::addLayers() {
+    _segmentLayer = std::make_shared<engine::Sprite>();
+    _itemLayer = std::make_shared<engine::Sprite>();
+    _arrowLayer = std::make_shared<engine::Sprite>();
+    _roadLayer = std::make_shared<engine::Sprite>();
+    for (auto& layer : {_segmentLayer, _itemLayer, _arrowLayer, _roadLayer}) {
+        // Nothing on the road takes a press of its own: a press anywhere is the view's.
+        layer->setMouseChildren(false);
+        _elementLayer->addChild(layer);
+    }
+}
+
+void GameView::addThings() {
+    _btnLeft = engine::library().make(BTN_LEFT);
+    _btnLeft->setPosition(172, 700);
+    _btnRight = engine::library().make(BTN_RIGHT);
+    _btnRight->setPosition(1110, 700);
+    for (auto& [button, direction] : {std::pair{_btnLeft, -1}, std::pair{_btnRight, 1}}) {
+        button->gotoAndStop(1);
+        _uiLayer->addChild(button);
+        std::weak_ptr<engine::MovieClip> weak = button;
+        const int dir = direction;
+        scope() += button->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, weak, dir](engine::Event&) {
+            if (auto b = weak.lock()) pressLane(b, dir);
+        });
+    }
+
+    _chick = engine::library().make(CHICK_MC);
+    _chick->gotoAndStop(1);
+    _chick->setPosition(CHICK_X, LANE_Y[1]);
+    _chickTargetY = LANE_Y[1];
+    _roadLayer->addChild(_chick);
+
+    for (int i = 0; i < START_SEGMENTS; ++i) layRoadSegment(i * SEGMENT_STEP);
+}
+
+void GameView::startIdle() {
+    _moveTimer = scope().timer(MOVE_MS);
+    scope() += _moveTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { moveTick(); });
+    pauseWithView(_moveTimer);
+    _moveTimer->start();
+    // Hooked after the pattern's clock start: a press that started the clock also starts the ride.
+    scope() += addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
+        if (_isClicked && _chick && _chick->currentFrame() == 1) _chick->gotoAndStop(2);
+    });
+    scope() += addEventListener(engine::MouseEvent::MOUSE_UP, [this](engine::Event&) { releaseButtons(); });
+}
+
+void GameView::layRoadSegment(double x) {
+    auto segment = Pool::getInstance().pop(SEGMENT_CLASS);
+    // A reused segment keeps its dividers; a new one gets them.
+    if (segment->numChildren() == 0) {
+        for (double y : {GANG_UPPER_Y, GANG_LOWER_Y}) {
+            auto gang = engine::library().make(GANG_MC);
+            gang->setPosition(GANG_X, y);
+            segment->addChild(gang);
+        }
+    }
+    segment->setPosition(x, ROAD_Y);
+    segment->setCacheAsBitmap(true);
+    _segmentLayer->addChild(segment);
+    _lastSegmentX = x;
+}
+
+void GameView::makeRoadsideItem() {
+    auto item = engine::library().make(roadsideFor(engine::random()));
+    item->setPosition(ITEM_X, ITEM_Y);
+    item->setCacheAsBitmap(true);
+    _itemLayer->addChild(item);
+    _lastItemX = ITEM_X;
+}
+
+engine::MovieClipPtr GameView::putOnRoad(const std::string& linkage, int lane, double x,
+                                         const std::shared_ptr<engine::Sprite>& layer) {
+    auto thing = engine::library().make(linkage);
+    thing->gotoAndStop(1);
+    thing->setPosition(x, LANE_Y[lane]);
+    thing->setCacheAsBitmap(true);
+    layer->addChild(thing);
+    return thing;
+}
+
+void GameView::makeGroup(double x) {
+    const double drawA = engine::random();
+    const double drawB = engine::random();
+    const GroupPlan plan = planGroup(_groupCount, _distance, drawA, drawB, _distance >= SECOND_OBSTACLE_FROM ? engine::random() : 1);
+    _groupCount = plan.count;
+    if (plan.extra == Extra::Arrow) {
+        putOnRoad(ADD_SPEED_MC, plan.laneB, x, _arrowLayer);
+    } else if (plan.extra == Extra::Clock) {
+        auto clock = putOnRoad(CLOCK_MC, plan.laneB, x, _roadLayer);
+        clock->set("clock", true);
+        _roadElements.push_back(clock);
+    }
+    const std::string obstacle = obstacleFor(_distance);
+    for (int lane : {plan.laneA, plan.laneC}) {
+        if (lane == plan.laneC && !plan.second) break;
+        auto o = putOnRoad(obstacle, lane, x, _roadLayer);
+        o->set("obstacle", true);
+        _roadElements.push_back(o);
+    }
+    _lastElementX = x;
+}
+
+// ---- the lane buttons ----
+
+void GameView::pressLane(const engine::MovieClipPtr& button, int direction) {
+    if (destroyed() || paused()) return;
+    button->gotoAndStop(2);
+    playEffect(SOUND_DIR_CHANGE);
+    // A change still under way ends at once: the chick stands in its target lane.
+    if (_laneTween.active()) _laneTween.kill(true);
+    _chick->setY(_chickTargetY);
+    const double y = _chick->y();
+    if (direction < 0 && y > LANE_Y.front())
+        _chickTargetY = y - LANE_STEP;
+    else if (direction > 0 && y < LANE_Y.back())
+        _chickTargetY = y + LANE_STEP;
+    else
+        return;
+    // Outside the pause: a lane change under way runs on through it.
+    _laneTween = scope().tween(_chick, LANE_CHANGE_SECONDS, {{"y", _chickTargetY}});
+}
+
+void GameView::releaseButtons() {
+    for (auto& b : {_btnLeft, _btnRight})
+        if (b) b->gotoAndStop(1);
+}
+
+// ---- the move tick ----
+
+void GameView::setRoadState(RoadState state) {
+    const Speeds s = speedsOf(state);
+    _state = state;
+    _roadSpeed = s.road;
+    _rxdSpeed = s.roadside;
+    _fastSpeed = s.panels;
+    _stateTicks = 0;
+    _stateLength = s.lasts;
+}
+
+void GameView::moveTick() {
+    if (!_isClicked || destroyed() || paused()) return;
+    auto self = shared_from_this();  // a sent event may end the round
+
+    _distance += _roadSpeed;
+    _currentScore = static_cast<int>(std::floor(_distance / PX_PER_POINT));
+    sendScore();
+    if (destroyed()) return;
+
+    const auto items = _itemLayer->children();
+    for (auto& item : items) {
+        item->setX(item->x() - _rxdSpeed);
+        if (item->x() < -item->width()) _itemLayer->removeChild(item.get());
+    }
+
+    const auto segments = _segmentLayer->children();
+    for (auto& segment : segments) {
+        segment->setX(segment->x() - _roadSpeed);
+        if (segment->x() < -segment->width()) {
+            _segmentLayer->removeChild(segment.get());
+            Pool::getInstance().push(std::static_pointer_cast<engine::Sprite>(segment));
+        }
+    }
+
+    if (!moveRoadElements()) return;
+    movePanels();
+    touchRoad();
+    if (destroyed()) return;
+    sortRoadLayer();
+
+    if (_segmentLayer->numChildren() > 0) _lastSegmentX = _segmentLayer->children().back()->x();
+    if (_lastSegmentX <= NEXT_SEGMENT_AT) layRoadSegment(_lastSegmentX + SEGMENT_STEP);
+
+    if (_itemLayer->numChildren() > 0) _lastItemX = _itemLayer->children().back()->x();
+    if (_lastItemX <= NEXT_ITEM_AT) makeRoadsideItem();
+
+    if (!_roadElements.empty()) _lastElementX = _roadElements.back()->x();
+    if (_lastElementX <= ENTRY_X + _roadSpeed - GROUP_SPACE) makeGroup(ENTRY_X + _roadSpeed);
+
+    if (_state != RoadState::Normal && ++_stateTicks >= _stateLength) setRoadState(RoadState::Normal);
+}
+
+bool GameView::moveRoadElements() {
+    // Newest first, so that what leaves in one tick is counted newest first.
+    const auto elements = _roadElements;
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto& e = *it;
+        e->setX(e->x() - _roadSpeed);
+        if (e->x() >= -e->width()) continue;
+        _roadElements.erase(std::find(_roadElements.begin(), _roadElements.end(), e));
+        _roadLayer->removeChild(e.get());
+        if (!isObstacle(e)) continue;  // a clock that got away counts for nothing
+        ++_dodgedCount;
+        sendAchCount(ACH_DODGED_A, 1, true);
+        if (destroyed()) return false;
+        sendAchCount(ACH_DODGED_B, 1, true);
+        if (destroyed()) return false;
+        sendAchCount(ACH_DODGED_ROUND, _dodgedCount, false);
+        if (destroyed()) return false;
+    }
+    const auto arrows = _arrowLayer->children();
+    for (auto& a : arrows) {
+        a->setX(a->x() - _roadSpeed);
+        if (a->x() < -a->width()) _arrowLayer->removeChild(a.get());
+    }
+    return true;
+}
+
+void GameView::movePanels() {
+    _fast1->setX(_fast1->x() - _fastSpeed);
+    _fast2->setX(_fast2->x() - _fastSpeed);
+    // The two panels make one endless strip: the one that has gone off the left goes behind the other.
+    if (_fast1->x() <= -PANEL_WIDTH)
+        _fast1->setX(_fast2->x() + PANEL_WIDTH);
+    else if (_fast2->x() <= -PANEL_WIDTH)
+        _fast2->setX(_fast1->x() + PANEL_WIDTH);
+}
+
+void GameView::touchRoad() {
+    // Road elements, newest first: one at most per tick.
+    for (auto it = _roadElements.rbegin(); it != _roadElements.rend(); ++it) {
+        auto e = *it;
+        if (!touches(*_chick, *e)) continue;
+        _roadElements.erase(std::next(it).base());
+        if (isClock(e))
+            catchClock(e);
+        else
+            knock(e);
+        if (destroyed()) return;
+        break;
+    }
+    // Arrows stay on the road: every tick of contact plays the sound again and restarts the boost.
+    for (auto& a : _arrowLayer->children()) {
+        if (!touches(*_chick, *a)) continue;
+        // One copy of the sound at a time, however many ticks the contact lasts.
+        SoundManager::restartGameMusic("", SOUND_SPEED_UP);
+        setRoadState(RoadState::Boosted);
+    }
+}
+
+void GameView::catchClock(const engine::MovieClipPtr& clock) {
+    _roadLayer->removeChild(clock.get());
+    grantBonus(ADD_TIME, {clock->x(), clock->y() + TIME_ADD_DY});
+}
+
+void GameView::knock(const engine::MovieClipPtr& obstacle) {
+    setRoadState(RoadState::Slowed);
+    obstacle->gotoAndStop(2);
+    _knocked.push_back(obstacle);
+    std::weak_ptr<engine::MovieClip> weak = obstacle;
+    engine::TweenOptions flight;
+    flight.onComplete = [this, weak] {
+        auto o = weak.lock();
+        if (!o) return;
+        if (o->parent()) o->removeFromParent();
+        std::erase_if(_knocked, [&](const std::weak_ptr<engine::MovieClip>& k) { return k.expired() || k.lock() == o; });
+    };
+    pauseWithView(scope().tween(obstacle, KNOCK_SECONDS, {{"x", KNOCK_X}, {"y", KNOCK_Y}}, flight));
+    sendAchCount(ACH_HIT, 1, true);
+}
+
+void GameView::sortRoadLayer() {
+    auto children = _roadLayer->children();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const engine::DisplayObjectPtr& a, const engine::DisplayObjectPtr& b) { return a->y() < b->y(); });
+    for (int i = 0; i < static_cast<int>(children.size()); ++i)
+        if (_roadLayer->getChildAt(i) != children[i]) _roadLayer->setChildIndex(children[i], i);
+}
+
+// ---- pause ----
+
+void GameView::onStop() {
+    releaseButtons();
+    _pausedClips.clear();
+    std::vector<engine::MovieClipPtr> clips{firstChildClip(_chick)};
+    for (auto& k : _knocked) clips.push_back(firstChildClip(k.lock()));
+    for (auto& clip : clips) {
+        if (!clip || !clip->isPlaying()) continue;
+        clip->stop();
+        _pausedClips.push_back(clip);
+    }
+}
+
+void GameView::onResume() {
+    for (auto& weak : _pausedClips)
+        if (auto clip = weak.lock()) clip->play();
+    _pausedClips.clear();
+}
+
+void GameView::onDestroy() {
+    // The segments still on the road are not handed back: those pushed earlier serve the next round.
+    if (_laneTween.active()) _laneTween.kill();
+    _roadElements.clear();
+    _knocked.clear();
+    _pausedClips.clear();
+    _moveTimer.reset();
+}
+
+}  // namespace zorvik::game_11
