@@ -1,17 +1,15 @@
 #pragma once
 // game_11's entry class, which the round runner holds: three-lane skateboard dodging.
-#include "mini/AbstractMiniGame.h"
+#include "game/miniGame/game_11/model/GameModel.h"
+#include "game/miniGame/game_11/view/GameView.h"
+#include "mini/MiniGame.h"
 
 namespace zorvik::game_11 {
 
-class GameEleven : public AbstractMiniGame {
+class GameEleven : public MiniGame<GameModel, GameView> {
 public:
     // The class table's name for it (the game list's `source`).
     static constexpr const char* CLASS_NAME = "com.game.miniGame.game_11.GameEleven";
-
-    GameEleven();
-    // A fresh view for every round and replay.
-    void start() override;
 };
 
 }  // namespace zorvik::game_11

@@ -169,20 +169,24 @@ void GameView::addThings() {
     _chick->setPosition(CHICK_X, LANE_Y[1]);
     _chickTargetY = LANE_Y[1];
     _roadLayer->addChild(_chick);
+    holdChickAnimation();
 
     for (int i = 0; i < START_SEGMENTS; ++i) layRoadSegment(i * SEGMENT_STEP);
 }
 
 void GameView::startIdle() {
-    _moveTimer = scope().timer(MOVE_MS);
-    scope() += _moveTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { moveTick(); });
-    pauseWithView(_moveTimer);
-    _moveTimer->start();
+    _moveTimer = pausable().every(MOVE_MS, [this] { moveTick(); });
     // Hooked after the pattern's clock start: a press that started the clock also starts the ride.
     scope() += addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
-        if (_isClicked && _chick && _chick->currentFrame() == 1) _chick->gotoAndStop(2);
+        if (!_isClicked || !_chick || _chick->currentFrame() != 1) return;
+        _chick->gotoAndStop(2);
+        holdChickAnimation();
     });
     scope() += addEventListener(engine::MouseEvent::MOUSE_UP, [this](engine::Event&) { releaseButtons(); });
+}
+
+void GameView::holdChickAnimation() {
+    if (auto anim = firstChildClip(_chick)) pausable().hold(anim);
 }
 
 void GameView::layRoadSegment(double x) {
@@ -314,7 +318,8 @@ void GameView::moveTick() {
     if (_itemLayer->numChildren() > 0) _lastItemX = _itemLayer->children().back()->x();
     if (_lastItemX <= NEXT_ITEM_AT) makeRoadsideItem();
 
-    if (!_roadElements.empty()) _lastElementX = _roadElements.back()->x();
+    // An empty road (only ever at the start) gets a group at once.
+    _lastElementX = _roadElements.empty() ? 0 : _roadElements.back()->x();
     if (_lastElementX <= ENTRY_X + _roadSpeed - GROUP_SPACE) makeGroup(ENTRY_X + _roadSpeed);
 
     if (_state != RoadState::Normal && ++_stateTicks >= _stateLength) setRoadState(RoadState::Normal);
@@ -386,16 +391,13 @@ void GameView::catchClock(const engine::MovieClipPtr& clock) {
 void GameView::knock(const engine::MovieClipPtr& obstacle) {
     setRoadState(RoadState::Slowed);
     obstacle->gotoAndStop(2);
-    _knocked.push_back(obstacle);
+    if (auto tumble = firstChildClip(obstacle)) pausable().hold(tumble);
     std::weak_ptr<engine::MovieClip> weak = obstacle;
     engine::TweenOptions flight;
-    flight.onComplete = [this, weak] {
-        auto o = weak.lock();
-        if (!o) return;
-        if (o->parent()) o->removeFromParent();
-        std::erase_if(_knocked, [&](const std::weak_ptr<engine::MovieClip>& k) { return k.expired() || k.lock() == o; });
+    flight.onComplete = [weak] {
+        if (auto o = weak.lock()) o->removeFromParent();
     };
-    pauseWithView(scope().tween(obstacle, KNOCK_SECONDS, {{"x", KNOCK_X}, {"y", KNOCK_Y}}, flight));
+    pausable().tween(obstacle, KNOCK_SECONDS, {{"x", KNOCK_X}, {"y", KNOCK_Y}}, flight);
     sendAchCount(ACH_HIT, 1, true);
 }
 
@@ -409,30 +411,12 @@ void GameView::sortRoadLayer() {
 
 // ---- pause ----
 
-void GameView::onStop() {
-    releaseButtons();
-    _pausedClips.clear();
-    std::vector<engine::MovieClipPtr> clips{firstChildClip(_chick)};
-    for (auto& k : _knocked) clips.push_back(firstChildClip(k.lock()));
-    for (auto& clip : clips) {
-        if (!clip || !clip->isPlaying()) continue;
-        clip->stop();
-        _pausedClips.push_back(clip);
-    }
-}
-
-void GameView::onResume() {
-    for (auto& weak : _pausedClips)
-        if (auto clip = weak.lock()) clip->play();
-    _pausedClips.clear();
-}
+void GameView::onStop() { releaseButtons(); }
 
 void GameView::onDestroy() {
     // The segments still on the road are not handed back: those pushed earlier serve the next round.
     if (_laneTween.active()) _laneTween.kill();
     _roadElements.clear();
-    _knocked.clear();
-    _pausedClips.clear();
     _moveTimer.reset();
 }
 

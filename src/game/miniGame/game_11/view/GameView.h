@@ -156,10 +156,11 @@ protected:
     void addThings() override;
     void startIdle() override;
     void onStop() override;
-    void onResume() override;
     void onDestroy() override;
 
 private:
+    // The chick's own animation (its first child, one per frame) pauses with the view.
+    void holdChickAnimation();
     void pressLane(const engine::MovieClipPtr& button, int direction);
     void releaseButtons();
     void layRoadSegment(double x);
@@ -192,9 +193,6 @@ private:
 
     std::shared_ptr<engine::Sprite> _segmentLayer, _itemLayer, _arrowLayer, _roadLayer;
     std::vector<engine::MovieClipPtr> _roadElements;
-    // Knocked obstacles on their way off the road, whose own animation pauses with the view.
-    std::vector<std::weak_ptr<engine::MovieClip>> _knocked;
-    std::vector<std::weak_ptr<engine::MovieClip>> _pausedClips;
     engine::MovieClipPtr _chick, _btnLeft, _btnRight, _fast1, _fast2;
     std::shared_ptr<engine::Timer> _moveTimer;
     engine::TweenHandle _laneTween;
