@@ -90,10 +90,7 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _beltTimer = scope().timer(BELT_MS);
-    scope() += _beltTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { beltTick(); });
-    pauseWithView(_beltTimer);
-    _beltTimer->start();
+    _beltTimer = pausable().every(BELT_MS, [this] { beltTick(); });
 }
 
 void GameView::makeItem(double x) {
@@ -110,8 +107,7 @@ void GameView::makeItem(double x) {
         item->gotoAndStop(1);
     }
     item->setCacheAsBitmap(true);
-    item->setMouseEnabled(false);
-    item->setMouseChildren(false);
+    item->setInputEnabled(false);
     item->setPosition(x, BELT_Y);
     _itemLayer->addChild(item);
 }
@@ -140,8 +136,7 @@ void GameView::throwHammer(engine::Event& e) {
     _ay = HAMMER_Y_UP_SPEED;
     _hammer = engine::library().make(HAMMER_MC);
     _hammer->gotoAndStop(1);
-    _hammer->setMouseEnabled(false);
-    _hammer->setMouseChildren(false);
+    _hammer->setInputEnabled(false);
     _hammer->setPosition(globalToLocal({press->stageX, press->stageY}).x, HAMMER_START_Y);
     _hammerLayer->addChild(_hammer);
 }

@@ -75,13 +75,11 @@ void GameView::addThings() {
 
     _readyTxt = engine::library().make(READY_TXT_MC);
     _readyTxt->setPosition(READY_X, READY_Y);
-    _readyTxt->setMouseEnabled(false);
-    _readyTxt->setMouseChildren(false);
+    _readyTxt->setInputEnabled(false);
     _buttonLayer->addChild(_readyTxt);
     _correctTxt = engine::library().make(CORRECT_TXT_MC);
     _correctTxt->setPosition(LABEL_X, SCORE_Y);
-    _correctTxt->setMouseEnabled(false);
-    _correctTxt->setMouseChildren(false);
+    _correctTxt->setInputEnabled(false);
     _buttonLayer->addChild(_correctTxt);
 }
 

@@ -44,8 +44,7 @@ void GameView::addBackground() {
     addChild(engine::library().make(BACK_MC));
     _chickMc = engine::library().make(CHICK_MC);
     _chickMc->setPosition(CHICK_X, CHICK_Y);
-    _chickMc->setMouseEnabled(false);
-    _chickMc->setMouseChildren(false);
+    _chickMc->setInputEnabled(false);
     addChild(_chickMc);
     pauseWithView(_chickMc);
 }
@@ -190,8 +189,7 @@ void GameView::putMark(const char* linkage, double x, double y) {
     // Marks play once and take themselves off at their last frame.
     auto mark = engine::library().make(linkage);
     mark->setPosition(x, y);
-    mark->setMouseEnabled(false);
-    mark->setMouseChildren(false);
+    mark->setInputEnabled(false);
     addChild(mark);
 }
 
