@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_11/GameEleven.h"
+#include "game/miniGame/game_11/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
@@ -22,6 +24,7 @@
 #include "game/miniGame/game_7/view/GameView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace zorvik::testing {
@@ -38,9 +41,18 @@ struct PatternRow {
     int scoreMs = 0;
     // What the view sends at time-out before "game_over", for a score (the game's last sends).
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
+    // The score grows by itself while the clock runs (a distance ridden) and goes out at every tick
+    // with the achievement counts of the ride: the round's own sends are then its pause, help and
+    // game-over events, and the score at game over is the one the view has by then.
+    bool scoreRuns = false;
+    // For a game that earns bonus time by itself as it runs: takes those bonuses out of play for the
+    // whole test (every view of it), so the suite measures the clock's own time.
+    std::function<void(MiniGameFixture&)> noOwnBonus = nullptr;
 };
 
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The road has run 600 px (one point) by its 18th move tick.
+constexpr int ROW_GAME_11_SCORE_MS = 20 * game_11::GameView::MOVE_MS;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
 
@@ -107,6 +119,22 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    // The first press on the sky starts the ride; the score is the distance.
+    {"game_11", [] { return std::make_shared<game_11::GameEleven>(); }, {640, 150},
+     [](MiniGameFixture& f) {
+         f.tap(640, 150);
+         f.runtime->advance(ROW_GAME_11_SCORE_MS);
+     },
+     ROW_GAME_11_SCORE_MS, nullptr, true,
+     // Clocks on the road are lifted half a pixel off their lane: the chick never rides into one.
+     [](MiniGameFixture& f) {
+         f.listeners += f.runtime->runtime().onFrame([&f] {
+             auto v = f.viewAs<game_11::GameView>();
+             if (!v) return;
+             for (auto& e : v->roadElements())
+                 if (game_11::GameView::isClock(e) && e->y() == std::floor(e->y())) e->setY(e->y() + 0.5);
+         });
+     }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -115,6 +143,7 @@ class PatternTest : public ::testing::TestWithParam<PatternRow>, public MiniGame
 protected:
     void SetUp() override {
         take(GetParam().make());
+        if (GetParam().noOwnBonus) GetParam().noOwnBonus(*this);
         ASSERT_TRUE(view());
         ASSERT_TRUE(view()->built());
         start = view()->settings().clockStartTime;
@@ -124,6 +153,14 @@ protected:
         ASSERT_TRUE(view()->isClicked());
     }
     bool stopped() const { return view()->model()->isStop; }
+    // What the round sent besides the score changes and achievement counts of a running score.
+    std::vector<std::string> roundSends() const {
+        if (!GetParam().scoreRuns) return sent;
+        std::vector<std::string> out;
+        for (auto& s : sent)
+            if (s.rfind(ConstVar::GAME_SCORE_CHANGE, 0) != 0 && s.rfind(ConstVar::SEND_NEW_COUNT, 0) != 0) out.push_back(s);
+        return out;
+    }
     int start = 0;
 };
 
@@ -172,16 +209,19 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     runtime->advance(left - 140);
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
-    auto expected = GetParam().lastSends ? GetParam().lastSends(score) : std::vector<std::string>{};
-    expected.push_back("game_over " + std::to_string(score));
-    EXPECT_EQ(sent, expected);
+    const int final = GetParam().scoreRuns ? view()->currentScore() : score;
+    auto expected = GetParam().lastSends ? GetParam().lastSends(final) : std::vector<std::string>{};
+    expected.push_back("game_over " + std::to_string(final));
+    EXPECT_EQ(roundSends(), expected);
     EXPECT_TRUE(stopped());
     EXPECT_EQ(clock(), 0);
-    // The back key and a deactivation during the time-up overlay open no pause menu.
+    // The back key and a deactivation during the time-up overlay open no pause menu, and a stopped
+    // round sends nothing more.
+    const size_t before = sent.size();
     game->stop();
     game->stop(false, true);
     runtime->advance(1000);
-    EXPECT_EQ(sent.size(), expected.size());
+    EXPECT_EQ(sent.size(), before);
     // The next round of the same game pauses on the back key like the first.
     game->dispose();
     game->start();
@@ -241,7 +281,14 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     forget();
     startClock();
     runtime->advance(start + 100);
-    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over 0"});
+    if (GetParam().scoreRuns) {
+        // The new ride's score starts again from 0.
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), std::string(ConstVar::GAME_SCORE_CHANGE) + " 0");
+        EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(view()->currentScore())});
+    } else {
+        EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over 0"});
+    }
 }
 
 TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {
