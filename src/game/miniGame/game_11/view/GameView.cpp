@@ -226,7 +226,9 @@ engine::MovieClipPtr GameView::putOnRoad(const std::string& linkage, int lane, d
 void GameView::makeGroup(double x) {
     const double drawA = engine::random();
     const double drawB = engine::random();
-    const GroupPlan plan = planGroup(_groupCount, _distance, drawA, drawB, _distance >= SECOND_OBSTACLE_FROM ? engine::random() : 1);
+    // The second obstacle's odds are only drawn once the distance allows one.
+    const double drawSecond = _distance >= SECOND_OBSTACLE_FROM ? engine::random() : 1;
+    const GroupPlan plan = planGroup(_groupCount, _distance, drawA, drawB, drawSecond);
     _groupCount = plan.count;
     if (plan.extra == Extra::Arrow) {
         putOnRoad(ADD_SPEED_MC, plan.laneB, x, _arrowLayer);
@@ -236,12 +238,13 @@ void GameView::makeGroup(double x) {
         _roadElements.push_back(clock);
     }
     const std::string obstacle = obstacleFor(_distance);
-    for (int lane : {plan.laneA, plan.laneC}) {
-        if (lane == plan.laneC && !plan.second) break;
+    auto addObstacle = [&](int lane) {
         auto o = putOnRoad(obstacle, lane, x, _roadLayer);
         o->set("obstacle", true);
         _roadElements.push_back(o);
-    }
+    };
+    addObstacle(plan.laneA);
+    if (plan.second) addObstacle(plan.laneC);
     _lastElementX = x;
 }
 
