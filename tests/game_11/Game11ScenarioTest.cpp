@@ -120,8 +120,12 @@ TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
         steer();
         advance(LOOK_MS);
         played += LOOK_MS;
-        // Mid-round, a few seconds in, with something beside the chick.
-        if (!snapped && played >= 6000 && board()->roadElements().size() >= 2) {
+        // Mid-round, a few seconds in, with a clock or an arrow coming along.
+        auto b = board();
+        bool extra = false;
+        for (auto& e : b->roadElements()) extra |= GameView::isClock(e) && e->x() < 1100 && e->x() > 500;
+        for (auto& a : b->arrowLayer()->children()) extra |= a->x() < 1100 && a->x() > 500;
+        if (!snapped && played >= 6000 && (extra || played >= 15000)) {
             snap("game_11");
             snapped = true;
         }
