@@ -10,6 +10,8 @@
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/miniGame/game_11/GameEleven.h"
 #include "game/miniGame/game_11/view/GameView.h"
+#include "game/miniGame/game_12/GameTwelve.h"
+#include "game/miniGame/game_12/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
@@ -41,6 +43,9 @@ struct PatternRow {
     int scoreMs = 0;
     // What the view sends at time-out before "game_over", for a score (the game's last sends).
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
+    // What the board press scores on a round that has waited 2 s for it (where pressing anywhere
+    // also plays: game_12's first press drops the row, and a row always lands at least a brick).
+    int boardScore = 0;
     // The score grows by itself while the clock runs (a distance ridden) and goes out at every tick
     // with the achievement counts of the ride: the round's own sends are then its pause, help and
     // game-over events, and the score at game over is the one the view has by then.
@@ -53,6 +58,8 @@ struct PatternRow {
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The road has run 600 px (one point) by its 18th move tick.
 constexpr int ROW_GAME_11_SCORE_MS = 20 * game_11::GameView::MOVE_MS;
+// The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
+constexpr int ROW_GAME_12_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
 
@@ -125,7 +132,7 @@ const PatternRow ROWS[] = {
          f.tap(640, 150);
          f.runtime->advance(ROW_GAME_11_SCORE_MS);
      },
-     ROW_GAME_11_SCORE_MS, nullptr, true,
+     ROW_GAME_11_SCORE_MS, nullptr, 0, true,
      // Clocks on the road are lifted half a pixel off their lane: the chick never rides into one.
      [](MiniGameFixture& f) {
          f.listeners += f.runtime->runtime().onFrame([&f] {
@@ -135,6 +142,16 @@ const PatternRow ROWS[] = {
                  if (game_11::GameView::isClock(e) && e->y() == std::floor(e->y())) e->setY(e->y() + 0.5);
          });
      }},
+    // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
+    // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
+    {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},
+     [](MiniGameFixture& f) {
+         f.tap(640, 500);
+         f.runtime->advance(ROW_GAME_12_SCORE_MS);
+     },
+     ROW_GAME_12_SCORE_MS, nullptr,
+     // After 2 s the row hangs at the far edge: its outermost brick lands.
+     1},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -287,7 +304,7 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
         EXPECT_EQ(sent.front(), std::string(ConstVar::GAME_SCORE_CHANGE) + " 0");
         EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(view()->currentScore())});
     } else {
-        EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over 0"});
+        EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(GetParam().boardScore)});
     }
 }
 

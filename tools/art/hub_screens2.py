@@ -492,10 +492,22 @@ HELP = {  # game code: (line, picture)
             + clock(220, -76, 22)
             + f'<path d="M180 86 L194 50 H280 L266 86 Z" fill="{LEAF}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
             + f'<path d="M212 56 l14 12 l-14 12 M236 56 l14 12 l-14 12" fill="none" stroke="{SUN}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'),
-    10012: ("Tap to drop the row of bricks on the tower.",
-            lambda: "".join(f'<rect x="{-120 + 60 * i}" y="{y}" width="56" height="36" fill="{c}" stroke="{COCOA}" '
-                            f'stroke-width="4"/>' for y, c, n in ((100, "#FF7A5A", 4), (60, SUN, 4), (-60, SKY, 4))
-                            for i in range(n))),
+    10012: ("Tap to drop the row. Bricks that miss the tower fall!",
+            lambda: "".join(f'<rect x="{x}" y="{y}" width="46" height="46" rx="8" fill="{c}" stroke="{COCOA}" '
+                            f'stroke-width="4"{t}/>'
+                            for x, y, c, t in
+                            [(-92 + 46 * i, 106, c, "") for i, c in enumerate(("#FF7A5A", SUN, SKY, LEAF))]
+                            + [(-92 + 46 * i, 60, c, "") for i, c in enumerate((SKY, "#FF7A5A", LEAF, SUN))]
+                            + [(-46 + 46 * i, -86, c, "") for i, c in enumerate(("#B58BFF", YOLK, "#FF8FA3"))]
+                            + [(150, 40, BERRY, ' transform="rotate(24 173 63)"')])
+            + f'<path d="M0 -150 L0 -112" stroke="#A0652E" stroke-width="6"/>'
+            f'<rect x="-22" y="-118" width="44" height="20" rx="7" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<path d="M-110 -63 L-160 -63 M-146 -77 L-160 -63 L-146 -49 M110 -63 L160 -63 M146 -77 L160 -63 L146 -49" '
+            f'fill="none" stroke="{COCOA}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M0 -26 L0 40 M-14 24 L0 40 L14 24" fill="none" stroke="{COCOA}" stroke-width="6" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M173 100 L173 130 M163 120 L173 130 L183 120" fill="none" stroke="{BERRY}" stroke-width="5" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'),
     10013: ("Tap to throw the hammer and break the eggs.",
             lambda: "".join(egg(x, 60, 0.6) for x in (-200, -60, 80, 220))
             + f'<rect x="-20" y="-110" width="20" height="80" fill="#8A5326" stroke="{COCOA}" stroke-width="3" '

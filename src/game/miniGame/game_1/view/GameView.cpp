@@ -16,17 +16,13 @@
 namespace zorvik::game_1 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a chick (onChickPress)
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per cleared layout
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the idle timer only (startIdle); pops, shells and pop-ins run on.
-    return s;
+    return {
+        .startOnClick = true,  // and a press on a chick (onChickPress)
+        .bonusTime = ADD_TIME,  // once per cleared layout
+        .stageWait = true,
+        .touchPointMode = true,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}

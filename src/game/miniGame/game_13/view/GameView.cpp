@@ -48,18 +48,14 @@ GameView::ItemPlan GameView::planFor(int n) {
 }
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
     // The first pointer down anywhere but on the buttons; the same press throws the first hammer.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // per clock item taken, shown at the clock's place
-    s.timeAddPosition = {600, 120};  // the runner's extra time
-    s.stageWait = false;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
     // Paused with the view: the belt timer, which also carries the hammer.
-    return s;
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,  // per clock item taken, shown at the clock's place
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}

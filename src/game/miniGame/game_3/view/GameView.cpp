@@ -13,17 +13,13 @@
 namespace zorvik::game_3 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a chick (onChickPress)
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per cleared grid
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the idle timer only (startIdle); pop-ins and splashes run to their end.
-    return s;
+    return {
+        .startOnClick = true,  // and a press on a chick (onChickPress)
+        .bonusTime = ADD_TIME,  // once per cleared grid
+        .stageWait = true,
+        .touchPointMode = true,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}

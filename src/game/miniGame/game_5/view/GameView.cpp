@@ -14,18 +14,12 @@
 namespace zorvik::game_5 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a circle (onCirclePress)
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per cleared set
-    s.timeAddPosition = {600, 120};
-    s.stageWait = false;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the wait for the next set, the chick and the turning (onStop); pop-ins
     // and marks run on.
-    return s;
+    return {
+        .startOnClick = true,  // and a press on a circle (onCirclePress)
+        .bonusTime = ADD_TIME,  // once per cleared set
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}

@@ -12,18 +12,12 @@
 namespace zorvik::game_7 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnPointerDown = true;  // a press on a tree also starts it, after being judged
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per wave eaten
-    s.timeAddPosition = {600, 120};
-    s.stageWait = false;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the idle timer (made in pausable()), and in onStop the tween list and the
     // chick's child clips.
-    return s;
+    return {
+        .startOnPointerDown = true,  // a press on a tree also starts it, after being judged
+        .bonusTime = ADD_TIME,  // once per wave eaten
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
