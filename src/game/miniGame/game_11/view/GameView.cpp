@@ -6,6 +6,7 @@
 #include <engine/Runtime.h>
 #include <engine/Shape.h>
 
+#include "events/AchCount.h"
 #include "game/define/Define.h"
 #include "game/miniGame/game_11/model/GameModel.h"
 #include "game/miniGame/game_11/utils/Pool.h"
@@ -100,20 +101,17 @@ bool GameView::isClock(const engine::DisplayObjectPtr& thing) { return thing && 
 bool GameView::isObstacle(const engine::DisplayObjectPtr& thing) { return thing && thing->get<bool>("obstacle"); }
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
     // The first pointer down anywhere but on the pause and help buttons (a lane button's counts); the
     // same press puts the chick into its riding frame.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // per clock caught, shown above the clock's place
-    s.timeAddPosition = {600, 120};  // the runner's extra time
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
     // Paused with the view: the move timer, the knocked obstacles' flights and their own animation,
     // the chick's animation; the lane buttons show released. A lane change runs on.
-    return s;
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,  // per clock caught, shown above the clock's place
+        .stageWait = true,
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -125,36 +123,36 @@ void GameView::addBackground() {
     back->graphics().beginFill(BACK_COLOR);
     back->graphics().drawRect(0, 0, 1280, 800);
     _backLayer->addChild(back);
-    _fast1 = engine::library().make(FAST_1);
-    _fast1->setPosition(PANEL_WIDTH, 0);
-    _fast2 = engine::library().make(FAST_2);
-    _fast2->setPosition(0, 0);
+    fast1_ = engine::library().make(FAST_1);
+    fast1_->setPosition(PANEL_WIDTH, 0);
+    fast2_ = engine::library().make(FAST_2);
+    fast2_->setPosition(0, 0);
     auto roadBack = engine::library().make(ROAD_BACK_MC);
     roadBack->setPosition(0, ROAD_Y);
-    for (auto& o : std::vector<engine::DisplayObjectPtr>{_fast1, _fast2, roadBack}) {
+    for (auto& o : std::vector<engine::DisplayObjectPtr>{fast1_, fast2_, roadBack}) {
         o->setCacheAsBitmap(true);
         _backLayer->addChild(o);
     }
 }
 
 void GameView::addLayers() {
-    _segmentLayer = std::make_shared<engine::Sprite>();
-    _itemLayer = std::make_shared<engine::Sprite>();
-    _arrowLayer = std::make_shared<engine::Sprite>();
-    _roadLayer = std::make_shared<engine::Sprite>();
-    for (auto& layer : {_segmentLayer, _itemLayer, _arrowLayer, _roadLayer}) {
+    segmentLayer_ = std::make_shared<engine::Sprite>();
+    itemLayer_ = std::make_shared<engine::Sprite>();
+    arrowLayer_ = std::make_shared<engine::Sprite>();
+    roadLayer_ = std::make_shared<engine::Sprite>();
+    for (auto& layer : {segmentLayer_, itemLayer_, arrowLayer_, roadLayer_}) {
         // Nothing on the road takes a press of its own: a press anywhere is the view's.
-        layer->setMouseChildren(false);
+        layer->setInputEnabled(false);
         _elementLayer->addChild(layer);
     }
 }
 
 void GameView::addThings() {
-    _btnLeft = engine::library().make(BTN_LEFT);
-    _btnLeft->setPosition(172, 700);
-    _btnRight = engine::library().make(BTN_RIGHT);
-    _btnRight->setPosition(1110, 700);
-    for (auto& [button, direction] : {std::pair{_btnLeft, -1}, std::pair{_btnRight, 1}}) {
+    btnLeft_ = engine::library().make(BTN_LEFT);
+    btnLeft_->setPosition(172, 700);
+    btnRight_ = engine::library().make(BTN_RIGHT);
+    btnRight_->setPosition(1110, 700);
+    for (auto& [button, direction] : {std::pair{btnLeft_, -1}, std::pair{btnRight_, 1}}) {
         button->gotoAndStop(1);
         _uiLayer->addChild(button);
         std::weak_ptr<engine::MovieClip> weak = button;
@@ -164,29 +162,29 @@ void GameView::addThings() {
         });
     }
 
-    _chick = engine::library().make(CHICK_MC);
-    _chick->gotoAndStop(1);
-    _chick->setPosition(CHICK_X, LANE_Y[1]);
-    _chickTargetY = LANE_Y[1];
-    _roadLayer->addChild(_chick);
+    chick_ = engine::library().make(CHICK_MC);
+    chick_->gotoAndStop(1);
+    chick_->setPosition(CHICK_X, LANE_Y[1]);
+    chickTargetY_ = LANE_Y[1];
+    roadLayer_->addChild(chick_);
     holdChickAnimation();
 
     for (int i = 0; i < START_SEGMENTS; ++i) layRoadSegment(i * SEGMENT_STEP);
 }
 
 void GameView::startIdle() {
-    _moveTimer = pausable().every(MOVE_MS, [this] { moveTick(); });
+    moveTimer_ = pausable().every(MOVE_MS, [this] { moveTick(); });
     // Hooked after the pattern's clock start: a press that started the clock also starts the ride.
     scope() += addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
-        if (!_isClicked || !_chick || _chick->currentFrame() != 1) return;
-        _chick->gotoAndStop(2);
+        if (!_isClicked || !chick_ || chick_->currentFrame() != 1) return;
+        chick_->gotoAndStop(2);
         holdChickAnimation();
     });
     scope() += addEventListener(engine::MouseEvent::MOUSE_UP, [this](engine::Event&) { releaseButtons(); });
 }
 
 void GameView::holdChickAnimation() {
-    if (auto anim = firstChildClip(_chick)) pausable().hold(anim);
+    if (auto anim = firstChildClip(chick_)) pausable().hold(anim);
 }
 
 void GameView::layRoadSegment(double x) {
@@ -201,16 +199,16 @@ void GameView::layRoadSegment(double x) {
     }
     segment->setPosition(x, ROAD_Y);
     segment->setCacheAsBitmap(true);
-    _segmentLayer->addChild(segment);
-    _lastSegmentX = x;
+    segmentLayer_->addChild(segment);
+    lastSegmentX_ = x;
 }
 
 void GameView::makeRoadsideItem() {
     auto item = engine::library().make(roadsideFor(engine::random()));
     item->setPosition(ITEM_X, ITEM_Y);
     item->setCacheAsBitmap(true);
-    _itemLayer->addChild(item);
-    _lastItemX = ITEM_X;
+    itemLayer_->addChild(item);
+    lastItemX_ = ITEM_X;
 }
 
 engine::MovieClipPtr GameView::putOnRoad(const std::string& linkage, int lane, double x,
@@ -227,25 +225,25 @@ void GameView::makeGroup(double x) {
     const double drawA = engine::random();
     const double drawB = engine::random();
     // The second obstacle's odds are only drawn once the distance allows one.
-    const double drawSecond = _distance >= SECOND_OBSTACLE_FROM ? engine::random() : 1;
-    const GroupPlan plan = planGroup(_groupCount, _distance, drawA, drawB, drawSecond);
-    _groupCount = plan.count;
+    const double drawSecond = distance_ >= SECOND_OBSTACLE_FROM ? engine::random() : 1;
+    const GroupPlan plan = planGroup(groupCount_, distance_, drawA, drawB, drawSecond);
+    groupCount_ = plan.count;
     if (plan.extra == Extra::Arrow) {
-        putOnRoad(ADD_SPEED_MC, plan.laneB, x, _arrowLayer);
+        putOnRoad(ADD_SPEED_MC, plan.laneB, x, arrowLayer_);
     } else if (plan.extra == Extra::Clock) {
-        auto clock = putOnRoad(CLOCK_MC, plan.laneB, x, _roadLayer);
+        auto clock = putOnRoad(CLOCK_MC, plan.laneB, x, roadLayer_);
         clock->set("clock", true);
-        _roadElements.push_back(clock);
+        roadElements_.push_back(clock);
     }
-    const std::string obstacle = obstacleFor(_distance);
+    const std::string obstacle = obstacleFor(distance_);
     auto addObstacle = [&](int lane) {
-        auto o = putOnRoad(obstacle, lane, x, _roadLayer);
+        auto o = putOnRoad(obstacle, lane, x, roadLayer_);
         o->set("obstacle", true);
-        _roadElements.push_back(o);
+        roadElements_.push_back(o);
     };
     addObstacle(plan.laneA);
     if (plan.second) addObstacle(plan.laneC);
-    _lastElementX = x;
+    lastElementX_ = x;
 }
 
 // ---- the lane buttons ----
@@ -255,21 +253,21 @@ void GameView::pressLane(const engine::MovieClipPtr& button, int direction) {
     button->gotoAndStop(2);
     playEffect(SOUND_DIR_CHANGE);
     // A change still under way ends at once: the chick stands in its target lane.
-    if (_laneTween.active()) _laneTween.kill(true);
-    _chick->setY(_chickTargetY);
-    const double y = _chick->y();
+    if (laneTween_.active()) laneTween_.kill(true);
+    chick_->setY(chickTargetY_);
+    const double y = chick_->y();
     if (direction < 0 && y > LANE_Y.front())
-        _chickTargetY = y - LANE_STEP;
+        chickTargetY_ = y - LANE_STEP;
     else if (direction > 0 && y < LANE_Y.back())
-        _chickTargetY = y + LANE_STEP;
+        chickTargetY_ = y + LANE_STEP;
     else
         return;
     // Outside the pause: a lane change under way runs on through it.
-    _laneTween = scope().tween(_chick, LANE_CHANGE_SECONDS, {{"y", _chickTargetY}});
+    laneTween_ = scope().tween(chick_, LANE_CHANGE_SECONDS, {{"y", chickTargetY_}});
 }
 
 void GameView::releaseButtons() {
-    for (auto& b : {_btnLeft, _btnRight})
+    for (auto& b : {btnLeft_, btnRight_})
         if (b) b->gotoAndStop(1);
 }
 
@@ -277,34 +275,33 @@ void GameView::releaseButtons() {
 
 void GameView::setRoadState(RoadState state) {
     const Speeds s = speedsOf(state);
-    _state = state;
-    _roadSpeed = s.road;
-    _rxdSpeed = s.roadside;
-    _fastSpeed = s.panels;
-    _stateTicks = 0;
-    _stateLength = s.lasts;
+    state_ = state;
+    roadSpeed_ = s.road;
+    rxdSpeed_ = s.roadside;
+    fastSpeed_ = s.panels;
+    stateTicks_ = 0;
+    stateLength_ = s.lasts;
 }
 
 void GameView::moveTick() {
     if (!_isClicked || destroyed() || paused()) return;
     auto self = shared_from_this();  // a sent event may end the round
 
-    _distance += _roadSpeed;
-    _currentScore = static_cast<int>(std::floor(_distance / PX_PER_POINT));
-    sendScore();
-    if (destroyed()) return;
+    distance_ += roadSpeed_;
+    _currentScore = static_cast<int>(std::floor(distance_ / PX_PER_POINT));
+    if (!reportScore()) return;
 
-    const auto items = _itemLayer->children();
+    const auto items = itemLayer_->children();
     for (auto& item : items) {
-        item->setX(item->x() - _rxdSpeed);
-        if (item->x() < -item->width()) _itemLayer->removeChild(item.get());
+        item->setX(item->x() - rxdSpeed_);
+        if (item->x() < -item->width()) itemLayer_->removeChild(item.get());
     }
 
-    const auto segments = _segmentLayer->children();
+    const auto segments = segmentLayer_->children();
     for (auto& segment : segments) {
-        segment->setX(segment->x() - _roadSpeed);
+        segment->setX(segment->x() - roadSpeed_);
         if (segment->x() < -segment->width()) {
-            _segmentLayer->removeChild(segment.get());
+            segmentLayer_->removeChild(segment.get());
             Pool::getInstance().push(std::static_pointer_cast<engine::Sprite>(segment));
         }
     }
@@ -315,61 +312,60 @@ void GameView::moveTick() {
     if (destroyed()) return;
     sortRoadLayer();
 
-    if (_segmentLayer->numChildren() > 0) _lastSegmentX = _segmentLayer->children().back()->x();
-    if (_lastSegmentX <= NEXT_SEGMENT_AT) layRoadSegment(_lastSegmentX + SEGMENT_STEP);
+    if (segmentLayer_->numChildren() > 0) lastSegmentX_ = segmentLayer_->children().back()->x();
+    if (lastSegmentX_ <= NEXT_SEGMENT_AT) layRoadSegment(lastSegmentX_ + SEGMENT_STEP);
 
-    if (_itemLayer->numChildren() > 0) _lastItemX = _itemLayer->children().back()->x();
-    if (_lastItemX <= NEXT_ITEM_AT) makeRoadsideItem();
+    if (itemLayer_->numChildren() > 0) lastItemX_ = itemLayer_->children().back()->x();
+    if (lastItemX_ <= NEXT_ITEM_AT) makeRoadsideItem();
 
     // An empty road (only ever at the start) gets a group at once.
-    _lastElementX = _roadElements.empty() ? 0 : _roadElements.back()->x();
-    if (_lastElementX <= ENTRY_X + _roadSpeed - GROUP_SPACE) makeGroup(ENTRY_X + _roadSpeed);
+    lastElementX_ = roadElements_.empty() ? 0 : roadElements_.back()->x();
+    if (lastElementX_ <= ENTRY_X + roadSpeed_ - GROUP_SPACE) makeGroup(ENTRY_X + roadSpeed_);
 
-    if (_state != RoadState::Normal && ++_stateTicks >= _stateLength) setRoadState(RoadState::Normal);
+    if (state_ != RoadState::Normal && ++stateTicks_ >= stateLength_) setRoadState(RoadState::Normal);
 }
 
 bool GameView::moveRoadElements() {
     // Newest first, so that what leaves in one tick is counted newest first.
-    const auto elements = _roadElements;
+    const auto elements = roadElements_;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const auto& e = *it;
-        e->setX(e->x() - _roadSpeed);
+        e->setX(e->x() - roadSpeed_);
         if (e->x() >= -e->width()) continue;
-        _roadElements.erase(std::find(_roadElements.begin(), _roadElements.end(), e));
-        _roadLayer->removeChild(e.get());
+        roadElements_.erase(std::find(roadElements_.begin(), roadElements_.end(), e));
+        roadLayer_->removeChild(e.get());
         if (!isObstacle(e)) continue;  // a clock that got away counts for nothing
-        ++_dodgedCount;
-        sendAchCount(ACH_DODGED_A, 1, true);
-        if (destroyed()) return false;
-        sendAchCount(ACH_DODGED_B, 1, true);
-        if (destroyed()) return false;
-        sendAchCount(ACH_DODGED_ROUND, _dodgedCount, false);
-        if (destroyed()) return false;
+        ++dodgedCount_;
+        for (const AchCount& c : {AchCount{ACH_DODGED_A, 1, true}, AchCount{ACH_DODGED_B, 1, true},
+                                  AchCount{ACH_DODGED_ROUND, dodgedCount_, false}}) {
+            sendAchCount(c.code, c.count, c.save);
+            if (destroyed()) return false;
+        }
     }
-    const auto arrows = _arrowLayer->children();
+    const auto arrows = arrowLayer_->children();
     for (auto& a : arrows) {
-        a->setX(a->x() - _roadSpeed);
-        if (a->x() < -a->width()) _arrowLayer->removeChild(a.get());
+        a->setX(a->x() - roadSpeed_);
+        if (a->x() < -a->width()) arrowLayer_->removeChild(a.get());
     }
     return true;
 }
 
 void GameView::movePanels() {
-    _fast1->setX(_fast1->x() - _fastSpeed);
-    _fast2->setX(_fast2->x() - _fastSpeed);
+    fast1_->setX(fast1_->x() - fastSpeed_);
+    fast2_->setX(fast2_->x() - fastSpeed_);
     // The two panels make one endless strip: the one that has gone off the left goes behind the other.
-    if (_fast1->x() <= -PANEL_WIDTH)
-        _fast1->setX(_fast2->x() + PANEL_WIDTH);
-    else if (_fast2->x() <= -PANEL_WIDTH)
-        _fast2->setX(_fast1->x() + PANEL_WIDTH);
+    if (fast1_->x() <= -PANEL_WIDTH)
+        fast1_->setX(fast2_->x() + PANEL_WIDTH);
+    else if (fast2_->x() <= -PANEL_WIDTH)
+        fast2_->setX(fast1_->x() + PANEL_WIDTH);
 }
 
 void GameView::touchRoad() {
     // Road elements, newest first: one at most per tick.
-    for (auto it = _roadElements.rbegin(); it != _roadElements.rend(); ++it) {
+    for (auto it = roadElements_.rbegin(); it != roadElements_.rend(); ++it) {
         auto e = *it;
-        if (!touches(*_chick, *e)) continue;
-        _roadElements.erase(std::next(it).base());
+        if (!touches(*chick_, *e)) continue;
+        roadElements_.erase(std::next(it).base());
         if (isClock(e))
             catchClock(e);
         else
@@ -378,8 +374,8 @@ void GameView::touchRoad() {
         break;
     }
     // Arrows stay on the road: every tick of contact plays the sound again and restarts the boost.
-    for (auto& a : _arrowLayer->children()) {
-        if (!touches(*_chick, *a)) continue;
+    for (auto& a : arrowLayer_->children()) {
+        if (!touches(*chick_, *a)) continue;
         // One copy of the sound at a time, however many ticks the contact lasts.
         SoundManager::restartGameMusic("", SOUND_SPEED_UP);
         setRoadState(RoadState::Boosted);
@@ -387,7 +383,7 @@ void GameView::touchRoad() {
 }
 
 void GameView::catchClock(const engine::MovieClipPtr& clock) {
-    _roadLayer->removeChild(clock.get());
+    roadLayer_->removeChild(clock.get());
     grantBonus(ADD_TIME, {clock->x(), clock->y() + TIME_ADD_DY});
 }
 
@@ -405,11 +401,11 @@ void GameView::knock(const engine::MovieClipPtr& obstacle) {
 }
 
 void GameView::sortRoadLayer() {
-    auto children = _roadLayer->children();
+    auto children = roadLayer_->children();
     std::stable_sort(children.begin(), children.end(),
                      [](const engine::DisplayObjectPtr& a, const engine::DisplayObjectPtr& b) { return a->y() < b->y(); });
     for (int i = 0; i < static_cast<int>(children.size()); ++i)
-        if (_roadLayer->getChildAt(i) != children[i]) _roadLayer->setChildIndex(children[i], i);
+        if (roadLayer_->getChildAt(i) != children[i]) roadLayer_->setChildIndex(children[i], i);
 }
 
 // ---- pause ----
@@ -418,9 +414,9 @@ void GameView::onStop() { releaseButtons(); }
 
 void GameView::onDestroy() {
     // The segments still on the road are not handed back: those pushed earlier serve the next round.
-    if (_laneTween.active()) _laneTween.kill();
-    _roadElements.clear();
-    _moveTimer.reset();
+    if (laneTween_.active()) laneTween_.kill();
+    roadElements_.clear();
+    moveTimer_.reset();
 }
 
 }  // namespace zorvik::game_11

@@ -125,28 +125,28 @@ public:
     GameView();
 
     // For tests and the scripted player.
-    const std::shared_ptr<engine::Sprite>& segmentLayer() const { return _segmentLayer; }
-    const std::shared_ptr<engine::Sprite>& itemLayer() const { return _itemLayer; }
-    const std::shared_ptr<engine::Sprite>& arrowLayer() const { return _arrowLayer; }
-    const std::shared_ptr<engine::Sprite>& roadLayer() const { return _roadLayer; }
-    const std::vector<engine::MovieClipPtr>& roadElements() const { return _roadElements; }
-    const engine::MovieClipPtr& chick() const { return _chick; }
-    const engine::MovieClipPtr& leftButton() const { return _btnLeft; }
-    const engine::MovieClipPtr& rightButton() const { return _btnRight; }
-    const engine::MovieClipPtr& fast1() const { return _fast1; }
-    const engine::MovieClipPtr& fast2() const { return _fast2; }
-    const std::shared_ptr<engine::Timer>& moveTimer() const { return _moveTimer; }
-    double distance() const { return _distance; }
-    int groupCount() const { return _groupCount; }
-    int dodgedCount() const { return _dodgedCount; }
-    RoadState roadState() const { return _state; }
-    int stateTicks() const { return _stateTicks; }
-    double roadSpeed() const { return _roadSpeed; }
-    double roadsideSpeed() const { return _rxdSpeed; }
-    double panelSpeed() const { return _fastSpeed; }
+    const std::shared_ptr<engine::Sprite>& segmentLayer() const { return segmentLayer_; }
+    const std::shared_ptr<engine::Sprite>& itemLayer() const { return itemLayer_; }
+    const std::shared_ptr<engine::Sprite>& arrowLayer() const { return arrowLayer_; }
+    const std::shared_ptr<engine::Sprite>& roadLayer() const { return roadLayer_; }
+    const std::vector<engine::MovieClipPtr>& roadElements() const { return roadElements_; }
+    const engine::MovieClipPtr& chick() const { return chick_; }
+    const engine::MovieClipPtr& leftButton() const { return btnLeft_; }
+    const engine::MovieClipPtr& rightButton() const { return btnRight_; }
+    const engine::MovieClipPtr& fast1() const { return fast1_; }
+    const engine::MovieClipPtr& fast2() const { return fast2_; }
+    const std::shared_ptr<engine::Timer>& moveTimer() const { return moveTimer_; }
+    double distance() const { return distance_; }
+    int groupCount() const { return groupCount_; }
+    int dodgedCount() const { return dodgedCount_; }
+    RoadState roadState() const { return state_; }
+    int stateTicks() const { return stateTicks_; }
+    double roadSpeed() const { return roadSpeed_; }
+    double roadsideSpeed() const { return rxdSpeed_; }
+    double panelSpeed() const { return fastSpeed_; }
     // The lane the chick rides in or is heading for.
-    double chickTargetY() const { return _chickTargetY; }
-    bool changingLane() const { return _laneTween.active(); }
+    double chickTargetY() const { return chickTargetY_; }
+    bool changingLane() const { return laneTween_.active(); }
     static bool isClock(const engine::DisplayObjectPtr& thing);
     static bool isObstacle(const engine::DisplayObjectPtr& thing);
 
@@ -177,25 +177,25 @@ private:
     void catchClock(const engine::MovieClipPtr& clock);
     void sortRoadLayer();
 
-    double _distance = 0;
-    int _groupCount = 0;
-    int _dodgedCount = 0;
-    RoadState _state = RoadState::Normal;
-    int _stateTicks = 0;
-    int _stateLength = 0;
-    double _roadSpeed = ROAD_ELEMENT_NORMAL_SPEED;
-    double _rxdSpeed = RXD_ELEMENT_NORMAL_SPEED;
-    double _fastSpeed = FAST_SCENE_NORMAL_SPEED;
-    double _lastSegmentX = 0;
-    double _lastElementX = 0;
-    double _lastItemX = 0;
-    double _chickTargetY = LANE_Y[1];
+    double distance_ = 0;
+    int groupCount_ = 0;
+    int dodgedCount_ = 0;
+    RoadState state_ = RoadState::Normal;
+    int stateTicks_ = 0;
+    int stateLength_ = 0;
+    double roadSpeed_ = ROAD_ELEMENT_NORMAL_SPEED;
+    double rxdSpeed_ = RXD_ELEMENT_NORMAL_SPEED;
+    double fastSpeed_ = FAST_SCENE_NORMAL_SPEED;
+    double lastSegmentX_ = 0;
+    double lastElementX_ = 0;
+    double lastItemX_ = 0;
+    double chickTargetY_ = LANE_Y[1];
 
-    std::shared_ptr<engine::Sprite> _segmentLayer, _itemLayer, _arrowLayer, _roadLayer;
-    std::vector<engine::MovieClipPtr> _roadElements;
-    engine::MovieClipPtr _chick, _btnLeft, _btnRight, _fast1, _fast2;
-    std::shared_ptr<engine::Timer> _moveTimer;
-    engine::TweenHandle _laneTween;
+    std::shared_ptr<engine::Sprite> segmentLayer_, itemLayer_, arrowLayer_, roadLayer_;
+    std::vector<engine::MovieClipPtr> roadElements_;
+    engine::MovieClipPtr chick_, btnLeft_, btnRight_, fast1_, fast2_;
+    std::shared_ptr<engine::Timer> moveTimer_;
+    engine::TweenHandle laneTween_;
 };
 
 }  // namespace zorvik::game_11
