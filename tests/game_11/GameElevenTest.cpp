@@ -213,6 +213,38 @@ TEST_F(GameElevenTest, FromFortyFiveThousandOneGroupInFiveBlocksASecondLane) {
     }
 }
 
+TEST_F(GameElevenTest, OnTheRoadSecondObstaclesComeOnlyFromFortyFiveThousandInTheFourthPicture) {
+    ride();
+    game->addTime(40000);
+    // A chick held between two lanes runs into nothing: the road keeps its normal speed.
+    board()->chick()->setY(GameView::LANE_Y[1] - 43);
+    engine::MovieClipPtr newest;
+    int groups = 0, doubles = 0, doublesEarly = 0;
+    for (int guard = 0; board()->distance() < 60000 && guard < 2000; ++guard) {
+        runTicks(1);
+        auto& list = board()->roadElements();
+        if (list.empty() || list.back() == newest) continue;
+        newest = list.back();
+        // The distance this group was made at (the tick's road speed is already in it).
+        const double at = board()->distance();
+        std::set<int> lanes;
+        int obstacles = 0;
+        for (auto& e : list) {
+            if (e->x() != newest->x()) continue;
+            EXPECT_TRUE(lanes.insert(laneOf(e->y())).second) << "at " << at;
+            if (!GameView::isObstacle(e)) continue;
+            ++obstacles;
+            EXPECT_EQ(e->linkage(), GameView::obstacleFor(at)) << "at " << at;
+        }
+        ++groups;
+        if (obstacles == 2) ++(at < GameView::SECOND_OBSTACLE_FROM ? doublesEarly : doubles);
+    }
+    EXPECT_GE(board()->distance(), 60000);
+    EXPECT_GT(groups, 60);
+    EXPECT_EQ(doublesEarly, 0);
+    EXPECT_GT(doubles, 0) << "about one group in five from 45 000 on";
+}
+
 TEST_F(GameElevenTest, ObstaclesChangeWithTheDistance) {
     struct Case {
         double distance;
