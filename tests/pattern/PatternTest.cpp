@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_11/GameEleven.h"
+#include "game/miniGame/game_11/view/GameView.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
 #include "game/miniGame/game_10/GameTen.h"
@@ -69,6 +71,8 @@ struct PatternRow {
 constexpr int ROW_GAME_2_SCORE_MS = 200;
 constexpr int ROW_GAME_4_SCORE_MS = 250;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The road has run 600 px (one point) by its 18th move tick.
+constexpr int ROW_GAME_11_SCORE_MS = 20 * game_11::GameView::MOVE_MS;
 // The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
 constexpr int ROW_GAME_12_SCORE_MS = 400;
 // The duel's press comes within a poll tick of its clock's start.
@@ -160,6 +164,15 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    // The first press on the sky starts the ride; the score is the distance.
+    {"game_11", [] { return std::make_shared<game_11::GameEleven>(); }, {640, 150},
+     [](MiniGameFixture& f) {
+         f.tap(640, 150);
+         f.runtime->advance(ROW_GAME_11_SCORE_MS);
+     },
+     ROW_GAME_11_SCORE_MS, nullptr, 0,
+     // The move timer stopped: no more distance (score) and no clock ridden into.
+     [](MiniGameFixture& f) { f.viewAs<game_11::GameView>()->moveTimer()->stop(); }},
     // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
     // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
     {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},

@@ -486,11 +486,19 @@ HELP = {  # game code: (line, picture)
             lambda: chick(0, 60, 0.8) + "".join(f'<circle cx="{x}" cy="{y}" r="30" fill="#DFF6FF" stroke="{SKY}" '
                                                  f'stroke-width="5"/>' for x, y in ((-160, -60), (60, -100),
                                                                                    (190, -20)))),
-    10011: ("Change lanes to dodge what lies on the road.",
-            lambda: '<rect x="-330" y="-60" width="660" height="200" fill="#9A9A9A"/>'
-            + '<path d="M-330 6 L330 6 M-330 72 L330 72" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 20"/>'
-            + chick(-200, 20, 0.55) + f'<rect x="120" y="-40" width="50" height="40" fill="{YOLK}" '
-                                     f'stroke="{COCOA}" stroke-width="4"/>'),
+    10011: ("Change lanes to dodge. Ride into clocks and arrows!",
+            lambda: '<rect x="-330" y="-110" width="660" height="210" fill="#7D7F86"/>'
+            + '<path d="M-330 -106 H330 M-330 96 H330" stroke="#F5F0E6" stroke-width="5"/>'
+            + '<path d="M-330 -42 L330 -42 M-330 34 L330 34" stroke="#F5F0E6" stroke-width="7" stroke-dasharray="44 30"/>'
+            + f'<rect x="-262" y="8" width="84" height="12" rx="6" fill="{SKY}" stroke="{COCOA}" stroke-width="3"/>'
+            + "".join(f'<circle cx="{x}" cy="24" r="7" fill="#4A4A55" stroke="{COCOA}" stroke-width="3"/>' for x in (-244, -196))
+            + chick(-220, -26, 0.5)
+            + "".join(f'<path d="M{-300 + d} {y} h26" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>' for d, y in ((0, -10), (8, 8)))
+            + f'<path d="M40 -56 L56 -94 L72 -56 Z M110 18 L126 -20 L142 18 Z" fill="{YOLK}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+            + f'<path d="M30 -56 h52 M100 18 h52" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>'
+            + clock(220, -76, 22)
+            + f'<path d="M180 86 L194 50 H280 L266 86 Z" fill="{LEAF}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+            + f'<path d="M212 56 l14 12 l-14 12 M236 56 l14 12 l-14 12" fill="none" stroke="{SUN}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'),
     10012: ("Tap to drop the row. Bricks that miss the tower fall!",
             lambda: "".join(f'<rect x="{x}" y="{y}" width="46" height="46" rx="8" fill="{c}" stroke="{COCOA}" '
                             f'stroke-width="4"{t}/>'
