@@ -1,0 +1,410 @@
+#include "game/miniGame/game_8/view/GameView.h"
+
+#include <engine/Input.h>
+#include <engine/Library.h>
+#include <engine/Runtime.h>
+#include <engine/Stage.h>
+#include <engine/Timer.h>
+
+#include "game/miniGame/game_8/model/GameModel.h"
+#include "view/TimeView.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace zorvik::game_8 {
+
+namespace {
+
+void noInput(engine::DisplayObjectContainer& c) {
+    c.setMouseEnabled(false);
+    c.setMouseChildren(false);
+}
+
+int cut(double v) { return static_cast<int>(v); }
+
+engine::TweenOptions linear() {
+    engine::TweenOptions o;
+    o.ease = engine::Ease::Linear;
+    return o;
+}
+
+// The pointer of a touch also sends its own events; the touch's are the ones that count then.
+bool fromTouch() {
+    return engine::Multitouch::touchPointMode() && engine::Runtime::current().input().touchesDown() > 0;
+}
+
+}  // namespace
+
+PatternSettings GameView::patternSettings() {
+    PatternSettings s;
+    s.clockStartTime = 20000;
+    // A pointer down anywhere but on the pause and help buttons; a tray button counts.
+    s.startOnPointerDown = true;
+    s.pollPeriod = 20;
+    s.bonusTime = 5000;  // per clock caught: the model's add_time of the moment, 5000 at first
+    s.timeAddPosition = {600, 120};
+    s.stageWait = true;
+    s.touchPointMode = true;
+    s.layout = PatternSettings::Template::First;
+    // Paused with the view (onStop): the flights of the balls, the falls of the clocks and the tray's
+    // move; the tray's move is not taken up again.
+    return s;
+}
+
+int GameView::firstLastX(double draw) { return FIRST_LAST_X + cut(draw * FIRST_LAST_SPREAD); }
+
+int GameView::landingPoint(int lastX, double side, double spread, double redraw) {
+    int l = side < 0.5 ? cut(lastX - STEP - spread * STEP_SPREAD) : cut(lastX + STEP + spread * STEP_SPREAD);
+    if (l > RIGHT_LIMIT)
+        l = cut(RIGHT_REDRAW - redraw * REDRAW_SPREAD);
+    else if (l <= LEFT_LIMIT)
+        l = cut(LEFT_REDRAW + redraw * REDRAW_SPREAD);
+    return l;
+}
+
+GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
+
+engine::DisplayObjectPtr GameView::trayGy() const { return _tray ? _tray->getChildByName(GY) : nullptr; }
+
+bool GameView::moving(const engine::DisplayObject* thing) const {
+    for (const auto& [key, running] : _tweens)
+        if (key.lock().get() == thing) return running.tween.active();
+    return false;
+}
+
+// ---- build ----
+
+// The heads-up display goes above the whole scene, the buttons included.
+void GameView::buildView() {
+    auto& model = GameModel::getInstance();
+    model.add_time = 5000;
+    _lastX = firstLastX(engine::random());
+    addBackground();
+    addLayers();
+    addTimeAddLayer();
+    addThings();
+    addHud();
+    addClock();
+    hookClockStart();
+    startIdle();
+}
+
+void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
+
+void GameView::addLayers() {
+    _thingLayer = std::make_shared<engine::Sprite>();
+    noInput(*_thingLayer);
+    addChild(_thingLayer);
+    _tray = engine::library().make(TRAY_MC);
+    _tray->setPosition(TRAY_X, TRAY_Y);
+    _tray->setCacheAsBitmap(true);
+    _thingLayer->addChild(_tray);
+}
+
+void GameView::addThings() {
+    _pipe = engine::library().make(PIPE_MC);
+    _pipe->setPosition(PIPE_X, PIPE_Y);
+    noInput(*_pipe);
+    addChild(_pipe);
+    _left.clip = engine::library().make(BTN_LEFT);
+    _left.clip->setPosition(LEFT_X, LEFT_Y);
+    _right.clip = engine::library().make(BTN_RIGHT);
+    _right.clip->setPosition(RIGHT_X, RIGHT_Y);
+    for (auto* b : {&_left, &_right}) {
+        b->clip->gotoAndStop(RELEASED_FRAME);
+        addChild(b->clip);
+    }
+    hookButton(_left, false);
+    hookButton(_right, true);
+}
+
+void GameView::startIdle() {
+    // After the pattern's own clock-start press: the poll timer exists from the first press on.
+    scope() += addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { hookTicks(); });
+    for (const char* type : {engine::TouchEvent::TOUCH_END, engine::MouseEvent::MOUSE_UP})
+        scope() += addEventListener(type, [this](engine::Event&) { releaseAnywhere(); });
+    if (auto* s = stage()) scope() += s->addEventListener(engine::Event::MOUSE_LEAVE, [this](engine::Event&) { leaveStage(); });
+}
+
+// ---- the round's tweens ----
+
+void GameView::record(const engine::DisplayObjectPtr& thing, engine::DisplayObjectPtr target, double seconds,
+                      engine::PropertyList to, engine::TweenOptions opts, std::function<void()> done) {
+    const uint64_t id = ++_nextTweenId;
+    std::weak_ptr<engine::DisplayObject> key = thing;
+    opts.onComplete = [this, key, id, done = std::move(done)] {
+        auto it = _tweens.find(key);
+        if (it != _tweens.end() && it->second.id == id) _tweens.erase(it);
+        if (done) done();
+    };
+    auto tween = scope().tween(std::move(target), seconds, std::move(to), std::move(opts));
+    if (paused()) tween.pause();
+    _tweens[key] = Running{tween, id};
+}
+
+void GameView::dropTween(const engine::DisplayObjectPtr& thing, bool kill) {
+    auto it = _tweens.find(std::weak_ptr<engine::DisplayObject>(thing));
+    if (it == _tweens.end()) return;
+    auto tween = it->second.tween;
+    _tweens.erase(it);
+    if (kill) tween.kill();
+}
+
+// ---- the poll ticks ----
+
+void GameView::hookTicks() {
+    if (_ticking || !_isClicked || !_timer) return;
+    _ticking = true;
+    _lastThrow = engine::getTimer();
+    _lastClockPlay = _lastThrow - _timeView->stopTime();
+    // The throw comes before the pattern reads the clock and ends the round at zero; the clocks after
+    // it, only while the round goes on.
+    scope() += _timer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { throwTick(); }, false, 1);
+    scope() += _timer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { clockTick(); });
+}
+
+void GameView::throwTick() {
+    if (destroyed()) return;
+    const int64_t now = engine::getTimer();
+    // Wall time: a pause counts towards the wait.
+    if (now - _lastThrow < GameModel::getInstance().thingDelay) return;
+    _lastThrow = now;
+    throwBall();
+}
+
+void GameView::clockTick() {
+    if (destroyed() || paused()) return;
+    // Play time: the paused time that the clock does not count is left out.
+    const int64_t play = engine::getTimer() - _timeView->stopTime();
+    if (play - _lastClockPlay < GameModel::getInstance().clockBaseDelay) return;
+    _lastClockPlay = play;
+    dropClock();
+}
+
+// ---- balls ----
+
+void GameView::throwBall() {
+    auto& model = GameModel::getInstance();
+    auto ball = model.getThing(_thrown);
+    ++_thrown;
+    noInput(*ball);
+    ball->setPosition(START_X, START_Y);
+    ball->set("time", model.time);
+    _thingLayer->addChild(ball);
+    auto opts = linear();
+    opts.path = {{{"x", FIRST_VIA_X}, {"y", FIRST_VIA_Y}}};
+    std::weak_ptr<engine::MovieClip> weak = ball;
+    record(ball, ball, model.time * FIRST_LEG_FACTOR,
+           {{"x", FIRST_END_X}, {"y", FIRST_END_Y}, {"rotation", FIRST_TURN + engine::random() * FIRST_TURN_SPREAD}},
+           opts, [this, weak] {
+               if (auto b = weak.lock()) secondLeg(b);
+           });
+}
+
+void GameView::secondLeg(const engine::MovieClipPtr& ball) {
+    const double side = engine::random(), spread = engine::random(), redraw = engine::random();
+    const int l = landingPoint(_lastX, side, spread, redraw);
+    _lastX = l;
+    ball->set("targetX", l);
+    const double time = ball->get<double>("time");
+    auto opts = linear();
+    opts.path = {{{"x", FIRST_END_X + cut((l - FIRST_END_X) / 2)}, {"y", FIRST_END_Y - cut((l - FIRST_END_X) * 0.2)}}};
+    std::weak_ptr<engine::MovieClip> weak = ball;
+    record(ball, ball, (l + 180) * time / SECOND_LEG_SPEED,
+           {{"x", l}, {"y", FLOOR_Y}, {"rotation", ball->rotation() + SECOND_TURN + engine::random() * SECOND_TURN_SPREAD}},
+           opts, [this, weak] {
+               if (auto b = weak.lock()) land(b);
+           });
+}
+
+void GameView::land(const engine::MovieClipPtr& ball) {
+    const int l = ball->get<int>("targetX");
+    auto gy = trayGy();
+    if (gy && gy->hitTestObject(*ball))
+        catchBall(ball, l);
+    else
+        missBall(ball, l);
+}
+
+void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
+    playEffect(SOUND_BALL_HIT_TH);
+    if (auto th = _tray->child<engine::MovieClip>(MC_TH)) {
+        th->setScaleY(1);
+        engine::Tween::killTweensOf(th.get());
+        engine::TweenOptions squash;
+        squash.yoyo = true;
+        squash.repeat = 1;
+        scope().tween(th, SQUASH_SECONDS, {{"scaleY", SQUASH_SCALE}}, squash);
+    }
+    auto opts = linear();
+    opts.path = {{{"x", l + cut((PIPE_IN_X - l) / 2)}, {"y", cut(FLOOR_Y - (PIPE_RISE + engine::random() * PIPE_RISE_SPREAD))}}};
+    std::weak_ptr<engine::MovieClip> weak = ball;
+    record(ball, ball, PIPE_FLIGHT,
+           {{"x", PIPE_IN_X}, {"y", PIPE_IN_Y}, {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
+           opts, [this, weak] {
+               if (auto b = weak.lock()) b->removeFromParent();
+               score();
+           });
+}
+
+void GameView::missBall(const engine::MovieClipPtr& ball, int l) {
+    const int l2 = l + cut((l - FIRST_END_X) * 0.2);
+    const double time = ball->get<double>("time");
+    // Behind the tray and everything else on its way down.
+    _thingLayer->setChildIndex(ball, 0);
+    auto opts = linear();
+    opts.path = {{{"x", l + cut((l2 - l) / 1.5)}, {"y", FALL_VIA_Y}}};
+    std::weak_ptr<engine::MovieClip> weak = ball;
+    record(ball, ball, (l2 - l + 310) * time / FALL_SPEED,
+           {{"x", l2}, {"y", FALL_Y}, {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
+           opts, [weak] {
+               if (auto b = weak.lock()) b->removeFromParent();
+           });
+}
+
+void GameView::score() {
+    if (destroyed()) return;
+    auto self = shared_from_this();  // a sent event may end the round
+    ++_currentScore;
+    for (auto [code, count, save] : {std::tuple{ACH_CAUGHT_A, 1, true}, std::tuple{ACH_CAUGHT_B, 1, true},
+                                     std::tuple{ACH_SCORE_A, _currentScore, false},
+                                     std::tuple{ACH_SCORE_B, _currentScore, false}}) {
+        sendAchCount(code, count, save);
+        if (destroyed()) return;
+    }
+    sendScore();
+}
+
+// ---- clocks ----
+
+void GameView::dropClock() {
+    auto clock = engine::library().make(CLOCK_MC);
+    noInput(*clock);
+    clock->setCacheAsBitmap(true);
+    clock->setPosition(CLOCK_X + cut(engine::random() * CLOCK_X_SPREAD), CLOCK_TOP);
+    _thingLayer->addChildAt(clock, 0);
+    auto opts = linear();
+    std::weak_ptr<engine::MovieClip> weak = clock;
+    opts.onUpdate = [this, weak] {
+        if (auto c = weak.lock()) watchClock(c);
+    };
+    record(clock, clock, CLOCK_FALL, {{"y", CLOCK_BOTTOM}}, opts, [weak] {
+        if (auto c = weak.lock()) c->removeFromParent();
+    });
+}
+
+void GameView::watchClock(const engine::MovieClipPtr& clock) {
+    auto gy = trayGy();
+    auto clockGy = clock->getChildByName(GY);
+    if (!gy || !clockGy || !moving(clock.get()) || !gy->hitTestObject(*clockGy)) return;
+    dropTween(clock, true);
+    grantBonus(GameModel::getInstance().add_time, settings().timeAddPosition);
+    std::weak_ptr<engine::MovieClip> weak = clock;
+    engine::TweenOptions shrink;
+    shrink.onComplete = [weak] {
+        if (auto c = weak.lock()) c->removeFromParent();
+    };
+    scope().tween(clock, CLOCK_SHRINK, {{"scaleX", 0}, {"scaleY", 0}}, shrink);
+}
+
+// ---- the tray ----
+
+void GameView::hookButton(Button& b, bool right) {
+    Button* button = &b;
+    onPress(b.clip, [this, button, right](engine::Event&) { pressButton(*button, right); });
+    for (const char* type : {engine::TouchEvent::TOUCH_END, engine::MouseEvent::MOUSE_UP})
+        scope() += b.clip->addEventListener(type, [this, button](engine::Event&) { releaseButton(*button); });
+    for (const char* type : {engine::TouchEvent::TOUCH_OUT, engine::MouseEvent::MOUSE_OUT})
+        scope() += b.clip->addEventListener(type, [button](engine::Event& e) {
+            if (e.type() == engine::MouseEvent::MOUSE_OUT && fromTouch()) return;
+            button->away = true;
+        });
+    for (const char* type : {engine::TouchEvent::TOUCH_OVER, engine::MouseEvent::MOUSE_OVER})
+        scope() += b.clip->addEventListener(type, [button](engine::Event& e) {
+            if (e.type() == engine::MouseEvent::MOUSE_OVER && fromTouch()) return;
+            button->away = false;
+        });
+}
+
+void GameView::pressButton(Button& b, bool right) {
+    if (destroyed() || paused()) return;
+    b.clip->gotoAndStop(HELD_FRAME);
+    _pendingStop.cancel();
+    b.held = true;
+    b.away = false;
+    moveTray(right);
+}
+
+void GameView::releaseButton(Button& b) {
+    if (destroyed()) return;
+    showReleased(b);
+    b.away = true;
+    if (!_left.held && !_right.held) armStop();
+}
+
+void GameView::releaseAnywhere() {
+    if (destroyed()) return;
+    for (auto* b : {&_left, &_right})
+        if (b->away) showReleased(*b);
+    if (_left.away && _right.away) armStop();
+}
+
+void GameView::leaveStage() {
+    if (destroyed()) return;
+    for (auto* b : {&_left, &_right})
+        if (b->held && b->away) showReleased(*b);
+    armStop();
+}
+
+void GameView::showReleased(Button& b) {
+    b.held = false;
+    b.clip->gotoAndStop(RELEASED_FRAME);
+}
+
+void GameView::armStop() {
+    _pendingStop.cancel();
+    _pendingStop = scope().delayedCall(TRAY_STOP_MS, [this] { stopTray(); });
+}
+
+void GameView::moveTray(bool right) {
+    stopTray();
+    const double x = _tray->x();
+    const double to = right ? TRAY_MAX_X : TRAY_MIN_X;
+    const double seconds = right ? (TRAY_MAX_X - x) / TRAY_SPEED : (x - TRAY_LEFT_TIMING) / TRAY_SPEED;
+    // Already there (a right press at the right end): nothing to run.
+    if (seconds <= 0) {
+        _tray->setX(to);
+        return;
+    }
+    record(_tray, _tray, seconds, {{"x", to}}, linear(), nullptr);
+}
+
+void GameView::stopTray() { dropTween(_tray, true); }
+
+// ---- pause ----
+
+void GameView::onStop() {
+    for (auto& [key, running] : _tweens) running.tween.pause();
+    // Both buttons show released, and are: the finger that held one lifts on the pause menu.
+    for (auto* b : {&_left, &_right})
+        if (b->clip) showReleased(*b);
+}
+
+void GameView::onResume() {
+    // The tray stands until a button is pressed again.
+    stopTray();
+    for (auto& [key, running] : _tweens) running.tween.resume();
+}
+
+void GameView::onDestroy() {
+    _pendingStop.cancel();
+    for (auto& [key, running] : _tweens) running.tween.kill();
+    _tweens.clear();
+    if (_thingLayer)
+        for (const auto& c : _thingLayer->children()) engine::Tween::killTweensOf(c.get());
+    if (_tray)
+        if (auto th = _tray->child<engine::MovieClip>(MC_TH)) engine::Tween::killTweensOf(th.get());
+}
+
+}  // namespace zorvik::game_8
