@@ -98,6 +98,14 @@ double DisplayObject::getProperty(const std::string& p) const {
     return get<double>(p, 0.0);
 }
 
+bool DisplayObject::isTweenable(const std::string& p) const {
+    if (p == "x" || p == "y" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" ||
+        p == "width" || p == "height")
+        return true;
+    // A value the owner put in the open record first (a score counted up) is its to tween.
+    return record_.count(p) > 0;
+}
+
 void DisplayObject::setProperty(const std::string& p, double v) {
     if (p == "x") x_ = v;
     else if (p == "y") y_ = v;

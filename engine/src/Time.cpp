@@ -33,7 +33,9 @@ DelayedCall Scope::delayedCall(double ms, std::function<void()> fn) {
 }
 
 Connection Scope::onFrame(std::function<void()> fn) {
-    auto c = Runtime::current().onFrame(std::move(fn));
+    auto c = Runtime::current().onFrame([paused = paused_, fn = std::move(fn)] {
+        if (!*paused) fn();
+    });
     add(c);
     return c;
 }
@@ -48,6 +50,88 @@ TweenHandle Scope::tween(DisplayObjectPtr target, double seconds, PropertyList e
 
 TweenHandle Scope::tweenFrom(DisplayObjectPtr target, double seconds, PropertyList startValues, TweenOptions opts) {
     return track(Tween::from(std::move(target), seconds, std::move(startValues), std::move(opts)));
+}
+
+std::shared_ptr<Timer> Scope::every(double ms, std::function<void()> fn, int repeatCount) {
+    auto t = timer(ms, repeatCount);
+    add(t->addEventListener(TimerEvent::TIMER, [fn = std::move(fn)](Event&) { fn(); }));
+    t->start();
+    if (*paused_) {
+        t->stop();
+        pausedTimers_.push_back({t});
+    }
+    return t;
+}
+
+Connection Scope::whenAtEnd(MovieClipPtr clip, std::function<void()> then, bool remove) {
+    if (!clip) return {};
+    hold(clip);
+    if (!*paused_ && !clip->atLastFrame()) clip->play();
+    std::weak_ptr<MovieClip> weak = clip;
+    const bool hadParent = clip->parent() != nullptr;
+    auto watch = std::make_shared<Connection>();
+    // The watch holds only a weak reference: a clip dropped by its owner ends it quietly.
+    *watch = onFrame([weak, hadParent, remove, then = std::move(then), watch] {
+        auto c = weak.lock();
+        if (!c || (hadParent && !c->parent())) {
+            watch->disconnect();
+            return;
+        }
+        if (!c->atLastFrame()) return;
+        watch->disconnect();
+        c->stop();
+        if (remove) c->removeFromParent();
+        if (then) then();
+    });
+    return *watch;
+}
+
+void Scope::hold(MovieClipPtr clip) {
+    if (!clip) return;
+    std::erase_if(clips_, [](const HeldClip& h) { return h.clip.expired(); });
+    HeldClip h{clip, false};
+    if (*paused_ && clip->isPlaying()) {
+        clip->stop();
+        h.stoppedByPause = true;
+    }
+    clips_.push_back(std::move(h));
+}
+
+void Scope::pause() {
+    if (*paused_) return;
+    *paused_ = true;
+    for (auto& t : timers_)
+        if (t->running()) {
+            t->stop();
+            pausedTimers_.push_back({t});
+        }
+    for (auto& t : tweens_)
+        if (t.active() && !t.paused()) {
+            t.pause();
+            pausedTweens_.push_back(t);
+        }
+    for (auto& h : clips_)
+        if (auto c = h.clip.lock(); c && c->isPlaying()) {
+            c->stop();
+            h.stoppedByPause = true;
+        }
+}
+
+void Scope::resume() {
+    if (!*paused_) return;
+    *paused_ = false;
+    auto timers = std::move(pausedTimers_);
+    auto tweens = std::move(pausedTweens_);
+    pausedTimers_.clear();
+    pausedTweens_.clear();
+    for (auto& h : clips_)
+        if (auto c = h.clip.lock(); c && h.stoppedByPause) {
+            h.stoppedByPause = false;
+            c->play();
+        }
+    for (auto& t : tweens) t.resume();
+    for (auto& p : timers)
+        if (auto t = p.timer.lock()) t->start();
 }
 
 // Finished entries are dropped as new ones come, so a long-lived scope does not grow.
@@ -65,6 +149,10 @@ DelayedCall Scope::track(DelayedCall call) {
 TweenHandle Scope::track(TweenHandle tween) {
     std::erase_if(tweens_, [](const TweenHandle& x) { return !x.active(); });
     tweens_.push_back(tween);
+    if (*paused_ && tween.active() && !tween.paused()) {
+        tween.pause();
+        pausedTweens_.push_back(tween);
+    }
     return tween;
 }
 
@@ -86,6 +174,10 @@ void Scope::clear() {
     connections_.clear();
     timers_.clear();
     tweens_.clear();
+    clips_.clear();
+    pausedTimers_.clear();
+    pausedTweens_.clear();
+    *paused_ = false;
     for (auto& c : calls) c.cancel();
     for (auto& c : connections) c.disconnect();
     for (auto& t : timers) t->stop();

@@ -24,8 +24,25 @@ std::shared_ptr<TweenState> makeState(DisplayObjectPtr target, double seconds, c
     if (!target) throw std::invalid_argument("tween: no target object");
     auto st = std::make_shared<TweenState>();
     st->key = target.get();
+    const auto named = [&](const PropertyList& list) {
+        PropertyList out;
+        for (auto& [prop, value] : list) {
+            if (prop == "scale") {
+                out.push_back({"scaleX", value});
+                out.push_back({"scaleY", value});
+                continue;
+            }
+            if (!target->isTweenable(prop))
+                throw std::invalid_argument("tween: unknown property \"" + prop + "\"");
+            out.push_back({prop, value});
+        }
+        return out;
+    };
+    const PropertyList ends = named(values);
+    std::vector<PropertyList> path;
+    for (auto& point : opts.path) path.push_back(named(point));
     st->target = std::move(target);
-    for (auto& [prop, value] : values) {
+    for (auto& [prop, value] : ends) {
         auto it = std::find_if(st->tracks.begin(), st->tracks.end(), [&](auto& t) { return t.prop == prop; });
         if (it == st->tracks.end()) {
             detail::TweenTrack track;
@@ -34,8 +51,8 @@ std::shared_ptr<TweenState> makeState(DisplayObjectPtr target, double seconds, c
         }
         it->end = value;  // a property named twice takes its last value
     }
-    for (auto& point : opts.path) {
-        if (point.size() != opts.path.front().size())
+    for (auto& point : path) {
+        if (point.size() != path.front().size())
             throw std::invalid_argument("tween path: every point must name the same properties");
         for (auto& [prop, value] : point) {
             auto it = std::find_if(st->tracks.begin(), st->tracks.end(), [&](auto& t) { return t.prop == prop; });
@@ -45,7 +62,7 @@ std::shared_ptr<TweenState> makeState(DisplayObjectPtr target, double seconds, c
         }
     }
     for (auto& tr : st->tracks)
-        if (!tr.through.empty() && tr.through.size() != opts.path.size())
+        if (!tr.through.empty() && tr.through.size() != path.size())
             throw std::invalid_argument("tween path: every point must name the same properties");
     st->ease = opts.ease;
     st->durationMs = msOf(seconds);

@@ -111,6 +111,37 @@ TEST(Tween, ANumberInTheOpenRecordCanBeCountedUp) {
     EXPECT_EQ(s->get<int>("score"), 250);
 }
 
+TEST(Tween, ScaleMovesBothAxesAndIsTakenOverPerAxis) {
+    Runtime rt;
+    auto s = sprite();
+    Tween::to(s, 0.1, {{"scale", 2}}, linear());
+    rt.advance(50);
+    EXPECT_GT(s->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(s->scaleX(), s->scaleY());
+    Tween::to(s, 0.1, {{"scaleY", 0}}, linear());
+    rt.advance(200);
+    EXPECT_EQ(s->scaleX(), 2);
+    EXPECT_EQ(s->scaleY(), 0);
+}
+
+TEST(Tween, AMisspeltPropertyIsAnErrorThatNamesIt) {
+    Runtime rt;
+    auto s = sprite();
+    for (const char* name : {"scalex", "X", "alfa"}) {
+        try {
+            Tween::to(s, 0.1, {{"x", 5}, {name, 1}});
+            ADD_FAILURE() << name << " was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + name + "\""), std::string::npos) << e.what();
+        }
+    }
+    TweenOptions curved;
+    curved.path = {{{"x", 5}, {"wobble", 1}}};
+    EXPECT_THROW(Tween::to(s, 0.1, {{"x", 10}, {"y", 1}}, curved), std::invalid_argument);
+    EXPECT_EQ(rt.tweens().size(), 0u);
+    EXPECT_FALSE(s->getAny("scalex")) << "nothing was written into the record";
+}
+
 TEST(Tween, FromSetsTheStartAtOnceAndReturnsToWhereTheObjectStood) {
     Runtime rt;
     auto s = sprite(100, 40);

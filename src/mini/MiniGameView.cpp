@@ -181,20 +181,7 @@ void MiniGameView::stop(bool help, bool notify) {
         if (destroyed_) return;
     }
     if (!pauseNow) return;
-    for (auto& t : pausedTimers_) {
-        auto timer = t.timer.lock();
-        t.wasRunning = timer && timer->running();
-        if (t.wasRunning) timer->stop();
-    }
-    pausedTweens_.erase(std::remove_if(pausedTweens_.begin(), pausedTweens_.end(),
-                                       [](const engine::TweenHandle& h) { return !h.active(); }),
-                        pausedTweens_.end());
-    for (auto& tween : pausedTweens_) tween.pause();
-    for (auto& c : pausedClips_) {
-        auto clip = c.clip.lock();
-        c.wasPlaying = clip && clip->isPlaying();
-        if (c.wasPlaying) clip->stop();
-    }
+    pausable_.pause();
     onStop();
     if (destroyed_) return;
     if (_timeAdd) _timeAdd->stop();
@@ -207,37 +194,13 @@ void MiniGameView::resume() {
     pausedNow_ = false;
     if (_timeView) _timeView->resume();
     if (_isClicked && _timer) _timer->start();
-    for (auto& t : pausedTimers_) {
-        auto timer = t.timer.lock();
-        if (timer && t.wasRunning) timer->start();
-        t.wasRunning = false;
-    }
-    for (auto& tween : pausedTweens_) tween.resume();
-    for (auto& c : pausedClips_) {
-        auto clip = c.clip.lock();
-        if (clip && c.wasPlaying) clip->play();
-        c.wasPlaying = false;
-    }
+    pausable_.resume();
     onResume();
     if (destroyed_) return;
     if (timeAddIsPlay_ && _timeAdd) {
         _timeAdd->play();
         followTimeAdd();
     }
-}
-
-void MiniGameView::pauseWithView(std::shared_ptr<engine::Timer> timer) {
-    if (timer) pausedTimers_.push_back({timer, false});
-}
-
-void MiniGameView::pauseWithView(engine::TweenHandle tween) {
-    if (!tween.active()) return;
-    if (pausedNow_) tween.pause();
-    pausedTweens_.push_back(tween);
-}
-
-void MiniGameView::pauseWithView(engine::MovieClipPtr clip) {
-    if (clip) pausedClips_.push_back({clip, false});
 }
 
 // ---- time added ----
@@ -298,6 +261,17 @@ void MiniGameView::sendAchCount(int code, int count, bool save) {
     dispatchEvent(InfoEvent(ConstVar::SEND_NEW_COUNT, AchCount{code, count, save}));
 }
 
+bool MiniGameView::reportScore(std::initializer_list<AchCount> counts) {
+    if (destroyed_) return false;
+    auto self = shared_from_this();  // a send may end the round and release the view
+    sendScore();
+    for (const auto& c : counts) {
+        if (destroyed_) return false;
+        sendAchCount(c.code, c.count, c.save);
+    }
+    return !destroyed_;
+}
+
 void MiniGameView::playEffect(const std::string& sound) { SoundManager::playGameMusic("", sound); }
 
 engine::Connection MiniGameView::onPress(const engine::DisplayObjectPtr& thing,
@@ -331,9 +305,7 @@ void MiniGameView::destroy() {
     if (_timeView) _timeView->destroy();
     if (_timeAdd) _timeAdd->stop();
     engine::Tween::killTweensOf(this);
-    pausedTimers_.clear();
-    pausedTweens_.clear();
-    pausedClips_.clear();
+    pausable_.clear();
     removeChildren();
 }
 

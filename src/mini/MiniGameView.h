@@ -15,10 +15,12 @@
 #include <engine/Sprite.h>
 #include <engine/Time.h>
 
+#include "events/AchCount.h"
 #include "interfaces/IMiniGameView.h"
 #include "mini/MiniGameModel.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +126,10 @@ protected:
     // Score changes go out with this.
     void sendScore();
     void sendAchCount(int code, int count, bool save);
+    // A scored step: the score change, then the achievement counts in the order given. A round can
+    // end inside any of those sends; then nothing more is sent and it answers false, and the caller
+    // must not touch the view again.
+    bool reportScore(std::initializer_list<AchCount> counts = {});
     void playEffect(const std::string& sound);
 
     // Presses on a thing of the game: touch begin for touch points, else pointer down (one press
@@ -132,9 +138,12 @@ protected:
 
     // What the game pauses with the view: timers that were running are stopped and started again
     // (from a full delay), tweens paused and resumed, clips that were playing stopped and played on.
-    void pauseWithView(std::shared_ptr<engine::Timer> timer);
-    void pauseWithView(engine::TweenHandle tween);
-    void pauseWithView(engine::MovieClipPtr clip);
+    // Whatever is made through pausable() is paused with the view too; scope() runs on through a
+    // pause. Both end at destroy().
+    engine::Scope& pausable() { return pausable_; }
+    void pauseWithView(std::shared_ptr<engine::Timer> timer) { pausable_.track(std::move(timer)); }
+    void pauseWithView(engine::TweenHandle tween) { pausable_.track(tween); }
+    void pauseWithView(engine::MovieClipPtr clip) { pausable_.hold(std::move(clip)); }
     // Extra pausing of the game's own (runs after the registered things are paused / resumed).
     virtual void onStop() {}
     virtual void onResume() {}
@@ -180,19 +189,8 @@ private:
     engine::Connection timeAddFollow_;
     engine::Connection stageWait_;
 
-    struct PausedTimer {
-        std::weak_ptr<engine::Timer> timer;
-        bool wasRunning = false;
-    };
-    struct PausedClip {
-        std::weak_ptr<engine::MovieClip> clip;
-        bool wasPlaying = false;
-    };
-    std::vector<PausedTimer> pausedTimers_;
-    std::vector<engine::TweenHandle> pausedTweens_;
-    std::vector<PausedClip> pausedClips_;
-
     engine::Scope scope_;
+    engine::Scope pausable_;
 };
 
 }  // namespace zorvik

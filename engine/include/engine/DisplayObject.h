@@ -111,6 +111,10 @@ public:
     // Named numeric properties, as tweens address them: "x", "y", "scaleX", "scaleY", "rotation",
     // "alpha", "width", "height"; other names read and write numbers in the open record.
     virtual double getProperty(const std::string& prop) const;
+    // Whether tweens may address `prop`: the names above ("scale" is split into scaleX and scaleY
+    // before it gets here) and values already set in the open record. A tween of any other name is
+    // a mistake (a misspelt property), not a silent write into the record.
+    virtual bool isTweenable(const std::string& prop) const;
     virtual void setProperty(const std::string& prop, double value);
 
     // ---- for the runtime and subclasses ----

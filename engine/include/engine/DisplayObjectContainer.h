@@ -39,6 +39,11 @@ public:
     // When false, presses on descendants target this container instead.
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
+    // Both switches at once: whether the container and everything inside it take presses.
+    void setInputEnabled(bool v) {
+        setMouseEnabled(v);
+        setMouseChildren(v);
+    }
 
     Rectangle localBounds() const override { return boundsUnder(Matrix{}); }
     Rectangle boundsUnder(const Matrix& m) const override;

@@ -3,6 +3,7 @@
 // starts: delayed calls, per-frame callbacks, listener connections, timers and tweens. The clock
 // itself is getTimer() (Runtime.h).
 #include <engine/Connection.h>
+#include <engine/MovieClip.h>
 #include <engine/Runtime.h>
 #include <engine/Timer.h>
 #include <engine/Tween.h>
@@ -51,6 +52,24 @@ public:
     TweenHandle tweenFrom(DisplayObjectPtr target, double seconds, PropertyList startValues,
                           TweenOptions opts = {});
 
+    // A repeating timer (or one of `repeatCount` ticks) that calls `fn` on every tick, already
+    // started.
+    std::shared_ptr<Timer> every(double ms, std::function<void()> fn, int repeatCount = 0);
+    // Plays `clip` on from where it stands and, when it reaches its last frame, stops it there,
+    // takes it off its parent when `remove` is set, and calls `then`. A clip taken away before its
+    // end (removed, or its scope ended) ends the watch without calling `then`. In a paused scope the
+    // clip stands still with the rest.
+    Connection whenAtEnd(MovieClipPtr clip, std::function<void()> then = {}, bool remove = false);
+
+    // Pausing: running timers are stopped (and started again with a full delay on resume), tweens
+    // paused, per-frame callbacks skipped, and held clips that were playing stopped (and played on).
+    // Things added while the scope is paused start paused. Delayed calls are not paused: use a
+    // one-shot timer for a wait that a pause must hold.
+    void hold(MovieClipPtr clip);
+    void pause();
+    void resume();
+    bool paused() const { return *paused_; }
+
     // Takes over the ending of something started elsewhere.
     void add(Connection c);
     Scope& operator+=(Connection c) {
@@ -64,7 +83,18 @@ public:
     void clear();
 
 private:
+    struct HeldClip {
+        std::weak_ptr<MovieClip> clip;
+        bool stoppedByPause = false;
+    };
+    struct PausedTimer {
+        std::weak_ptr<Timer> timer;
+    };
     std::vector<DelayedCall> calls_;
+    std::vector<HeldClip> clips_;
+    std::vector<PausedTimer> pausedTimers_;
+    std::vector<TweenHandle> pausedTweens_;
+    std::shared_ptr<bool> paused_ = std::make_shared<bool>(false);
     std::vector<Connection> connections_;
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<TweenHandle> tweens_;
