@@ -20,6 +20,9 @@
 #include "game/miniGame/game_6/view/GameView.h"
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/view/GameView.h"
+#include "game/miniGame/game_8/GameEight.h"
+#include "game/miniGame/game_8/model/GameModel.h"
+#include "game/miniGame/game_8/view/GameView.h"
 
 #include <algorithm>
 #include <functional>
@@ -43,6 +46,17 @@ struct PatternRow {
 constexpr int ROW_GAME_6_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
+
+// game_8's balls and clocks come by themselves, and a standing tray catches some: the row holds both
+// back (the model's waits, read at every poll tick) so that only the ball scoreOnce lets go scores.
+// That ball scores when it reaches the pipe: a throw, two legs and the flight to the pipe.
+constexpr int ROW_GAME_8_HOLD = 1 << 30;
+constexpr int ROW_GAME_8_SCORE_MS = 3300;
+void holdGame8Back() {
+    auto& model = game_8::GameModel::getInstance();
+    model.thingDelay = ROW_GAME_8_HOLD;
+    model.clockBaseDelay = ROW_GAME_8_HOLD;
+}
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -107,6 +121,27 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    {"game_8",
+     [] {
+         holdGame8Back();
+         return std::make_shared<game_8::GameEight>();
+     },
+     {640, 300},
+     [](MiniGameFixture& f) {
+         // One ball, with the tray put where it lands.
+         auto v = f.viewAs<game_8::GameView>();
+         game_8::GameModel::getInstance().thingDelay = 0;
+         f.tap(640, 300);
+         for (int t = 0; t < 100 && v->thrown() == 0; t += 5) f.runtime->advance(5);
+         holdGame8Back();
+         auto ball = v->thingLayer()->getChildAt(v->thingLayer()->numChildren() - 1);
+         for (int t = 0; t < 500 && !ball->has("targetX"); t += 5) f.runtime->advance(5);
+         v->tray()->setX(std::clamp<double>(ball->get<int>("targetX"), game_8::GameView::TRAY_MIN_X,
+                                            game_8::GameView::TRAY_MAX_X));
+         for (int t = 0; t < ROW_GAME_8_SCORE_MS && v->currentScore() == 0 && !v->destroyed(); t += 10)
+             f.runtime->advance(10);
+     },
+     ROW_GAME_8_SCORE_MS},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };

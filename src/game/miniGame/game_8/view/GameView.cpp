@@ -47,8 +47,9 @@ PatternSettings GameView::patternSettings() {
     s.stageWait = true;
     s.touchPointMode = true;
     s.layout = PatternSettings::Template::First;
-    // Paused with the view (onStop): the flights of the balls, the falls of the clocks and the tray's
-    // move; the tray's move is not taken up again.
+    // Paused with the view (pausable()): the flights of the balls, the falls of the clocks and the
+    // tray's move, which onResume() ends. The tray's squash, a caught clock's shrink and the pending
+    // tray stop run on (scope()).
     return s;
 }
 
@@ -138,9 +139,7 @@ void GameView::record(const engine::DisplayObjectPtr& thing, engine::DisplayObje
         if (it != _tweens.end() && it->second.id == id) _tweens.erase(it);
         if (done) done();
     };
-    auto tween = scope().tween(std::move(target), seconds, std::move(to), std::move(opts));
-    if (paused()) tween.pause();
-    _tweens[key] = Running{tween, id};
+    _tweens[key] = Running{pausable().tween(std::move(target), seconds, std::move(to), std::move(opts)), id};
 }
 
 void GameView::dropTween(const engine::DisplayObjectPtr& thing, bool kill) {
@@ -305,7 +304,7 @@ void GameView::watchClock(const engine::MovieClipPtr& clock) {
     shrink.onComplete = [weak] {
         if (auto c = weak.lock()) c->removeFromParent();
     };
-    scope().tween(clock, CLOCK_SHRINK, {{"scaleX", 0}, {"scaleY", 0}}, shrink);
+    scope().tween(clock, CLOCK_SHRINK, {{"scale", 0}}, shrink);
 }
 
 // ---- the tray ----
@@ -385,7 +384,6 @@ void GameView::stopTray() { dropTween(_tray, true); }
 // ---- pause ----
 
 void GameView::onStop() {
-    for (auto& [key, running] : _tweens) running.tween.pause();
     // Both buttons show released, and are: the finger that held one lifts on the pause menu.
     for (auto* b : {&_left, &_right})
         if (b->clip) showReleased(*b);
@@ -394,7 +392,6 @@ void GameView::onStop() {
 void GameView::onResume() {
     // The tray stands until a button is pressed again.
     stopTray();
-    for (auto& [key, running] : _tweens) running.tween.resume();
 }
 
 void GameView::onDestroy() {

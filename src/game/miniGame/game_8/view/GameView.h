@@ -135,7 +135,7 @@ private:
     };
     using TweenTable = std::map<std::weak_ptr<engine::DisplayObject>, Running, std::owner_less<>>;
 
-    // The round's tweens, kept under what they move until they end.
+    // The round's tweens (paused with the view), kept under what they move until they end.
     void record(const engine::DisplayObjectPtr& thing, engine::DisplayObjectPtr target, double seconds,
                 engine::PropertyList to, engine::TweenOptions opts, std::function<void()> done);
     void dropTween(const engine::DisplayObjectPtr& thing, bool kill);
