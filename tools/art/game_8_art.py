@@ -30,10 +30,10 @@ def box(name, x, y, wd, ht):
 box('tray_gy', -95, -22, 190, 30)
 j(G+'trayGy.json', {'art': 'tray_gy.svg'}, note='the tray\'s catching surface: an invisible 190 x 30 box whose bounding box decides catches')
 # The cushion on the tray (mc_th): registration at its bottom, so a squash presses it down onto the tray.
-w(G+'cushion.svg', svg('-98 -26 196 30', f'''
-  <rect x="-94" y="-22" width="188" height="24" rx="12" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4"/>
-  <rect x="-80" y="-17" width="120" height="6" rx="3" fill="#FFB199"/>
-  <path d="M-50 -20 l0 20 M0 -20 l0 20 M50 -20 l0 20" stroke="#E0573A" stroke-width="3"/>'''))
+w(G+'cushion.svg', svg('-98 -28 196 28', f'''
+  <rect x="-94" y="-24" width="188" height="22" rx="11" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4"/>
+  <rect x="-80" y="-19" width="120" height="6" rx="3" fill="#FFB199"/>
+  <path d="M-50 -22 l0 18 M0 -22 l0 18 M50 -22 l0 18" stroke="#E0573A" stroke-width="3"/>'''))
 j(G+'cushion.json', {'art': 'cushion.svg'}, note='the tray\'s springy cushion (mc_th); registration at its bottom edge')
 w(G+'cart.svg', svg('-116 -6 232 118', f'''
   <ellipse cx="0" cy="104" rx="104" ry="8" fill="#3B2314" opacity="0.18"/>
@@ -48,7 +48,7 @@ w(G+'cart.svg', svg('-116 -6 232 118', f'''
   <circle cx="46" cy="84" r="17" fill="#5A5A6E" stroke="{COCOA}" stroke-width="4"/><circle cx="46" cy="84" r="6" fill="#C9D3DE"/>'''))
 j(G+'trayMc.json', {
   'layers': [{'name': 'cart', 'keys': [{'frame': 1, 'art': 'cart.svg'}]},
-             {'name': 'cushion', 'keys': [{'frame': 1, 'symbol': 'cushion', 'name': 'mc_th', 'y': 2}]},
+             {'name': 'cushion', 'keys': [{'frame': 1, 'symbol': 'cushion', 'name': 'mc_th', 'y': 4}]},
              {'name': 'surface', 'keys': [{'frame': 1, 'symbol': 'trayGy', 'name': 'gy'}]}]},
   note='the tray: a smiling cart with a springy cushion (mc_th, squashed at each catch) and the invisible catching box gy; registration at the cushion top, on the floor line')
 
@@ -135,7 +135,7 @@ cloud = lambda x, y, s: (f'<g transform="translate({x} {y}) scale({s})"><ellipse
                          f'<ellipse cx="44" cy="8" rx="46" ry="20" fill="#fff"/><ellipse cx="4" cy="-18" rx="40" ry="24" fill="#fff"/></g>')
 clouds = ''.join(cloud(x, y, s) for x, y, s in [(420, 90, 0.8), (800, 60, 0.6), (960, 200, 0.5)])
 bunting = ''.join(f'<path d="M{x} 118 l26 0 l-13 26 z" fill="{c}" stroke="{COCOA}" stroke-width="2.5" stroke-linejoin="round"/>'
-                  for x, c in zip(range(250, 1000, 46), ['#FF5A5F', '#FFD23F', '#4FB3FF', '#5BC85B', '#B58BFF'] * 4))
+                  for x, c in zip(range(296, 1000, 46), ['#FF5A5F', '#FFD23F', '#4FB3FF', '#5BC85B', '#B58BFF'] * 4))
 fence = ''.join(f'<rect x="{x}" y="520" width="22" height="100" rx="8" fill="#FFF6E0" stroke="{COCOA}" stroke-width="3"/>' for x in range(0, 1280, 56))
 tufts = ''.join(f'<path d="M{x} {y} q4 -14 8 0 q4 -10 8 0" fill="none" stroke="#3E9A3E" stroke-width="4" stroke-linecap="round"/>'
                 for x, y in [(60, 760), (330, 740), (540, 770), (760, 750), (930, 775), (1240, 760), (420, 700), (860, 710)])
@@ -145,7 +145,7 @@ back = svg('0 0 1280 800', f'''
   <rect width="1280" height="800" fill="url(#sky)"/>
   <circle cx="660" cy="70" r="40" fill="#FFD23F" opacity="0.9"/>
   {clouds}
-  <path d="M240 118 Q620 150 1000 118" fill="none" stroke="{COCOA}" stroke-width="3"/>{bunting}
+  <path d="M286 118 Q640 150 1000 118" fill="none" stroke="{COCOA}" stroke-width="3"/>{bunting}
   <path d="M0 470 C220 430 460 460 700 440 C920 424 1100 452 1280 436 L1280 800 L0 800 Z" fill="#A6E38A"/>
   <rect x="0" y="556" width="1280" height="14" fill="#FFF6E0" stroke="{COCOA}" stroke-width="3"/>
   {fence}
@@ -153,15 +153,15 @@ back = svg('0 0 1280 800', f'''
   <path d="M0 640 L1280 640" stroke="#3E9A3E" stroke-width="5"/>
   <rect x="290" y="672" width="680" height="22" rx="11" fill="#7DD068" opacity="0.7"/>
   {tufts}
-  <g transform="translate(0 150)">
-    <path d="M-10 0 L70 0 Q96 0 96 26 L96 64 Q96 90 70 90 L-10 90 Z" fill="#FF7A5A" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>
-    <ellipse cx="92" cy="45" rx="14" ry="38" fill="#3B2314" stroke="{COCOA}" stroke-width="5"/>
-    <path d="M10 14 L60 14" stroke="#FFB199" stroke-width="8" stroke-linecap="round"/>
-    <path d="M20 90 L10 150 M50 90 L60 150" stroke="{COCOA}" stroke-width="8" stroke-linecap="round"/>
+  <g transform="rotate(48 -10 180)">
+    <path d="M-60 140 L50 140 Q76 140 76 166 L76 194 Q76 220 50 220 L-60 220 Z" fill="#FF7A5A" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>
+    <ellipse cx="74" cy="180" rx="12" ry="34" fill="#3B2314" stroke="{COCOA}" stroke-width="5"/>
+    <path d="M-40 154 L40 154" stroke="#FFB199" stroke-width="8" stroke-linecap="round"/>
+    <path d="M0 140 L0 220" stroke="#E0573A" stroke-width="6"/>
   </g>''')
 w(G+'back.svg', back)
 j(G+'backMc.json', {'art': 'back.svg'},
-  note='game_8\'s playground: a ball launcher at the upper left (balls come out at (-10, 180)), the fence, the lawn; 1280 x 800, registration top-left')
+  note='game_8\'s playground: a ball launcher at the upper left aimed down the balls\' first stretch from (-10, 180), the fence, the lawn; 1280 x 800, registration top-left')
 
 # ---------------- the catch sound ----------------
 # game_8's only sound of its own is kept in game_6's family (com.g6), under its given name.
