@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonText.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,12 +37,22 @@ Settings::Settings(std::string filePath) : filePath_(std::move(filePath)) {
     const std::string text = ss.str();
     // The parser's own message quotes the text it stopped at, which may be a secret: only the
     // position is reported.
+    if (detail::jsonDepth(text) > detail::MAX_JSON_DEPTH) {
+        std::fprintf(stderr, "zorvik: settings file %s is nested deeper than %d levels; it is ignored\n",
+                     filePath_.c_str(), detail::MAX_JSON_DEPTH);
+        return;
+    }
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         std::fprintf(stderr, "zorvik: settings file %s is not valid JSON (at byte %zu); it is ignored\n",
                      filePath_.c_str(), static_cast<size_t>(e.byte));
+        return;
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond a double's range and the like: the same as a parse error.
+        std::fprintf(stderr, "zorvik: settings file %s cannot be read (error %d); it is ignored\n",
+                     filePath_.c_str(), e.id);
         return;
     }
     if (!doc.is_object()) {

@@ -1,5 +1,7 @@
 #include <engine/Store.h>
 
+#include "JsonText.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,16 +131,32 @@ struct LocalStore::Impl {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(file, ec))) return;
         std::string text, why;
-        if (readWholeFile(file, text, why)) {
-            // Parse errors are summed up by position only: the text may hold the player's data.
-            auto doc = nlohmann::json::parse(text, nullptr, false);
-            if (doc.is_discarded()) {
-                why = "not valid JSON";
-            } else if (!doc.is_object()) {
-                why = "not a JSON object";
+        if (fs::is_directory(file, ec)) {
+            why = "it is a folder, not a file";
+        } else if (readWholeFile(file, text, why)) {
+            if (detail::jsonDepth(text) > detail::MAX_JSON_DEPTH) {
+                why = "nested deeper than " + std::to_string(detail::MAX_JSON_DEPTH) + " levels";
             } else {
-                for (auto& [k, v] : doc.items()) entries[k] = v;
-                return;
+                // One bad byte in a name must not cost the rest of the file: the bytes are repaired
+                // and the file as it was is kept beside it.
+                std::string original = text;
+                const std::size_t repaired = detail::repairUtf8(text);
+                // Parse errors are summed up by position only: the text may hold the player's data.
+                nlohmann::json doc;
+                try {
+                    doc = nlohmann::json::parse(text, nullptr, false);
+                } catch (const nlohmann::json::exception&) {
+                    doc = nlohmann::json(nlohmann::json::value_t::discarded);
+                }
+                if (doc.is_discarded()) {
+                    why = "not valid JSON";
+                } else if (!doc.is_object()) {
+                    why = "not a JSON object";
+                } else {
+                    if (repaired > 0) keepCopyAside(original, repaired);
+                    for (auto& [k, v] : doc.items()) entries[k] = v;
+                    return;
+                }
             }
         }
         const std::string aside = asideName(file);
@@ -152,6 +170,21 @@ struct LocalStore::Impl {
                          "leaving the file untouched\n",
                          file.c_str(), why.c_str(), std::strerror(errno));
         }
+    }
+
+    void keepCopyAside(const std::string& original, std::size_t badBytes) {
+        const std::string aside = asideName(file);
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        out << original;
+        out.close();
+        if (out)
+            std::fprintf(stderr,
+                         "zorvik: store file %s held %zu bytes that are not valid UTF-8; they read as U+FFFD and "
+                         "the file as it was is kept as %s\n",
+                         file.c_str(), badBytes, aside.c_str());
+        else
+            std::fprintf(stderr, "zorvik: store file %s held %zu bytes that are not valid UTF-8; they read as U+FFFD\n",
+                         file.c_str(), badBytes);
     }
 
     bool fail(const std::string& what) {

@@ -65,6 +65,9 @@ TEST(Settings, BrokenFileIsIgnoredAndReportedWithoutItsContent) {
     const std::string files[] = {
         R"({"qq": {"appKey": ")" + secret + R"(" )",  // cut short
         R"([")" + secret + R"("])",                   // not an object
+        R"({"qq": {"appKey": ")" + secret + R"(", "n": 1e400}})",  // a number beyond a double
+        R"({"qq": {"appKey": ")" + secret + R"(", "deep": )" + std::string(30000, '[') +
+            std::string(30000, ']') + "}}",
     };
     for (const auto& text : files) {
         engine::testing::TempDir dir;

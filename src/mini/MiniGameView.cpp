@@ -79,8 +79,7 @@ void MiniGameView::addHud() {
     const bool second = settings_.layout == PatternSettings::Template::Second && _mainLayer;
     auto back = engine::library().make(TIME_BACK_MC);
     back->setPosition(TIME_BACK_X, TIME_BACK_Y);
-    back->setMouseEnabled(false);
-    back->setMouseChildren(false);
+    back->setInputEnabled(false);
     (second ? static_cast<engine::DisplayObjectContainer&>(*_mainLayer) : *this).addChild(back);
 
     _stopBtn = engine::library().make(STOP_MC);
@@ -106,8 +105,7 @@ void MiniGameView::addTimeAddLayer() {
     if (_timeAddLayer) return;
     _timeAddLayer = std::make_shared<engine::Sprite>();
     _timeAddLayer->setPosition(settings_.timeAddPosition.x, settings_.timeAddPosition.y);
-    _timeAddLayer->setMouseEnabled(false);
-    _timeAddLayer->setMouseChildren(false);
+    _timeAddLayer->setInputEnabled(false);
     addChild(_timeAddLayer);
 }
 
@@ -116,8 +114,7 @@ void MiniGameView::addClock() {
                                            std::vector<std::string>{NumUtils::FONT_4, NumUtils::FONT_5},
                                            TimeView::SOUND_COUNT_DOWN);
     _timeView->setPosition(CLOCK_X, CLOCK_Y);
-    _timeView->setMouseEnabled(false);
-    _timeView->setMouseChildren(false);
+    _timeView->setInputEnabled(false);
     if (settings_.layout == PatternSettings::Template::Second && _mainLayer)
         _mainLayer->addChild(_timeView);
     else

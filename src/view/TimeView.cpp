@@ -25,8 +25,7 @@ TimeView::TimeView(int startMs, std::string digitClass, const std::string& separ
     separator_->gotoAndStop(SEPARATOR_NORMAL);
     separator_->setPosition(SEPARATOR_X, SEPARATOR_Y);
     addChild(separator_);
-    digits_->setMouseEnabled(false);
-    digits_->setMouseChildren(false);
+    digits_->setInputEnabled(false);
     addChild(digits_);
     showTime(_allTime, digitClass_);
 }

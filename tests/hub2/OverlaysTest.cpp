@@ -152,6 +152,70 @@ TEST_F(Overlays, TheWaysOutRecordNoScore) {
     }
 }
 
+// Every way out of a round closes all of its overlays: the first play's help page, with the pause
+// menu opened over it by the back key, must not stay over the next screen or the next round.
+struct WayOut {
+    const char* name;
+    int hearts;
+    std::vector<const char*> presses;  // in the pause menu, then in its pop-up
+    const char* to;
+};
+
+std::ostream& operator<<(std::ostream& os, const WayOut& w) { return os << w.name; }
+
+class OverlaysWayOut : public Overlays, public ::testing::WithParamInterface<WayOut> {
+protected:
+    // The in-round overlays still standing on the screens' layer.
+    int roundOverlays() {
+        int n = 0;
+        for (auto& c : uiLayer().children())
+            if (std::dynamic_pointer_cast<HelpUI>(c) || std::dynamic_pointer_cast<StopMenuUI>(c) ||
+                std::dynamic_pointer_cast<TimeUpUI>(c))
+                ++n;
+        return n;
+    }
+};
+
+TEST_P(OverlaysWayOut, ClosesTheHelpAndThePauseMenuAndTheNextRoundShowsItsOwnHelp) {
+    setHearts(GetParam().hearts);
+    enterRound(GAME_1, false);
+    auto help = std::dynamic_pointer_cast<HelpUI>(ui().screen(UIManager::Kind::Help));
+    ASSERT_TRUE(help) << "the first play opens the help page";
+    // The pause menu above the help page, as the back key opens it over a game that builds only on
+    // the stage (and so stands unpaused beneath its help page).
+    ui().addStopMenuUI();
+    advance(300);
+    auto menu = std::dynamic_pointer_cast<StopMenuUI>(ui().screen(UIManager::Kind::StopMenu));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapIn(*menu->menu(), GetParam().presses[0]));
+    if (GetParam().presses.size() > 1) {
+        advance(300);
+        ASSERT_TRUE(menu->notEnoughPopUp());
+        ASSERT_TRUE(tapIn(*menu->notEnoughPopUp().clip, GetParam().presses[1]));
+    }
+    EXPECT_EQ(runner().module, nullptr);
+    EXPECT_EQ(gameLayer().numChildren(), 0);
+    EXPECT_TRUE(help->destroyed());
+    EXPECT_EQ(help->parent(), nullptr);
+    EXPECT_EQ(roundOverlays(), 0);
+    settle();
+    EXPECT_EQ(step(), GetParam().to);
+    EXPECT_EQ(roundOverlays(), 0);
+
+    // Another game's first round: its own page, alone.
+    enterRound(10007, false);
+    auto next = std::dynamic_pointer_cast<HelpUI>(ui().screen(UIManager::Kind::Help));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page()->currentFrame(), 7);
+    EXPECT_EQ(roundOverlays(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, OverlaysWayOut,
+                         ::testing::Values(WayOut{"toSelection", 4, {"btn_3"}, "choseGameView"},
+                                           WayOut{"toStart", 4, {"btn_4"}, "startView"},
+                                           WayOut{"toShopForHearts", 0, {"btn_2", "btn_yes"}, "shopView"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Overlays, TheSwitchesShowTheSoundStatesAndSaveBothOnEveryFlip) {
     enterRound();
     auto menu = pause();

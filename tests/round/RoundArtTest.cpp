@@ -127,21 +127,48 @@ double contrast(const std::string& a, const std::string& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+std::string readAsset(const std::filesystem::path& rel) {
+    const auto path = std::filesystem::path(ZORVIK_ASSETS_DIR) / rel;
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first colour that `pattern` (one group: the "#RRGGBB") finds in an asset.
+std::string colourIn(const std::filesystem::path& rel, const std::regex& pattern) {
+    const std::string svg = readAsset(rel);
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(svg, m, pattern)) << rel;
+    return m.size() > 1 ? m[1].str() : "#000000";
+}
+
+const std::regex FIRST_FILL("fill=\"(#[0-9A-Fa-f]{6})\"");
+
+// The fill of each font_2 digit: the digits of the hub's counts and of game_5's circles.
+std::vector<std::string> font2Fills() {
+    std::vector<std::string> out;
+    for (int d = 0; d < 10; ++d)
+        out.push_back(colourIn(std::filesystem::path("com.mc") / ("font_2_" + std::to_string(d) + ".svg"), FIRST_FILL));
+    return out;
+}
+
 // The hub's counts (hearts beyond five, clocks, stars, best scores, thresholds) are font_2 on the
 // cream panels: each digit's fill must stand out from the cream as body text would.
 TEST_F(RoundArtTest, TheCountDigitsStandOutOnTheHubsCreamPanels) {
     const std::string cream = "#FFF6E0";
-    const std::regex fill("fill=\"(#[0-9A-Fa-f]{6})\"");
-    for (int d = 0; d < 10; ++d) {
-        const auto path = std::filesystem::path(ZORVIK_ASSETS_DIR) / "com.mc" / ("font_2_" + std::to_string(d) + ".svg");
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string svg = text.str();
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(svg, m, fill)) << path;
-        EXPECT_GE(contrast(m[1].str(), cream), 4.5) << path << ": fill " << m[1].str() << " on " << cream;
+    for (const auto& fill : font2Fills()) EXPECT_GE(contrast(fill, cream), 4.5) << "fill " << fill << " on " << cream;
+}
+
+// game_5 is about reading numbers quickly: its font_2 numbers stand on the centre plate of each of
+// the circle's five looks (the plate is the circle of radius 37).
+TEST_F(RoundArtTest, Game5NumbersStandOutOnEveryCirclesCentre) {
+    const std::regex plate("<circle cx=\"0\" cy=\"0\" r=\"37\" fill=\"(#[0-9A-Fa-f]{6})\"");
+    for (int look = 1; look <= 5; ++look) {
+        const std::string centre = colourIn(std::filesystem::path("com.game_5") / ("circle_" + std::to_string(look) + ".svg"), plate);
+        for (const auto& fill : font2Fills())
+            EXPECT_GE(contrast(fill, centre), 4.5) << "look " << look << ": digit " << fill << " on " << centre;
     }
 }
 

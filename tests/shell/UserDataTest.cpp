@@ -285,7 +285,7 @@ TEST_F(UserDataTest, AGroupOfWritesFlushesOnceAtItsEnd) {
     EXPECT_EQ(onDisk().at("day"), 5);
 }
 
-TEST_F(UserDataTest, ARecordThatCannotBeReadCountsAsMissingAndIsKeptAside) {
+TEST_F(UserDataTest, AFieldThatCannotBeReadStartsAfreshTheRestIsKeptAndTheRecordKeptAside) {
     const std::string file = data().store()->filePath();
     runtime.reset();
     {
@@ -293,7 +293,7 @@ TEST_F(UserDataTest, ARecordThatCannotBeReadCountsAsMissingAndIsKeptAside) {
         out << R"({"userVo": {"clockNum": "lots", "isOnce": false}})";
     }
     start();
-    EXPECT_TRUE(mem().isOnce);
+    EXPECT_FALSE(mem().isOnce) << "the readable field survives";
     EXPECT_EQ(mem().clockNum, 3);
     data().flush();
     std::ifstream in(file);

@@ -126,9 +126,10 @@ def chick_mc():
 # ---------------------------------------------------------------- circles
 
 # (fill, lip, inner plate, rim decoration); the lip colour draws the plate's ring
-# The plates are deep, so the sun-yellow digits read well on them.
-LOOKS = [(SKY, SKY_LIP, "#1F5F99", "dots"), (LEAF, LEAF_LIP, "#2A6B2A", "petals"), (BERRY, BERRY_LIP, "#8E2328", "stars"),
-         ("#B57BE8", "#8A55C2", "#5E3590", "stripes"), ("#2EC4B6", "#1E968B", "#136B63", "waves")]
+# The plates are pale tints of each look, so the cocoa digits (font_2) read at a glance on every one
+# of them, in a game that is about reading numbers quickly.
+LOOKS = [(SKY, SKY_LIP, "#E6F4FF", "dots"), (LEAF, LEAF_LIP, "#EAF8E4", "petals"), (BERRY, BERRY_LIP, "#FFEAEA", "stars"),
+         ("#B57BE8", "#8A55C2", "#F3EAFC", "stripes"), ("#2EC4B6", "#1E968B", "#E2F8F5", "waves")]
 R = 58  # the circle's radius: 116 px across, so neighbours 130 px apart never touch
 
 

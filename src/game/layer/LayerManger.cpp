@@ -9,8 +9,7 @@ void LayerManger::initLayer(engine::DisplayObjectContainer& root) {
     popLayer_->setName("popLayer");
     topLayer_->setName("topLayer");
     // Presses go through the achievement pop-ups to whatever lies beneath.
-    topLayer_->setMouseEnabled(false);
-    topLayer_->setMouseChildren(false);
+    topLayer_->setInputEnabled(false);
     for (auto& layer : {backLayer_, gameLayer_, uiLayer_, popLayer_, topLayer_}) root.addChild(layer);
 }
 

@@ -5,6 +5,7 @@
 #include "main/GlobalVars.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zorvik {
 
@@ -80,10 +81,11 @@ int GameModel::getUnlockAchNum() const {
 }
 
 int GameModel::aggregateScore() const {
-    int sum = 0;
+    // Summed wide and held at the largest int: fifteen large best scores must not wrap negative.
+    int64_t sum = 0;
     for (auto& s : *userVo.missionScore)
         if (s) sum += *s;
-    return sum;
+    return static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
 }
 
 }  // namespace zorvik

@@ -96,6 +96,11 @@ void GameModule::moduleStart() {
 }
 
 void GameModule::disposModule(int type) {
+    closeRound();
+    UIManager::getInstance().addEndUI(model().gameScore, type);
+}
+
+void GameModule::closeRound() {
     // Nothing of the round may stay behind to act on a round that no longer exists: the in-round
     // overlays and whatever the extra-time flow still shows go with it.
     closeOverlay(UIManager::Kind::StopMenu);
@@ -110,7 +115,6 @@ void GameModule::disposModule(int type) {
         module.reset();
         game->dispose();
     }
-    UIManager::getInstance().addEndUI(model().gameScore, type);
 }
 
 void GameModule::onGameOver(engine::Event& event) {
@@ -296,8 +300,7 @@ void GameModule::openUseClock() {
         auto clocks = NumUtils::showNum(model().userVo.clockNum, 30, NumUtils::FONT_2, "center", 0.8);
         clocks->setName("clockCount");
         clocks->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
-        clocks->setMouseEnabled(false);
-        clocks->setMouseChildren(false);
+        clocks->setInputEnabled(false);
         pop->clip()->addChild(clocks);
     }
 }

@@ -66,6 +66,9 @@ public:
     // Ends the round and opens the end screen with the recorded score: `type` 0 the result page,
     // 1 the duel's page.
     void disposModule(int type = 0);
+    // Ends the round without a score, whichever way it is left: every in-round overlay (help, pause
+    // menu, time-up, extra-time offers, countdown) closes and nothing of the round stays on a layer.
+    void closeRound();
     // Opens the extra-time offer for the current time-up (the time-up overlay's "item").
     void addUseItemUI();
     // The continue countdown stops while the application is away and goes on after it returns.

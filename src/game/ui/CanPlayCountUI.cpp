@@ -84,8 +84,7 @@ void CanPlayCountUI::checkTime() {
     auto secRow = NumUtils::showNum(seconds, DIGIT_SPACING, FONT, "left", DIGIT_SCALE);
     secRow->setPosition(minRow->x() + minRow->width() + 13, 53);
     for (auto& row : {minRow, secRow}) {
-        row->setMouseEnabled(false);
-        row->setMouseChildren(false);
+        row->setInputEnabled(false);
         timeLayer_->addChild(row);
     }
     timeLayer_->addChild(placed("com.mc.font_mao", 337, 57));

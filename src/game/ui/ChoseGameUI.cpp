@@ -36,10 +36,6 @@ int savedState(int code) { return model().userVo.missionState(code - GlobalVars:
 
 void buttonSound() { SoundManager::playGameMusic("", SoundManager::SOUND_BTN_1); }
 
-void noInput(engine::DisplayObjectContainer& c) {
-    c.setMouseEnabled(false);
-    c.setMouseChildren(false);
-}
 
 }  // namespace
 
@@ -107,7 +103,7 @@ ChoseGameUI::ChoseGameUI()
         auto dot = engine::library().make("com.mc.pageCircleMc");
         dot->setPosition(350 + 45 * i, 738);
         dot->gotoAndStop(i == page ? 2 : 1);
-        noInput(*dot);
+        dot->setInputEnabled(false);
         addChild(dot);
         dots_.push_back(dot);
     }
@@ -136,10 +132,10 @@ ChoseGameUI::ChoseGameUI()
     auto clocks = NumUtils::showNum(m.userVo.clockNum, 28, FONT, "left", 0.9);
     clocks->setPosition(763, 68);
     for (auto& row : {total, max}) {
-        noInput(*row);
+        row->setInputEnabled(false);
         back_->addChild(row);
     }
-    noInput(*clocks);
+    clocks->setInputEnabled(false);
     addChild(clocks);
 
     // 6. Hearts.
@@ -163,7 +159,7 @@ ChoseGameUI::ChoseGameUI()
         hint_ = engine::library().make("com.mc.layerPlayer");
         hint_->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
         hint_->setName(HINT_NAME);
-        noInput(*hint_);
+        hint_->setInputEnabled(false);
         addChild(hint_);
     }
 }

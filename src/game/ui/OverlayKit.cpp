@@ -1,6 +1,5 @@
 #include "game/ui/OverlayKit.h"
 
-#include "game/layer/LayerManger.h"
 #include "game/module/GameModule.h"
 
 namespace zorvik {
@@ -9,12 +8,6 @@ void OverlayKit::resumeRound() {
     if (auto& m = GameModule::getInstance().module) m->resume();
 }
 
-void OverlayKit::leaveRound() {
-    auto& runner = GameModule::getInstance();
-    auto game = runner.module;
-    if (game) game->dispose();
-    LayerManger::getInstance().gameLayer()->removeChildren();
-    runner.module.reset();
-}
+void OverlayKit::leaveRound() { GameModule::getInstance().closeRound(); }
 
 }  // namespace zorvik

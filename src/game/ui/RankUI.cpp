@@ -202,8 +202,7 @@ RankUI::RankUI() {
     const std::string stored = model.userVo.playerName;
     if (!stored.empty()) {
         placeAt(*player_, "mc_name", nameText(stored), "name");
-        player_->setMouseEnabled(false);
-        player_->setMouseChildren(false);
+        player_->setInputEnabled(false);
         if (mark_ > model.userVo.markOnHTTP) {
             fields_.nickName = stored;
             fields_.lev = std::to_string(level_);
@@ -387,8 +386,7 @@ void RankUI::drawOwnRow(int level, int score, const std::string& name) {
     placeAt(*player_, "mc_fenshu", NumUtils::showNum(score, SCORE_SPACING, NumUtils::FONT_2, "center", SCORE_SCALE),
             "myMark");
     placeAt(*player_, "mc_name", nameText(name), "name");
-    player_->setMouseEnabled(false);
-    player_->setMouseChildren(false);
+    player_->setInputEnabled(false);
 }
 
 void RankUI::showOwnPlace(int place) {
@@ -429,8 +427,7 @@ std::shared_ptr<engine::Sprite> RankUI::makeRow(int r, const std::optional<Recor
     } else if (chick) {
         chick->setVisible(false);
     }
-    row->setMouseEnabled(false);
-    row->setMouseChildren(false);
+    row->setInputEnabled(false);
     return row;
 }
 

@@ -57,8 +57,7 @@ ShopUI::ShopUI() {
     hearts_ = std::make_shared<CanPlayCountUI>();
     hearts_->setName("hearts");
     hearts_->setPosition(HEARTS_X, HEARTS_Y);
-    hearts_->setMouseEnabled(false);
-    hearts_->setMouseChildren(false);
+    hearts_->setInputEnabled(false);
     addChild(hearts_);
     if (model.userVo.canPlayCount < GlobalVars::FULL_COUNT) hearts_->startTime();
 

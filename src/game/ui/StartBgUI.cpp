@@ -26,8 +26,7 @@ constexpr double REWARD_MASK_ALPHA = 0.6;
 GameModel& model() { return GameModel::getInstance(); }
 
 void noInput(engine::DisplayObjectContainer& c) {
-    c.setMouseEnabled(false);
-    c.setMouseChildren(false);
+    c.setInputEnabled(false);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
@@ -13,6 +15,12 @@ namespace zorvik {
 namespace {
 constexpr int ACH_PER_GAME = 4;
 constexpr int FIRST_START_CLOCKS = 3;
+
+// Counts in the record stop at the largest int instead of wrapping round to a negative number.
+int saturatingAdd(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 }  // namespace
 
 UserVo& UserData::memory() { return GameModel::getInstance().userVo; }
@@ -51,15 +59,30 @@ bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
     stored_.reset();
     if (store_) {
         if (auto json = store_->read(RECORD_KEY)) {
-            try {
-                stored_ = std::make_shared<UserVo>(UserVo::fromJson(*json));
-            } catch (const std::exception& e) {
-                // A record we cannot read counts as missing, but the player's data is kept in the
-                // store under a key of its own rather than overwritten by the first-start record.
+            // The player's data as read is kept in the store under a key of its own whenever any of
+            // it had to be given up, rather than overwritten by what is written back.
+            const auto keepAside = [&] {
                 std::string aside = std::string(RECORD_KEY) + ".unreadable";
                 for (int n = 2; store_->contains(aside); ++n)
                     aside = std::string(RECORD_KEY) + ".unreadable." + std::to_string(n);
                 store_->writeJson(aside, *json);
+                return aside;
+            };
+            try {
+                std::vector<std::string> replaced;
+                stored_ = std::make_shared<UserVo>(UserVo::fromJson(*json, firstStartRecord(), replaced));
+                if (!replaced.empty()) {
+                    std::string names;
+                    for (auto& f : replaced) names += (names.empty() ? "" : ", ") + f;
+                    const std::string aside = keepAside();
+                    std::fprintf(stderr,
+                                 "zorvik: save record fields %s could not be read and start afresh; the rest is "
+                                 "kept; the record as read is kept aside as \"%s\"\n",
+                                 names.c_str(), aside.c_str());
+                }
+            } catch (const std::exception& e) {
+                // Not a record at all: it counts as missing.
+                const std::string aside = keepAside();
                 std::fprintf(stderr, "zorvik: %s; kept aside as \"%s\", starting afresh\n", e.what(), aside.c_str());
             }
         }
@@ -145,14 +168,14 @@ void UserData::setSoundLuck() {
 
 void UserData::addExp(int n) {
     UserVo& m = memory();
-    m.exp += n;
+    m.exp = saturatingAdd(m.exp, n);
     if (stored_) stored_->exp = m.exp;
     commit();
 }
 
 void UserData::addClockNum(int n) {
     UserVo& m = memory();
-    m.clockNum += n;
+    m.clockNum = saturatingAdd(m.clockNum, n);
     if (m.clockNum < 0) m.clockNum = 0;
     if (stored_) stored_->clockNum = m.clockNum;
     commit();
@@ -239,7 +262,7 @@ void UserData::writeIme(const std::string& ime) {
 
 void UserData::addAchCount(int code, int count, bool flushNow) {
     auto& map = stored_ ? stored_->achData : memory().achData;
-    (*map)[code] += count;
+    (*map)[code] = saturatingAdd((*map)[code], count);
     if (flushNow) commit();
 }
 

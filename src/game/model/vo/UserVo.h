@@ -52,9 +52,19 @@ public:
     int isPlayed(int index) const;
     int achCount(int code) const;
 
+    // Fields a newer build stored that this one does not know: kept and written back as they were.
+    nlohmann::json unknownFields = nlohmann::json::object();
+
     nlohmann::json toJson() const override;
-    // Throws std::invalid_argument when `j` is not a whole record of this shape.
-    static UserVo fromJson(const nlohmann::json& j);
+    // Reads a stored record field by field. A missing field takes its value from `firstStart`; so
+    // does a field of the wrong type or out of range, whose name is then added to `replaced`. A list
+    // by game or of achievements is padded from `firstStart` or cut to its length. Throws
+    // std::invalid_argument only when `j` is not an object at all.
+    static UserVo fromJson(const nlohmann::json& j, const UserVo& firstStart, std::vector<std::string>& replaced);
+
+    // The latest date a record may hold (the end of year 9999, in ms since the epoch): the calendar
+    // arithmetic stays far from overflow below it.
+    static constexpr int64_t MAX_DATE = 253402300799999;
 };
 
 }  // namespace zorvik

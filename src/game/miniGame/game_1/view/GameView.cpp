@@ -16,17 +16,13 @@
 namespace zorvik::game_1 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a chick (onChickPress)
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per cleared layout
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the idle timer only (startIdle); pops, shells and pop-ins run on.
-    return s;
+    return {
+        .startOnClick = true,  // and a press on a chick (onChickPress)
+        .bonusTime = ADD_TIME,  // once per cleared layout
+        .stageWait = true,
+        .touchPointMode = true,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -47,10 +43,7 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _chickAnimTimer = scope().timer(IDLE_MS);
-    scope() += _chickAnimTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
-    pauseWithView(_chickAnimTimer);
-    _chickAnimTimer->start();
+    _chickAnimTimer = pausable().every(IDLE_MS, [this] { idleTick(); });
 }
 
 void GameView::showLayout() {
@@ -78,8 +71,7 @@ void GameView::showLayout() {
                 shell->gotoAndStop(info.life);
                 const bool half = info.item == "item_1";
                 shell->setPosition(info.x, info.y - (half ? 0 : WHOLE_SHELL_RISE));
-                shell->setMouseEnabled(false);
-                shell->setMouseChildren(false);
+                shell->setInputEnabled(false);
                 addChild(shell);
                 chick->set("itemMc", shell);
                 shell->setScale(SHELL_FROM_SCALE);
@@ -123,18 +115,9 @@ void GameView::popChick(const engine::MovieClipPtr& chick) {
     chick->stop();
     auto dead = engine::library().make(DEAD_MC);
     dead->setPosition(chick->x(), chick->y());
-    dead->setMouseEnabled(false);
-    dead->setMouseChildren(false);
+    dead->setInputEnabled(false);
     addChild(dead);
-    std::weak_ptr<engine::MovieClip> weakDead = dead;
-    auto watch = std::make_shared<engine::Connection>();
-    *watch = scope().onFrame([weakDead, watch] {
-        auto d = weakDead.lock();
-        if (!d || d->atLastFrame()) {
-            if (d) d->removeFromParent();
-            watch->disconnect();
-        }
-    });
+    scope().whenAtEnd(dead, {}, true);
     // A shell still breaking goes with its chick: nothing stays on the board.
     removeShell(chick);
     if (auto it = hooks_.find(chick.get()); it != hooks_.end()) {

@@ -48,18 +48,14 @@ GameView::ItemPlan GameView::planFor(int n) {
 }
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
     // The first pointer down anywhere but on the buttons; the same press throws the first hammer.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // per clock item taken, shown at the clock's place
-    s.timeAddPosition = {600, 120};  // the runner's extra time
-    s.stageWait = false;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
     // Paused with the view: the belt timer, which also carries the hammer.
-    return s;
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,  // per clock item taken, shown at the clock's place
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -90,10 +86,7 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _beltTimer = scope().timer(BELT_MS);
-    scope() += _beltTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { beltTick(); });
-    pauseWithView(_beltTimer);
-    _beltTimer->start();
+    _beltTimer = pausable().every(BELT_MS, [this] { beltTick(); });
 }
 
 void GameView::makeItem(double x) {
@@ -110,8 +103,7 @@ void GameView::makeItem(double x) {
         item->gotoAndStop(1);
     }
     item->setCacheAsBitmap(true);
-    item->setMouseEnabled(false);
-    item->setMouseChildren(false);
+    item->setInputEnabled(false);
     item->setPosition(x, BELT_Y);
     _itemLayer->addChild(item);
 }
@@ -140,8 +132,7 @@ void GameView::throwHammer(engine::Event& e) {
     _ay = HAMMER_Y_UP_SPEED;
     _hammer = engine::library().make(HAMMER_MC);
     _hammer->gotoAndStop(1);
-    _hammer->setMouseEnabled(false);
-    _hammer->setMouseChildren(false);
+    _hammer->setInputEnabled(false);
     _hammer->setPosition(globalToLocal({press->stageX, press->stageY}).x, HAMMER_START_Y);
     _hammerLayer->addChild(_hammer);
 }

@@ -10,19 +10,15 @@
 namespace zorvik::game_15 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
     // The first pointer down anywhere but on the pause and help buttons; it also shows the first
     // sum (onFirstPress) and is never judged as an answer.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // every fifth right answer in a row
-    s.timeAddPosition = {600, 120};
-    s.stageWait = false;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::Second;
     // Paused with the view: the ready prompt's blink (startIdle) and the chicks' reactions (onStop).
-    return s;
+    return {
+        .startOnPointerDown = true,
+        .bonusTime = ADD_TIME,  // every fifth right answer in a row
+        .touchPointMode = true,
+        .layout = PatternSettings::Template::Second,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -75,13 +71,11 @@ void GameView::addThings() {
 
     _readyTxt = engine::library().make(READY_TXT_MC);
     _readyTxt->setPosition(READY_X, READY_Y);
-    _readyTxt->setMouseEnabled(false);
-    _readyTxt->setMouseChildren(false);
+    _readyTxt->setInputEnabled(false);
     _buttonLayer->addChild(_readyTxt);
     _correctTxt = engine::library().make(CORRECT_TXT_MC);
     _correctTxt->setPosition(LABEL_X, SCORE_Y);
-    _correctTxt->setMouseEnabled(false);
-    _correctTxt->setMouseChildren(false);
+    _correctTxt->setInputEnabled(false);
     _buttonLayer->addChild(_correctTxt);
 }
 

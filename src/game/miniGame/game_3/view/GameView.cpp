@@ -13,17 +13,13 @@
 namespace zorvik::game_3 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a chick (onChickPress)
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per cleared grid
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the idle timer only (startIdle); pop-ins and splashes run to their end.
-    return s;
+    return {
+        .startOnClick = true,  // and a press on a chick (onChickPress)
+        .bonusTime = ADD_TIME,  // once per cleared grid
+        .stageWait = true,
+        .touchPointMode = true,
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -34,8 +30,7 @@ void GameView::addLayers() {
     _chickLayer = std::make_shared<engine::Sprite>();
     addChild(_chickLayer);
     _splashLayer = std::make_shared<engine::Sprite>();
-    _splashLayer->setMouseEnabled(false);
-    _splashLayer->setMouseChildren(false);
+    _splashLayer->setInputEnabled(false);
     addChild(_splashLayer);
 }
 
@@ -45,10 +40,7 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _chickAnimTimer = scope().timer(IDLE_MS);
-    scope() += _chickAnimTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
-    pauseWithView(_chickAnimTimer);
-    _chickAnimTimer->start();
+    _chickAnimTimer = pausable().every(IDLE_MS, [this] { idleTick(); });
 }
 
 void GameView::buildGrid() {
@@ -164,22 +156,10 @@ void GameView::clearGrid() {
 void GameView::showSplash(int color, engine::Point at) {
     auto splash = engine::library().make(splashName(color));
     splash->setPosition(at.x, at.y);
-    splash->setMouseEnabled(false);
-    splash->setMouseChildren(false);
+    splash->setInputEnabled(false);
     _splashLayer->addChild(splash);
     splash->gotoAndPlay(1);
-    std::weak_ptr<engine::MovieClip> weak = splash;
-    auto watch = std::make_shared<engine::Connection>();
-    *watch = scope().onFrame([weak, watch] {
-        auto s = weak.lock();
-        if (!s || !s->parent() || s->atLastFrame()) {
-            if (s) {
-                s->stop();
-                s->removeFromParent();
-            }
-            watch->disconnect();
-        }
-    });
+    scope().whenAtEnd(splash, {}, true);
 }
 
 void GameView::idleTick() {

@@ -14,18 +14,12 @@
 namespace zorvik::game_5 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnClick = true;  // and a press on a circle (onCirclePress)
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per cleared set
-    s.timeAddPosition = {600, 120};
-    s.stageWait = false;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the wait for the next set, the chick and the turning (onStop); pop-ins
     // and marks run on.
-    return s;
+    return {
+        .startOnClick = true,  // and a press on a circle (onCirclePress)
+        .bonusTime = ADD_TIME,  // once per cleared set
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -44,8 +38,7 @@ void GameView::addBackground() {
     addChild(engine::library().make(BACK_MC));
     _chickMc = engine::library().make(CHICK_MC);
     _chickMc->setPosition(CHICK_X, CHICK_Y);
-    _chickMc->setMouseEnabled(false);
-    _chickMc->setMouseChildren(false);
+    _chickMc->setInputEnabled(false);
     addChild(_chickMc);
     pauseWithView(_chickMc);
 }
@@ -190,8 +183,7 @@ void GameView::putMark(const char* linkage, double x, double y) {
     // Marks play once and take themselves off at their last frame.
     auto mark = engine::library().make(linkage);
     mark->setPosition(x, y);
-    mark->setMouseEnabled(false);
-    mark->setMouseChildren(false);
+    mark->setInputEnabled(false);
     addChild(mark);
 }
 

@@ -12,17 +12,11 @@
 namespace zorvik::game_6 {
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnPointerDown = true;  // a press on a colour button starts it too, and is judged
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // after 10 boxed eggs, then 11 more, 12 more ...
-    s.timeAddPosition = {600, 120};
-    s.stageWait = false;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view: the belt tweens of a running step (stepTween).
-    return s;
+    return {
+        .startOnPointerDown = true,  // a press on a colour button starts it too, and is judged
+        .bonusTime = ADD_TIME,  // after 10 boxed eggs, then 11 more, 12 more ...
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}

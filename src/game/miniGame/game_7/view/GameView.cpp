@@ -11,25 +11,13 @@
 
 namespace zorvik::game_7 {
 
-namespace {
-void noInput(engine::DisplayObjectContainer& c) {
-    c.setMouseEnabled(false);
-    c.setMouseChildren(false);
-}
-}  // namespace
-
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    s.startOnPointerDown = true;  // a press on a tree also starts it, after being judged
-    s.pollPeriod = 20;
-    s.bonusTime = ADD_TIME;  // once per wave eaten
-    s.timeAddPosition = {600, 120};
-    s.stageWait = false;
-    s.touchPointMode = false;
-    s.layout = PatternSettings::Template::First;
-    // Paused with the view (onStop): the idle timer, the tween list and the chick's child clips.
-    return s;
+    // Paused with the view: the idle timer (made in pausable()), and in onStop the tween list and the
+    // chick's child clips.
+    return {
+        .startOnPointerDown = true,  // a press on a tree also starts it, after being judged
+        .bonusTime = ADD_TIME,  // once per wave eaten
+    };
 }
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
@@ -40,8 +28,8 @@ void GameView::addLayers() {
     _treeLayer = std::make_shared<engine::Sprite>();
     _thingLayer = std::make_shared<engine::Sprite>();
     _chickLayer = std::make_shared<engine::Sprite>();
-    noInput(*_thingLayer);
-    noInput(*_chickLayer);
+    _thingLayer->setInputEnabled(false);
+    _chickLayer->setInputEnabled(false);
     addChild(_treeLayer);
     addChild(_thingLayer);
     addChild(_chickLayer);
@@ -69,15 +57,11 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _idleTimer = scope().timer(IDLE_FIRST_MS, 1);
-    scope() += _idleTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
-    _idleTimer->start();
+    _idleTimer = pausable().every(IDLE_FIRST_MS, [this] { idleTick(); }, 1);
 }
 
 void GameView::idleTick() {
-    _idleTimer = scope().timer(IDLE_MS, 1);
-    scope() += _idleTimer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { idleTick(); });
-    _idleTimer->start();
+    _idleTimer = pausable().every(IDLE_MS, [this] { idleTick(); }, 1);
     if (_chick->currentFrame() != HOP_FRAME) _chick->gotoAndStop(LOOK_FRAME);
 }
 
@@ -88,7 +72,7 @@ void GameView::makeWave() {
     for (const auto& p : model.getThingPos(_chickPos)) {
         auto thing = model.getThingMc();
         thing->setPosition(p.x, p.y);
-        noInput(*thing);
+        thing->setInputEnabled(false);
         thing->setScale(0);
         _thingLayer->addChild(thing);
         _tweenList.push_back(scope().tween(thing, POP_IN_SECONDS, {{"scaleX", 1}, {"scaleY", 1}}, backOut));
@@ -164,20 +148,10 @@ void GameView::eat() {
 void GameView::showCross(engine::Point at) {
     auto mark = engine::library().make(CHA_MC);
     mark->setPosition(at.x, at.y);
-    noInput(*mark);
+    mark->setInputEnabled(false);
     addChild(mark);
     // It plays once: gone at its last frame (or as soon as its art takes it away itself).
-    std::weak_ptr<engine::MovieClip> weak = mark;
-    auto watch = std::make_shared<engine::Connection>();
-    *watch = scope().onFrame([weak, watch] {
-        auto m = weak.lock();
-        if (m && m->parent() && !m->atLastFrame()) return;
-        if (m) {
-            m->stop();
-            m->removeFromParent();
-        }
-        watch->disconnect();
-    });
+    scope().whenAtEnd(mark, {}, true);
 }
 
 void GameView::watchHop() {
@@ -192,8 +166,6 @@ void GameView::watchHop() {
 }
 
 void GameView::onStop() {
-    _idleWasRunning = _idleTimer && _idleTimer->running();
-    if (_idleWasRunning) _idleTimer->stop();
     _tweenList.erase(std::remove_if(_tweenList.begin(), _tweenList.end(),
                                     [](const engine::TweenHandle& t) { return !t.active(); }),
                      _tweenList.end());
@@ -204,9 +176,6 @@ void GameView::onStop() {
 }
 
 void GameView::onResume() {
-    // The idle timer waits its full delay again.
-    if (_idleWasRunning && _idleTimer) _idleTimer->start();
-    _idleWasRunning = false;
     for (auto& t : _tweenList) t.resume();
     if (_chick)
         for (const auto& c : _chick->children())

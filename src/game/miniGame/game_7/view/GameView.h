@@ -85,7 +85,6 @@ private:
     std::vector<engine::TweenHandle> _tweenList;
     // The idle timer now counting (each one fires once and starts the next).
     std::shared_ptr<engine::Timer> _idleTimer;
-    bool _idleWasRunning = false;
     engine::Connection _hopWatch;
 };
 

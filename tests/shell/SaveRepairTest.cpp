@@ -1,0 +1,260 @@
+// A save that is older, damaged or hostile keeps every field that can be read: a missing field takes
+// its first-start value quietly; a field of the wrong type or out of range takes it too, and then
+// the record as read is kept aside; fields this build does not know are written back untouched.
+#include "SaveFixture.h"
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace zorvik::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+// A record from a player who has played a while: every field away from its first-start value.
+Json playedRecord(const Json& fresh) {
+    Json r = fresh;
+    r["isOnce"] = false;
+    r["clockNum"] = 42;
+    r["starNum"] = 2;
+    r["isAllUnlock"] = true;
+    r["missionScore"] = Json::array({120, nullptr, 33});
+    r["achStateArr"][3]["state"] = 1;
+    r["missionStateArr"] = Json::array({1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    r["isPlayedArr"] = Json::array({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    r["exp"] = 77;
+    r["lastDate"] = 1700000000000;
+    r["canPlayCount"] = 7;
+    r["achData"]["10001"] = 9;
+    r["getAchUnclickedArr"] = Json::array({10004});
+    r["day"] = 4;
+    r["lastLoginDate"] = 1700000500000;
+    r["ime"] = "u-17";
+    r["playerName"] = "Pip";
+    r["markOnHTTP"] = 512;
+    r["soundLuck"] = Json::array({false, true});
+    return r;
+}
+
+struct FieldCase {
+    std::string name;
+    std::string field;
+    // Changes the played record's field; null Json means "remove it".
+    std::function<void(Json&)> damage;
+    bool replaced;  // a damaged field (kept aside, named on stderr) rather than a missing one
+};
+
+std::ostream& operator<<(std::ostream& os, const FieldCase& c) { return os << c.name; }
+
+FieldCase missing(const std::string& f) {
+    return {f + "_missing", f, [f](Json& r) { r.erase(f); }, false};
+}
+FieldCase set(const std::string& f, const std::string& how, Json value) {
+    return {f + "_" + how, f, [f, value](Json& r) { r[f] = value; }, true};
+}
+
+std::vector<FieldCase> cases() {
+    std::vector<FieldCase> out;
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, Json>>>> table = {
+        {"isOnce", {{"text", "no"}}},
+        {"clockNum", {{"text", "lots"}, {"negative", -1}, {"huge", 1e300}, {"int64max", INT64_MAX}}},
+        {"starNum", {{"float", 1.5}, {"negative", -3}}},
+        {"isAllUnlock", {{"number", 1}}},
+        {"missionScore", {{"object", Json::object()}}},
+        {"achStateArr", {{"text", "all"}}},
+        {"missionStateArr", {{"number", 3}}},
+        {"isPlayedArr", {{"null", nullptr}}},
+        {"exp", {{"huge", 5000000000LL}, {"negative", -10}}},
+        {"lastDate", {{"text", "yesterday"}, {"int64min", INT64_MIN}, {"int64max", INT64_MAX}}},
+        {"canPlayCount", {{"bool", true}, {"negative", -5}}},
+        {"achData", {{"array", Json::array({1, 2})}}},
+        {"getAchUnclickedArr", {{"text", "x"}}},
+        {"day", {{"outOfCycle", 7}, {"negative", -1}}},
+        {"lastLoginDate", {{"uint64max", UINT64_MAX}, {"negative", -1}}},
+        {"ime", {{"number", 5}}},
+        {"playerName", {{"array", Json::array()}}},
+        {"markOnHTTP", {{"text", "x"}}},
+        {"soundLuck", {{"short", Json::array({true})}, {"numbers", Json::array({1, 0})}}},
+    };
+    for (auto& [field, bad] : table) {
+        out.push_back(missing(field));
+        for (auto& [how, value] : bad) out.push_back(set(field, how, value));
+    }
+    return out;
+}
+
+class SaveFileFixture : public SaveFixture {
+protected:
+    void writeRecord(const Json& record) {
+        const std::string file = data().store()->filePath();
+        runtime.reset();
+        std::ofstream(file, std::ios::trunc) << Json{{"userVo", record}}.dump();
+    }
+    Json storedJson() { return stored().toJson(); }
+};
+
+class SaveFieldTest : public SaveFileFixture, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(SaveFieldTest, OnlyTheDamagedFieldStartsAfresh) {
+    const Json fresh = storedJson();
+    const Json played = playedRecord(fresh);
+    Json damaged = played;
+    GetParam().damage(damaged);
+    writeRecord(damaged);
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    const Json now = storedJson();
+    for (auto& [key, value] : played.items()) {
+        if (key == GetParam().field)
+            EXPECT_EQ(now.at(key), fresh.at(key)) << key << " takes its first-start value";
+        else
+            EXPECT_EQ(now.at(key), value) << key << " survives";
+    }
+    // What the game shows comes from memory: the played clocks and hearts are there.
+    if (GetParam().field != "clockNum") {
+        EXPECT_EQ(mem().clockNum, 42);
+    }
+    data().flush();
+    std::ifstream in(data().store()->filePath());
+    const Json doc = Json::parse(in);
+    if (GetParam().replaced) {
+        ASSERT_TRUE(doc.contains("userVo.unreadable")) << "the record as read is kept aside";
+        EXPECT_EQ(doc.at("userVo.unreadable"), damaged);
+        EXPECT_NE(err.find(GetParam().field), std::string::npos) << err;
+    } else {
+        EXPECT_FALSE(doc.contains("userVo.unreadable")) << "a missing field is not damage";
+        EXPECT_EQ(err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, SaveFieldTest, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+class SaveRepairTest : public SaveFileFixture {};
+
+TEST_F(SaveRepairTest, ARecordOfThisBuildRoundTripsExactly) {
+    const Json played = playedRecord(storedJson());
+    writeRecord(played);
+    start();
+    data().flush();
+    EXPECT_EQ(onDisk(), played);
+    restart();
+    EXPECT_EQ(onDisk(), played);
+}
+
+TEST_F(SaveRepairTest, ListsOfTheWrongLengthArePaddedOrCut) {
+    Json r = playedRecord(storedJson());
+    r["missionStateArr"] = Json::array({1, 2});                 // an older build's shorter list
+    r["isPlayedArr"] = Json::array();
+    for (int i = 0; i < 20; ++i) r["isPlayedArr"].push_back(1);  // five places too many
+    writeRecord(r);
+    start();
+    ASSERT_EQ(mem().missionStateArr->size(), 15u);
+    EXPECT_EQ((*mem().missionStateArr)[1], 2);
+    EXPECT_EQ((*mem().missionStateArr)[2], 0);
+    EXPECT_EQ(*mem().isPlayedArr, std::vector<int>(15, 1));
+}
+
+TEST_F(SaveRepairTest, FieldsOfANewerBuildSurviveAFlush) {
+    Json r = playedRecord(storedJson());
+    r["petName"] = "Fluff";
+    r["seasonPass"] = {{"tier", 3}};
+    writeRecord(r);
+    start();
+    data().addExp(1);
+    EXPECT_EQ(onDisk().at("petName"), "Fluff");
+    EXPECT_EQ(onDisk().at("seasonPass").at("tier"), 3);
+    EXPECT_EQ(onDisk().at("exp"), 78);
+}
+
+TEST_F(SaveRepairTest, AdditionsStopAtTheLargestInt) {
+    Json r = playedRecord(storedJson());
+    r["exp"] = INT_MAX - 1;
+    r["clockNum"] = INT_MAX;
+    r["achData"]["10001"] = INT_MAX;
+    writeRecord(r);
+    start();
+    data().addExp(10);
+    data().addClockNum(5);
+    data().addAchCount(10001, 3);
+    EXPECT_EQ(mem().exp, INT_MAX);
+    EXPECT_EQ(mem().clockNum, INT_MAX);
+    EXPECT_EQ(mem().achCount(10001), INT_MAX);
+    data().addClockNum(-INT_MAX);
+    EXPECT_EQ(mem().clockNum, 0);
+}
+
+// Files that no release would write, through the store as start-up opens it: each one starts the
+// game, says what is wrong, keeps what can be read, and leaves the original bytes on disk.
+struct HostileFile {
+    std::string name;
+    std::function<std::string()> bytes;
+    std::string says;
+    bool keepsProgress;
+};
+
+std::ostream& operator<<(std::ostream& os, const HostileFile& c) { return os << c.name; }
+
+class HostileSaveTest : public SaveFileFixture, public ::testing::WithParamInterface<HostileFile> {};
+
+std::string recordText(const std::string& playerName) {
+    return R"({"userVo": {"isOnce": false, "clockNum": 42, "playerName": ")" + playerName + R"("}})";
+}
+
+TEST_P(HostileSaveTest, TheGameStartsSaysWhyAndKeepsTheOriginal) {
+    const std::string file = data().store()->filePath();
+    const std::string bytes = GetParam().bytes();
+    runtime.reset();
+    std::ofstream(file, std::ios::trunc | std::ios::binary) << bytes;
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(GetParam().says), std::string::npos) << err;
+    EXPECT_EQ(mem().clockNum, GetParam().keepsProgress ? 42 : 3);
+    // The original bytes are somewhere in the folder, untouched.
+    bool found = false;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        if (e.path() == file || !e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        found = found || ss.str() == bytes;
+    }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileSaveTest,
+    ::testing::Values(
+        HostileFile{"deepNesting", [] { return std::string(20000, '[') + std::string(20000, ']'); },
+                    "nested deeper", false},
+        HostileFile{"deepInsideTheRecord",
+                    [] {
+                        return R"({"userVo": {"clockNum": 42, "x": )" + std::string(5000, '[') +
+                               std::string(5000, ']') + "}}";
+                    },
+                    "nested deeper", false},
+        HostileFile{"invalidUtf8InAName", [] { return recordText("P\xC3(ip\xFF"); }, "not valid UTF-8", true},
+        HostileFile{"hugeNumber", [] { return std::string(R"({"userVo": {"clockNum": 1e400}})"); }, "not valid JSON", false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveRepairTest, AFolderWhereTheSaveShouldBeIsNamedAsSuch) {
+    const std::string file = data().store()->filePath();
+    runtime.reset();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("folder"), std::string::npos) << err;
+    EXPECT_EQ(err.find("not valid JSON"), std::string::npos) << err;
+    EXPECT_EQ(mem().clockNum, 3);
+}
+
+}  // namespace
+}  // namespace zorvik::testing
