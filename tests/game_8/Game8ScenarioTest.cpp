@@ -5,7 +5,6 @@
 #include "../round/RoundFixture.h"
 #include "Game8Player.h"
 
-#include "game/load/BgLoad.h"
 #include "game/miniGame/game_8/GameEight.h"
 #include "game/miniGame/game_8/model/GameModel.h"
 #include "game/miniGame/game_8/view/GameView.h"
@@ -29,24 +28,7 @@ protected:
 };
 
 TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) {
-    data().writeMissionState(GAME_8 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    swipeTo(CARD_PAGE);
-    ASSERT_EQ(model().choseGamePage, CARD_PAGE);
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_8;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(playFromCard(GAME_8, CARD_PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_8 itself";
 
     // The first play: the help overlay over a board that waits for its first press.
@@ -57,7 +39,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
-    // The round, on its own clock: the first finger on a button starts it.
+    // The round, on its own clock, from a first press on the board.
     auto v = board();
     game_8::testing::TrayPlayer player(*runtime, *v);
     const int64_t started = runtime->now();
@@ -86,12 +68,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     snap("game_8-timeUp");
 
     // The extra time refused: the round ends with its score.
-    goOn();
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
+    ASSERT_NO_FATAL_FAILURE(refuseExtraTime());
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), model().gameScore);

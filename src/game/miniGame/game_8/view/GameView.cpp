@@ -16,11 +16,6 @@ namespace zorvik::game_8 {
 
 namespace {
 
-void noInput(engine::DisplayObjectContainer& c) {
-    c.setMouseEnabled(false);
-    c.setMouseChildren(false);
-}
-
 int cut(double v) { return static_cast<int>(v); }
 
 engine::TweenOptions linear() {
@@ -37,20 +32,16 @@ bool fromTouch() {
 }  // namespace
 
 PatternSettings GameView::patternSettings() {
-    PatternSettings s;
-    s.clockStartTime = 20000;
-    // A pointer down anywhere but on the pause and help buttons; a tray button counts.
-    s.startOnPointerDown = true;
-    s.pollPeriod = 20;
-    s.bonusTime = 5000;  // per clock caught: the model's add_time of the moment, 5000 at first
-    s.timeAddPosition = {600, 120};
-    s.stageWait = true;
-    s.touchPointMode = true;
-    s.layout = PatternSettings::Template::First;
     // Paused with the view (pausable()): the flights of the balls, the falls of the clocks and the
     // tray's move, which onResume() ends. The tray's squash, a caught clock's shrink and the pending
     // tray stop run on (scope()).
-    return s;
+    return {
+        // A pointer down anywhere but on the pause and help buttons; a tray button counts.
+        .startOnPointerDown = true,
+        .bonusTime = 5000,  // per clock caught: the model's add_time of the moment, 5000 at first
+        .stageWait = true,
+        .touchPointMode = true,  // a finger on each tray button
+    };
 }
 
 int GameView::firstLastX(double draw) { return FIRST_LAST_X + cut(draw * FIRST_LAST_SPREAD); }
@@ -95,7 +86,7 @@ void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     _thingLayer = std::make_shared<engine::Sprite>();
-    noInput(*_thingLayer);
+    _thingLayer->setInputEnabled(false);
     addChild(_thingLayer);
     _tray = engine::library().make(TRAY_MC);
     _tray->setPosition(TRAY_X, TRAY_Y);
@@ -106,7 +97,7 @@ void GameView::addLayers() {
 void GameView::addThings() {
     _pipe = engine::library().make(PIPE_MC);
     _pipe->setPosition(PIPE_X, PIPE_Y);
-    noInput(*_pipe);
+    _pipe->setInputEnabled(false);
     addChild(_pipe);
     _left.clip = engine::library().make(BTN_LEFT);
     _left.clip->setPosition(LEFT_X, LEFT_Y);
@@ -187,7 +178,7 @@ void GameView::throwBall() {
     auto& model = GameModel::getInstance();
     auto ball = model.getThing(_thrown);
     ++_thrown;
-    noInput(*ball);
+    ball->setInputEnabled(false);
     ball->setPosition(START_X, START_Y);
     ball->set("time", model.time);
     _thingLayer->addChild(ball);
@@ -279,7 +270,7 @@ void GameView::score() {
 
 void GameView::dropClock() {
     auto clock = engine::library().make(CLOCK_MC);
-    noInput(*clock);
+    clock->setInputEnabled(false);
     clock->setCacheAsBitmap(true);
     clock->setPosition(CLOCK_X + cut(engine::random() * CLOCK_X_SPREAD), CLOCK_TOP);
     _thingLayer->addChildAt(clock, 0);
