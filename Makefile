@@ -4,16 +4,20 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps build play test test-main test-asan bench clean
+.PHONY: deps configure build play test test-main test-asan bench clean
 
 deps:
 	@tools/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only what the game needs: the program and its sounds (tests and benchmarks come with `make test`).
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zorvik zorvik_game_sounds
 	tools/play $(BUILD)/src/zorvik
 
 test-main: build

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "ServiceSlot.h"
 
@@ -21,7 +22,17 @@ void CarrierExtension::answerLater(std::string code, std::string level) {
 bool carrierSoundWanted() {
     std::string v = settings().get("carrier.sound");
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return !(v == "off" || v == "no" || v == "false" || v == "0");
+    const bool off = v == "off" || v == "no" || v == "false" || v == "0";
+    const bool on = v.empty() || v == "on" || v == "yes" || v == "true" || v == "1";
+    if (!off && !on) {
+        // Sound stays on, but a typo in the settings should not pass unseen.
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "zorvik: setting carrier.sound = \"%s\" is neither on nor off; sound stays on\n",
+                         settings().get("carrier.sound").c_str());
+        told = true;
+    }
+    return !off;
 }
 
 void ScriptedCarrier::init(const std::string& settings, const std::string& arguments) {

@@ -70,6 +70,17 @@ TEST(Carrier, SoundQueryIsAnsweredFromTheSettingAtTheNextTurn) {
     }
 }
 
+TEST(Carrier, AValueNeitherOnNorOffKeepsSoundOnAndIsReportedOnce) {
+    IsolatedSettings isolated;
+    SoundSetting s("loud");
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(engine::carrierSoundWanted());
+    EXPECT_TRUE(engine::carrierSoundWanted());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("carrier.sound = \"loud\""), std::string::npos) << err;
+    EXPECT_EQ(err.find("loud"), err.rfind("loud")) << "said once: " << err;
+}
+
 TEST(Carrier, ScriptedExitConfirmationAnswersWithTheGamesTexts) {
     engine::testing::Headless h;
     const ExitPrompt prompt{"exit", "Leave?", "Really leave the game?", "Leave", "Stay", "确认退出", "取消"};

@@ -51,13 +51,13 @@ for name, (w, h, size, fill, outline, note) in DIGITS.items():
     symbol("com.mc", name, {"note": "digit set, frame d + 1 shows d; " + note, "actions": {"1": "stop"},
                             "layers": [{"name": "digit", "sequence": frames}]})
 
-# ---- the clock's separator: 1 normal, 2 added time, 3 last seconds ----
+# ---- the clock's separator, a decimal point: 1 normal, 2 added time, 3 last seconds ----
 seps = []
 for i, colour in enumerate(["#FFFFFF", "#5BC85B", "#FF5A5F"], start=1):
     pic = f"pointMc_{i}.svg"
-    dots = "".join(f'  <circle cx="12" cy="{cy}" r="6" fill="{colour}" stroke="{COCOA}" stroke-width="3"/>\n'
-                   for cy in (-18, 4))
-    write("com.common", pic, svg("0 -28 24 40", dots.rstrip()))
+    # One point on the digits' baseline: the clock reads as seconds ("17.88"), not as a time of day.
+    dot = f'  <circle cx="12" cy="8" r="6.5" fill="{colour}" stroke="{COCOA}" stroke-width="3"/>'
+    write("com.common", pic, svg("0 -28 24 44", dot))
     seps.append(pic)
 symbol("com.common", "pointMc", {"note": "the clock's separator, drawn right of its registration between the rows",
                                  "actions": {"1": "stop"}, "layers": [{"sequence": seps}]})
