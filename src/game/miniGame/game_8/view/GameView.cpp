@@ -57,10 +57,10 @@ int GameView::landingPoint(int lastX, double side, double spread, double redraw)
 
 GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
-engine::DisplayObjectPtr GameView::trayGy() const { return _tray ? _tray->getChildByName(GY) : nullptr; }
+engine::DisplayObjectPtr GameView::trayGy() const { return tray_ ? tray_->getChildByName(GY) : nullptr; }
 
 bool GameView::moving(const engine::DisplayObject* thing) const {
-    for (const auto& [key, running] : _tweens)
+    for (const auto& [key, running] : tweens_)
         if (key.lock().get() == thing) return running.tween.active();
     return false;
 }
@@ -71,7 +71,7 @@ bool GameView::moving(const engine::DisplayObject* thing) const {
 void GameView::buildView() {
     auto& model = GameModel::getInstance();
     model.add_time = 5000;
-    _lastX = firstLastX(engine::random());
+    lastX_ = firstLastX(engine::random());
     addBackground();
     addLayers();
     addTimeAddLayer();
@@ -85,30 +85,30 @@ void GameView::buildView() {
 void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
-    _thingLayer = std::make_shared<engine::Sprite>();
-    _thingLayer->setInputEnabled(false);
-    addChild(_thingLayer);
-    _tray = engine::library().make(TRAY_MC);
-    _tray->setPosition(TRAY_X, TRAY_Y);
-    _tray->setCacheAsBitmap(true);
-    _thingLayer->addChild(_tray);
+    thingLayer_ = std::make_shared<engine::Sprite>();
+    thingLayer_->setInputEnabled(false);
+    addChild(thingLayer_);
+    tray_ = engine::library().make(TRAY_MC);
+    tray_->setPosition(TRAY_X, TRAY_Y);
+    tray_->setCacheAsBitmap(true);
+    thingLayer_->addChild(tray_);
 }
 
 void GameView::addThings() {
-    _pipe = engine::library().make(PIPE_MC);
-    _pipe->setPosition(PIPE_X, PIPE_Y);
-    _pipe->setInputEnabled(false);
-    addChild(_pipe);
-    _left.clip = engine::library().make(BTN_LEFT);
-    _left.clip->setPosition(LEFT_X, LEFT_Y);
-    _right.clip = engine::library().make(BTN_RIGHT);
-    _right.clip->setPosition(RIGHT_X, RIGHT_Y);
-    for (auto* b : {&_left, &_right}) {
+    pipe_ = engine::library().make(PIPE_MC);
+    pipe_->setPosition(PIPE_X, PIPE_Y);
+    pipe_->setInputEnabled(false);
+    addChild(pipe_);
+    left_.clip = engine::library().make(BTN_LEFT);
+    left_.clip->setPosition(LEFT_X, LEFT_Y);
+    right_.clip = engine::library().make(BTN_RIGHT);
+    right_.clip->setPosition(RIGHT_X, RIGHT_Y);
+    for (auto* b : {&left_, &right_}) {
         b->clip->gotoAndStop(RELEASED_FRAME);
         addChild(b->clip);
     }
-    hookButton(_left, false);
-    hookButton(_right, true);
+    hookButton(left_, false);
+    hookButton(right_, true);
 }
 
 void GameView::startIdle() {
@@ -123,31 +123,31 @@ void GameView::startIdle() {
 
 void GameView::record(const engine::DisplayObjectPtr& thing, engine::DisplayObjectPtr target, double seconds,
                       engine::PropertyList to, engine::TweenOptions opts, std::function<void()> done) {
-    const uint64_t id = ++_nextTweenId;
+    const uint64_t id = ++nextTweenId_;
     std::weak_ptr<engine::DisplayObject> key = thing;
     opts.onComplete = [this, key, id, done = std::move(done)] {
-        auto it = _tweens.find(key);
-        if (it != _tweens.end() && it->second.id == id) _tweens.erase(it);
+        auto it = tweens_.find(key);
+        if (it != tweens_.end() && it->second.id == id) tweens_.erase(it);
         if (done) done();
     };
-    _tweens[key] = Running{pausable().tween(std::move(target), seconds, std::move(to), std::move(opts)), id};
+    tweens_[key] = Running{pausable().tween(std::move(target), seconds, std::move(to), std::move(opts)), id};
 }
 
 void GameView::dropTween(const engine::DisplayObjectPtr& thing, bool kill) {
-    auto it = _tweens.find(std::weak_ptr<engine::DisplayObject>(thing));
-    if (it == _tweens.end()) return;
+    auto it = tweens_.find(std::weak_ptr<engine::DisplayObject>(thing));
+    if (it == tweens_.end()) return;
     auto tween = it->second.tween;
-    _tweens.erase(it);
+    tweens_.erase(it);
     if (kill) tween.kill();
 }
 
 // ---- the poll ticks ----
 
 void GameView::hookTicks() {
-    if (_ticking || !_isClicked || !_timer) return;
-    _ticking = true;
-    _lastThrow = engine::getTimer();
-    _lastClockPlay = _lastThrow - _timeView->stopTime();
+    if (ticking_ || !_isClicked || !_timer) return;
+    ticking_ = true;
+    lastThrow_ = engine::getTimer();
+    lastClockPlay_ = lastThrow_ - _timeView->stopTime();
     // The throw comes before the pattern reads the clock and ends the round at zero; the clocks after
     // it, only while the round goes on.
     scope() += _timer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { throwTick(); }, false, 1);
@@ -158,8 +158,8 @@ void GameView::throwTick() {
     if (destroyed()) return;
     const int64_t now = engine::getTimer();
     // Wall time: a pause counts towards the wait.
-    if (now - _lastThrow < GameModel::getInstance().thingDelay) return;
-    _lastThrow = now;
+    if (now - lastThrow_ < GameModel::getInstance().thingDelay) return;
+    lastThrow_ = now;
     throwBall();
 }
 
@@ -167,8 +167,8 @@ void GameView::clockTick() {
     if (destroyed() || paused()) return;
     // Play time: the paused time that the clock does not count is left out.
     const int64_t play = engine::getTimer() - _timeView->stopTime();
-    if (play - _lastClockPlay < GameModel::getInstance().clockBaseDelay) return;
-    _lastClockPlay = play;
+    if (play - lastClockPlay_ < GameModel::getInstance().clockBaseDelay) return;
+    lastClockPlay_ = play;
     dropClock();
 }
 
@@ -176,12 +176,12 @@ void GameView::clockTick() {
 
 void GameView::throwBall() {
     auto& model = GameModel::getInstance();
-    auto ball = model.getThing(_thrown);
-    ++_thrown;
+    auto ball = model.getThing(thrown_);
+    ++thrown_;
     ball->setInputEnabled(false);
     ball->setPosition(START_X, START_Y);
     ball->set("time", model.time);
-    _thingLayer->addChild(ball);
+    thingLayer_->addChild(ball);
     auto opts = linear();
     opts.path = {{{"x", FIRST_VIA_X}, {"y", FIRST_VIA_Y}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
@@ -194,8 +194,8 @@ void GameView::throwBall() {
 
 void GameView::secondLeg(const engine::MovieClipPtr& ball) {
     const double side = engine::random(), spread = engine::random(), redraw = engine::random();
-    const int l = landingPoint(_lastX, side, spread, redraw);
-    _lastX = l;
+    const int l = landingPoint(lastX_, side, spread, redraw);
+    lastX_ = l;
     ball->set("targetX", l);
     const double time = ball->get<double>("time");
     auto opts = linear();
@@ -219,7 +219,7 @@ void GameView::land(const engine::MovieClipPtr& ball) {
 
 void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
     playEffect(SOUND_BALL_HIT_TH);
-    if (auto th = _tray->child<engine::MovieClip>(MC_TH)) {
+    if (auto th = tray_->child<engine::MovieClip>(MC_TH)) {
         th->setScaleY(1);
         engine::Tween::killTweensOf(th.get());
         engine::TweenOptions squash;
@@ -230,7 +230,7 @@ void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
     auto opts = linear();
     opts.path = {{{"x", l + cut((PIPE_IN_X - l) / 2)}, {"y", cut(FLOOR_Y - (PIPE_RISE + engine::random() * PIPE_RISE_SPREAD))}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
-    record(ball, ball, PIPE_FLIGHT,
+    record(ball, ball, PIPE_FLIGHT_SECONDS,
            {{"x", PIPE_IN_X}, {"y", PIPE_IN_Y}, {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
            opts, [this, weak] {
                if (auto b = weak.lock()) b->removeFromParent();
@@ -242,7 +242,7 @@ void GameView::missBall(const engine::MovieClipPtr& ball, int l) {
     const int l2 = l + cut((l - FIRST_END_X) * 0.2);
     const double time = ball->get<double>("time");
     // Behind the tray and everything else on its way down.
-    _thingLayer->setChildIndex(ball, 0);
+    thingLayer_->setChildIndex(ball, 0);
     auto opts = linear();
     opts.path = {{{"x", l + cut((l2 - l) / 1.5)}, {"y", FALL_VIA_Y}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
@@ -257,6 +257,7 @@ void GameView::score() {
     if (destroyed()) return;
     auto self = shared_from_this();  // a sent event may end the round
     ++_currentScore;
+    // The achievement counts go out before the score change here, so not through reportScore().
     for (auto [code, count, save] : {std::tuple{ACH_CAUGHT_A, 1, true}, std::tuple{ACH_CAUGHT_B, 1, true},
                                      std::tuple{ACH_SCORE_A, _currentScore, false},
                                      std::tuple{ACH_SCORE_B, _currentScore, false}}) {
@@ -273,13 +274,13 @@ void GameView::dropClock() {
     clock->setInputEnabled(false);
     clock->setCacheAsBitmap(true);
     clock->setPosition(CLOCK_X + cut(engine::random() * CLOCK_X_SPREAD), CLOCK_TOP);
-    _thingLayer->addChildAt(clock, 0);
+    thingLayer_->addChildAt(clock, 0);
     auto opts = linear();
     std::weak_ptr<engine::MovieClip> weak = clock;
     opts.onUpdate = [this, weak] {
         if (auto c = weak.lock()) watchClock(c);
     };
-    record(clock, clock, CLOCK_FALL, {{"y", CLOCK_BOTTOM}}, opts, [weak] {
+    record(clock, clock, CLOCK_FALL_SECONDS, {{"y", CLOCK_BOTTOM}}, opts, [weak] {
         if (auto c = weak.lock()) c->removeFromParent();
     });
 }
@@ -295,7 +296,7 @@ void GameView::watchClock(const engine::MovieClipPtr& clock) {
     shrink.onComplete = [weak] {
         if (auto c = weak.lock()) c->removeFromParent();
     };
-    scope().tween(clock, CLOCK_SHRINK, {{"scale", 0}}, shrink);
+    scope().tween(clock, CLOCK_SHRINK_SECONDS, {{"scale", 0}}, shrink);
 }
 
 // ---- the tray ----
@@ -320,7 +321,7 @@ void GameView::hookButton(Button& b, bool right) {
 void GameView::pressButton(Button& b, bool right) {
     if (destroyed() || paused()) return;
     b.clip->gotoAndStop(HELD_FRAME);
-    _pendingStop.cancel();
+    pendingStop_.cancel();
     b.held = true;
     b.away = false;
     moveTray(right);
@@ -330,19 +331,19 @@ void GameView::releaseButton(Button& b) {
     if (destroyed()) return;
     showReleased(b);
     b.away = true;
-    if (!_left.held && !_right.held) armStop();
+    if (!left_.held && !right_.held) armStop();
 }
 
 void GameView::releaseAnywhere() {
     if (destroyed()) return;
-    for (auto* b : {&_left, &_right})
+    for (auto* b : {&left_, &right_})
         if (b->away) showReleased(*b);
-    if (_left.away && _right.away) armStop();
+    if (left_.away && right_.away) armStop();
 }
 
 void GameView::leaveStage() {
     if (destroyed()) return;
-    for (auto* b : {&_left, &_right})
+    for (auto* b : {&left_, &right_})
         if (b->held && b->away) showReleased(*b);
     armStop();
 }
@@ -353,30 +354,30 @@ void GameView::showReleased(Button& b) {
 }
 
 void GameView::armStop() {
-    _pendingStop.cancel();
-    _pendingStop = scope().delayedCall(TRAY_STOP_MS, [this] { stopTray(); });
+    pendingStop_.cancel();
+    pendingStop_ = scope().delayedCall(TRAY_STOP_MS, [this] { stopTray(); });
 }
 
 void GameView::moveTray(bool right) {
     stopTray();
-    const double x = _tray->x();
+    const double x = tray_->x();
     const double to = right ? TRAY_MAX_X : TRAY_MIN_X;
     const double seconds = right ? (TRAY_MAX_X - x) / TRAY_SPEED : (x - TRAY_LEFT_TIMING) / TRAY_SPEED;
     // Already there (a right press at the right end): nothing to run.
     if (seconds <= 0) {
-        _tray->setX(to);
+        tray_->setX(to);
         return;
     }
-    record(_tray, _tray, seconds, {{"x", to}}, linear(), nullptr);
+    record(tray_, tray_, seconds, {{"x", to}}, linear(), nullptr);
 }
 
-void GameView::stopTray() { dropTween(_tray, true); }
+void GameView::stopTray() { dropTween(tray_, true); }
 
 // ---- pause ----
 
 void GameView::onStop() {
     // Both buttons show released, and are: the finger that held one lifts on the pause menu.
-    for (auto* b : {&_left, &_right})
+    for (auto* b : {&left_, &right_})
         if (b->clip) showReleased(*b);
 }
 
@@ -386,13 +387,13 @@ void GameView::onResume() {
 }
 
 void GameView::onDestroy() {
-    _pendingStop.cancel();
-    for (auto& [key, running] : _tweens) running.tween.kill();
-    _tweens.clear();
-    if (_thingLayer)
-        for (const auto& c : _thingLayer->children()) engine::Tween::killTweensOf(c.get());
-    if (_tray)
-        if (auto th = _tray->child<engine::MovieClip>(MC_TH)) engine::Tween::killTweensOf(th.get());
+    pendingStop_.cancel();
+    for (auto& [key, running] : tweens_) running.tween.kill();
+    tweens_.clear();
+    if (thingLayer_)
+        for (const auto& c : thingLayer_->children()) engine::Tween::killTweensOf(c.get());
+    if (tray_)
+        if (auto th = tray_->child<engine::MovieClip>(MC_TH)) engine::Tween::killTweensOf(th.get());
 }
 
 }  // namespace zorvik::game_8

@@ -66,10 +66,10 @@ public:
     static constexpr int STEP = 100, STEP_SPREAD = 150;
     static constexpr int RIGHT_LIMIT = 890, RIGHT_REDRAW = 970, LEFT_LIMIT = 290, LEFT_REDRAW = 320;
     static constexpr int REDRAW_SPREAD = 100;
-    // A caught ball flies to the pipe's mouth in PIPE_FLIGHT s, up over a top 300 + up to 200 px above
+    // A caught ball flies to the pipe's mouth in PIPE_FLIGHT_SECONDS s, up over a top 300 + up to 200 px above
     // the floor line, turning a further 90 + up to 90 degrees.
     static constexpr double PIPE_IN_X = 1180, PIPE_IN_Y = 345;
-    static constexpr double PIPE_FLIGHT = 1.2;
+    static constexpr double PIPE_FLIGHT_SECONDS = 1.2;
     static constexpr double PIPE_RISE = 300, PIPE_RISE_SPREAD = 200;
     static constexpr double LATE_TURN = 90, LATE_TURN_SPREAD = 90;
     // A missed ball falls out of the stage, through FALL_VIA_Y, at 315 / time px/s.
@@ -78,10 +78,10 @@ public:
     // The tray's squash at a catch.
     static constexpr double SQUASH_SCALE = 0.6, SQUASH_SECONDS = 0.06;
     // Falling clocks: x from CLOCK_X + up to CLOCK_X_SPREAD, from CLOCK_TOP to CLOCK_BOTTOM in
-    // CLOCK_FALL s; a caught one shrinks away in CLOCK_SHRINK s.
+    // CLOCK_FALL_SECONDS s; a caught one shrinks away in CLOCK_SHRINK_SECONDS s.
     static constexpr double CLOCK_X = 290, CLOCK_X_SPREAD = 680;
     static constexpr double CLOCK_TOP = -10, CLOCK_BOTTOM = 820;
-    static constexpr double CLOCK_FALL = 2, CLOCK_SHRINK = 0.4;
+    static constexpr double CLOCK_FALL_SECONDS = 2, CLOCK_SHRINK_SECONDS = 0.4;
     // Achievements: balls caught (saved, twice), the round's score (twice).
     static constexpr int ACH_CAUGHT_A = 80001;
     static constexpr int ACH_CAUGHT_B = 80002;
@@ -100,17 +100,17 @@ public:
     GameView();
 
     // For tests and the scripted player.
-    const engine::MovieClipPtr& tray() const { return _tray; }
+    const engine::MovieClipPtr& tray() const { return tray_; }
     engine::DisplayObjectPtr trayGy() const;
-    const std::shared_ptr<engine::Sprite>& thingLayer() const { return _thingLayer; }
-    const engine::MovieClipPtr& leftButton() const { return _left.clip; }
-    const engine::MovieClipPtr& rightButton() const { return _right.clip; }
-    bool held(bool right) const { return (right ? _right : _left).held; }
-    bool away(bool right) const { return (right ? _right : _left).away; }
-    int thrown() const { return _thrown; }
-    int lastX() const { return _lastX; }
+    const std::shared_ptr<engine::Sprite>& thingLayer() const { return thingLayer_; }
+    const engine::MovieClipPtr& leftButton() const { return left_.clip; }
+    const engine::MovieClipPtr& rightButton() const { return right_.clip; }
+    bool held(bool right) const { return (right ? right_ : left_).held; }
+    bool away(bool right) const { return (right ? right_ : left_).away; }
+    int thrown() const { return thrown_; }
+    int lastX() const { return lastX_; }
     // The tweens of the round now running, and whether one moves `thing`.
-    size_t runningTweens() const { return _tweens.size(); }
+    size_t runningTweens() const { return tweens_.size(); }
     bool moving(const engine::DisplayObject* thing) const;
 
 protected:
@@ -164,17 +164,17 @@ private:
     void moveTray(bool right);
     void stopTray();
 
-    std::shared_ptr<engine::Sprite> _thingLayer;
-    engine::MovieClipPtr _tray, _pipe;
-    Button _left, _right;
-    int _thrown = 0;
-    int _lastX = 0;
-    int64_t _lastThrow = 0;
-    int64_t _lastClockPlay = 0;
-    bool _ticking = false;
-    engine::DelayedCall _pendingStop;
-    TweenTable _tweens;
-    uint64_t _nextTweenId = 0;
+    std::shared_ptr<engine::Sprite> thingLayer_;
+    engine::MovieClipPtr tray_, pipe_;
+    Button left_, right_;
+    int thrown_ = 0;
+    int lastX_ = 0;
+    int64_t lastThrow_ = 0;
+    int64_t lastClockPlay_ = 0;
+    bool ticking_ = false;
+    engine::DelayedCall pendingStop_;
+    TweenTable tweens_;
+    uint64_t nextTweenId_ = 0;
 };
 
 }  // namespace zorvik::game_8
