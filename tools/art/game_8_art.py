@@ -21,14 +21,15 @@ def svg(vb, inner):
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
 COCOA = '#6B3E26'
 G = 'com.game_8/'
-# An invisible box: only its extent counts (hit tests by bounding box).
-def box(name, x, y, wd, ht):
-    w(G+name+'.svg', svg(f'{x} {y} {wd} {ht}', f'<rect x="{x}" y="{y}" width="{wd}" height="{ht}" fill="#FFFFFF" opacity="0"/>'))
+# A hit box: its picture's extent (the viewBox) is what counts, whatever it shows inside.
+def box(name, x, y, wd, ht, inner):
+    w(G+name+'.svg', svg(f'{x} {y} {wd} {ht}', inner))
 
 # ---------------- the tray ----------------
 # Registration at the middle of the catching surface, on the floor line: the cart stands below it.
-box('tray_gy', -95, -22, 190, 30)
-j(G+'trayGy.json', {'art': 'tray_gy.svg'}, note='the tray\'s catching surface: an invisible 190 x 30 box whose bounding box decides catches')
+# It shows the shine along the tray's rim, under the cushion.
+box('tray_gy', -95, -22, 190, 30, '<path d="M-92 6 L92 6" stroke="#A8DBFF" stroke-width="4" stroke-linecap="round"/>')
+j(G+'trayGy.json', {'art': 'tray_gy.svg'}, note='the tray\'s catching surface: a 190 x 30 box (showing the rim\'s shine) whose bounding box decides catches')
 # The cushion on the tray (mc_th): registration at its bottom, so a squash presses it down onto the tray.
 w(G+'cushion.svg', svg('-98 -28 196 28', f'''
   <rect x="-94" y="-24" width="188" height="22" rx="11" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4"/>
@@ -38,7 +39,6 @@ j(G+'cushion.json', {'art': 'cushion.svg'}, note='the tray\'s springy cushion (m
 w(G+'cart.svg', svg('-116 -6 232 118', f'''
   <ellipse cx="0" cy="104" rx="104" ry="8" fill="#3B2314" opacity="0.18"/>
   <path d="M-108 0 L108 0 L92 22 L-92 22 Z" fill="#4FB3FF" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>
-  <path d="M-96 6 L96 6" stroke="#A8DBFF" stroke-width="4" stroke-linecap="round"/>
   <rect x="-70" y="22" width="140" height="50" rx="12" fill="#FFD23F" stroke="{COCOA}" stroke-width="4"/>
   <rect x="-58" y="30" width="116" height="10" rx="5" fill="#FFE98A"/>
   <circle cx="-26" cy="48" r="5" fill="#3B2314"/><circle cx="26" cy="48" r="5" fill="#3B2314"/>
@@ -50,7 +50,7 @@ j(G+'trayMc.json', {
   'layers': [{'name': 'cart', 'keys': [{'frame': 1, 'art': 'cart.svg'}]},
              {'name': 'cushion', 'keys': [{'frame': 1, 'symbol': 'cushion', 'name': 'mc_th', 'y': 4}]},
              {'name': 'surface', 'keys': [{'frame': 1, 'symbol': 'trayGy', 'name': 'gy'}]}]},
-  note='the tray: a smiling cart with a springy cushion (mc_th, squashed at each catch) and the invisible catching box gy; registration at the cushion top, on the floor line')
+  note='the tray: a smiling cart with a springy cushion (mc_th, squashed at each catch) and the catching box gy (the rim\'s shine); registration at the cushion top, on the floor line')
 
 # ---------------- the pipe ----------------
 # Registration at (1047, 350) on the stage; the balls go in at (1180, 345), local (133, -5), inside
@@ -113,22 +113,23 @@ for k, (name, pic) in enumerate(BALLS.items(), 1):
       note=f'ball art {k}: 56 x 56, registration at its centre; its bounding box meets the tray\'s gy')
 
 # ---------------- the clock ----------------
-box('clock_gy', -32, -32, 64, 64)
-j(G+'clockGy.json', {'art': 'clock_gy.svg'}, note='the falling clock\'s touch box: invisible, 64 x 64 around its middle')
-w(G+'clock.svg', svg('-46 -50 92 96', f'''
-  <path d="M-30 34 l-10 10 M30 34 l10 10" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>
-  <circle cx="-26" cy="-32" r="13" fill="#FFD23F" stroke="{COCOA}" stroke-width="4"/>
-  <circle cx="26" cy="-32" r="13" fill="#FFD23F" stroke="{COCOA}" stroke-width="4"/>
-  <circle r="38" fill="#FF5A5F" stroke="{COCOA}" stroke-width="5"/>
+# The clock's face is its touch box.
+box('clock_gy', -32, -32, 64, 64, f'''
   <circle r="29" fill="#FFF6E0" stroke="{COCOA}" stroke-width="3"/>
   <path d="M0 -22 l0 4 M22 0 l-4 0 M0 22 l0 -4 M-22 0 l4 0" stroke="{COCOA}" stroke-width="3" stroke-linecap="round"/>
   <path d="M0 0 L0 -17 M0 0 L12 6" stroke="{COCOA}" stroke-width="4" stroke-linecap="round"/>
   <circle r="3.5" fill="{COCOA}"/>
-  <ellipse cx="-14" cy="-22" rx="9" ry="5" fill="#FFFFFF" opacity="0.6" transform="rotate(-30 -14 -22)"/>'''))
+  <ellipse cx="-14" cy="-22" rx="9" ry="5" fill="#FFFFFF" opacity="0.6" transform="rotate(-30 -14 -22)"/>''')
+j(G+'clockGy.json', {'art': 'clock_gy.svg'}, note='the falling clock\'s face, its touch box: 64 x 64 around its middle')
+w(G+'clock.svg', svg('-46 -50 92 96', f'''
+  <path d="M-30 34 l-10 10 M30 34 l10 10" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>
+  <circle cx="-26" cy="-32" r="13" fill="#FFD23F" stroke="{COCOA}" stroke-width="4"/>
+  <circle cx="26" cy="-32" r="13" fill="#FFD23F" stroke="{COCOA}" stroke-width="4"/>
+  <circle r="38" fill="#FF5A5F" stroke="{COCOA}" stroke-width="5"/>'''))
 j(G+'clockMc.json', {
   'layers': [{'name': 'clock', 'keys': [{'frame': 1, 'art': 'clock.svg'}]},
              {'name': 'touch', 'keys': [{'frame': 1, 'symbol': 'clockGy', 'name': 'gy'}]}]},
-  note='a falling alarm clock with its invisible touch box gy; registration at its middle; takes no input')
+  note='a falling alarm clock; its face is the touch box gy; registration at its middle; takes no input')
 
 # ---------------- the playground ----------------
 cloud = lambda x, y, s: (f'<g transform="translate({x} {y}) scale({s})"><ellipse rx="70" ry="28" fill="#fff"/><ellipse cx="-42" cy="8" rx="42" ry="22" fill="#fff"/>'
