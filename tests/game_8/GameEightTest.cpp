@@ -277,7 +277,18 @@ TEST_F(GameEightTest, ABallScoresOnlyWhenItReachesThePipe) {
     ASSERT_TRUE(until([&] { return caughtSounds() == 1; }));
     EXPECT_EQ(board()->currentScore(), 0);
     EXPECT_TRUE(sentOf(ConstVar::GAME_SCORE_CHANGE).empty());
-    runtime->advance(1150);
+    // The cushion squashes to 0.6 and springs back within a few frames.
+    auto cushion = board()->tray()->child<engine::MovieClip>(GameView::MC_TH);
+    double lowest = 1;
+    for (int f = 0; f < 6; ++f) {
+        runtime->advanceFrames(1);
+        lowest = std::min(lowest, cushion->scaleY());
+    }
+    EXPECT_LT(lowest, 0.8);
+    EXPECT_GE(lowest, 0.6);
+    runtime->advance(100);
+    EXPECT_DOUBLE_EQ(cushion->scaleY(), 1);
+    runtime->advance(1150 - 200);
     EXPECT_EQ(board()->currentScore(), 0);
     EXPECT_TRUE(ball->parent());
     runtime->advance(70);
