@@ -121,8 +121,8 @@ void GameView::startIdle() {
 
 // ---- the round's tweens ----
 
-void GameView::record(const engine::DisplayObjectPtr& thing, engine::DisplayObjectPtr target, double seconds,
-                      engine::PropertyList to, engine::TweenOptions opts, std::function<void()> done) {
+void GameView::record(const engine::DisplayObjectPtr& thing, double seconds, engine::PropertyList to,
+                      engine::TweenOptions opts, std::function<void()> done) {
     const uint64_t id = ++nextTweenId_;
     std::weak_ptr<engine::DisplayObject> key = thing;
     opts.onComplete = [this, key, id, done = std::move(done)] {
@@ -130,15 +130,15 @@ void GameView::record(const engine::DisplayObjectPtr& thing, engine::DisplayObje
         if (it != tweens_.end() && it->second.id == id) tweens_.erase(it);
         if (done) done();
     };
-    tweens_[key] = Running{pausable().tween(std::move(target), seconds, std::move(to), std::move(opts)), id};
+    tweens_[key] = Running{pausable().tween(thing, seconds, std::move(to), std::move(opts)), id};
 }
 
-void GameView::dropTween(const engine::DisplayObjectPtr& thing, bool kill) {
+void GameView::endTween(const engine::DisplayObjectPtr& thing) {
     auto it = tweens_.find(std::weak_ptr<engine::DisplayObject>(thing));
     if (it == tweens_.end()) return;
     auto tween = it->second.tween;
     tweens_.erase(it);
-    if (kill) tween.kill();
+    tween.kill();
 }
 
 // ---- the poll ticks ----
@@ -185,7 +185,7 @@ void GameView::throwBall() {
     auto opts = linear();
     opts.path = {{{"x", FIRST_VIA_X}, {"y", FIRST_VIA_Y}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
-    record(ball, ball, model.time * FIRST_LEG_FACTOR,
+    record(ball, model.time * FIRST_LEG_FACTOR,
            {{"x", FIRST_END_X}, {"y", FIRST_END_Y}, {"rotation", FIRST_TURN + engine::random() * FIRST_TURN_SPREAD}},
            opts, [this, weak] {
                if (auto b = weak.lock()) secondLeg(b);
@@ -199,9 +199,11 @@ void GameView::secondLeg(const engine::MovieClipPtr& ball) {
     ball->set("targetX", l);
     const double time = ball->get<double>("time");
     auto opts = linear();
-    opts.path = {{{"x", FIRST_END_X + cut((l - FIRST_END_X) / 2)}, {"y", FIRST_END_Y - cut((l - FIRST_END_X) * 0.2)}}};
+    const double across = l - FIRST_END_X;
+    opts.path = {{{"x", FIRST_END_X + cut(across / 2)}, {"y", FIRST_END_Y - cut(across * ARC_RISE)}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
-    record(ball, ball, (l + 180) * time / SECOND_LEG_SPEED,
+    // Timed by the path's extent, across plus down.
+    record(ball, (across + FLOOR_Y - FIRST_END_Y) * time / SECOND_LEG_SPEED,
            {{"x", l}, {"y", FLOOR_Y}, {"rotation", ball->rotation() + SECOND_TURN + engine::random() * SECOND_TURN_SPREAD}},
            opts, [this, weak] {
                if (auto b = weak.lock()) land(b);
@@ -230,7 +232,7 @@ void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
     auto opts = linear();
     opts.path = {{{"x", l + cut((PIPE_IN_X - l) / 2)}, {"y", cut(FLOOR_Y - (PIPE_RISE + engine::random() * PIPE_RISE_SPREAD))}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
-    record(ball, ball, PIPE_FLIGHT_SECONDS,
+    record(ball, PIPE_FLIGHT_SECONDS,
            {{"x", PIPE_IN_X}, {"y", PIPE_IN_Y}, {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
            opts, [this, weak] {
                if (auto b = weak.lock()) b->removeFromParent();
@@ -239,14 +241,14 @@ void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
 }
 
 void GameView::missBall(const engine::MovieClipPtr& ball, int l) {
-    const int l2 = l + cut((l - FIRST_END_X) * 0.2);
+    const int l2 = l + cut((l - FIRST_END_X) * FALL_DRIFT);
     const double time = ball->get<double>("time");
     // Behind the tray and everything else on its way down.
     thingLayer_->setChildIndex(ball, 0);
     auto opts = linear();
-    opts.path = {{{"x", l + cut((l2 - l) / 1.5)}, {"y", FALL_VIA_Y}}};
+    opts.path = {{{"x", l + cut((l2 - l) / FALL_VIA_SHARE)}, {"y", FALL_VIA_Y}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
-    record(ball, ball, (l2 - l + 310) * time / FALL_SPEED,
+    record(ball, (l2 - l + FALL_Y - FLOOR_Y) * time / FALL_SPEED,
            {{"x", l2}, {"y", FALL_Y}, {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
            opts, [weak] {
                if (auto b = weak.lock()) b->removeFromParent();
@@ -280,7 +282,7 @@ void GameView::dropClock() {
     opts.onUpdate = [this, weak] {
         if (auto c = weak.lock()) watchClock(c);
     };
-    record(clock, clock, CLOCK_FALL_SECONDS, {{"y", CLOCK_BOTTOM}}, opts, [weak] {
+    record(clock, CLOCK_FALL_SECONDS, {{"y", CLOCK_BOTTOM}}, opts, [weak] {
         if (auto c = weak.lock()) c->removeFromParent();
     });
 }
@@ -289,7 +291,7 @@ void GameView::watchClock(const engine::MovieClipPtr& clock) {
     auto gy = trayGy();
     auto clockGy = clock->getChildByName(GY);
     if (!gy || !clockGy || !moving(clock.get()) || !gy->hitTestObject(*clockGy)) return;
-    dropTween(clock, true);
+    endTween(clock);
     grantBonus(GameModel::getInstance().add_time, settings().timeAddPosition);
     std::weak_ptr<engine::MovieClip> weak = clock;
     engine::TweenOptions shrink;
@@ -368,10 +370,10 @@ void GameView::moveTray(bool right) {
         tray_->setX(to);
         return;
     }
-    record(tray_, tray_, seconds, {{"x", to}}, linear(), nullptr);
+    record(tray_, seconds, {{"x", to}}, linear(), nullptr);
 }
 
-void GameView::stopTray() { dropTween(tray_, true); }
+void GameView::stopTray() { endTween(tray_); }
 
 // ---- pause ----
 

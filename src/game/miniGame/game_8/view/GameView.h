@@ -55,9 +55,11 @@ public:
     static constexpr double FIRST_END_X = 100, FIRST_END_Y = 310;
     static constexpr double FIRST_TURN = 45, FIRST_TURN_SPREAD = 90;
     static constexpr double FIRST_LEG_FACTOR = 0.8;
-    // The second leg to the floor line at FLOOR_Y, at 210 / time px/s over its extent; a further
-    // SECOND_TURN + up to SECOND_TURN_SPREAD degrees.
+    // The second leg to the floor line at FLOOR_Y, at 210 / time px/s over its extent, over a top
+    // ARC_RISE of the way across above its start; a further SECOND_TURN + up to SECOND_TURN_SPREAD
+    // degrees.
     static constexpr double FLOOR_Y = 590;
+    static constexpr double ARC_RISE = 0.2;
     static constexpr double SECOND_LEG_SPEED = 210;
     static constexpr double SECOND_TURN = 90, SECOND_TURN_SPREAD = 60;
     // Landing points: the first reference drawn from FIRST_LAST_X + up to FIRST_LAST_SPREAD; each next
@@ -72,8 +74,10 @@ public:
     static constexpr double PIPE_FLIGHT_SECONDS = 1.2;
     static constexpr double PIPE_RISE = 300, PIPE_RISE_SPREAD = 200;
     static constexpr double LATE_TURN = 90, LATE_TURN_SPREAD = 90;
-    // A missed ball falls out of the stage, through FALL_VIA_Y, at 315 / time px/s.
+    // A missed ball falls out of the stage at 315 / time px/s, drifting on by FALL_DRIFT of its way
+    // across, through FALL_VIA_Y at 1 / FALL_VIA_SHARE of that drift.
     static constexpr double FALL_Y = 900, FALL_VIA_Y = 790;
+    static constexpr double FALL_DRIFT = 0.2, FALL_VIA_SHARE = 1.5;
     static constexpr double FALL_SPEED = 315;
     // The tray's squash at a catch.
     static constexpr double SQUASH_SCALE = 0.6, SQUASH_SECONDS = 0.06;
@@ -136,9 +140,10 @@ private:
     using TweenTable = std::map<std::weak_ptr<engine::DisplayObject>, Running, std::owner_less<>>;
 
     // The round's tweens (paused with the view), kept under what they move until they end.
-    void record(const engine::DisplayObjectPtr& thing, engine::DisplayObjectPtr target, double seconds,
-                engine::PropertyList to, engine::TweenOptions opts, std::function<void()> done);
-    void dropTween(const engine::DisplayObjectPtr& thing, bool kill);
+    void record(const engine::DisplayObjectPtr& thing, double seconds, engine::PropertyList to,
+                engine::TweenOptions opts, std::function<void()> done);
+    // Kills the tween that moves `thing` and forgets it.
+    void endTween(const engine::DisplayObjectPtr& thing);
 
     // The poll ticks' own work, around the pattern's reading of the clock.
     void hookTicks();
