@@ -8,8 +8,14 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_12/GameTwelve.h"
+#include "game/miniGame/game_12/view/GameView.h"
+#include "game/miniGame/game_10/GameTen.h"
+#include "game/miniGame/game_10/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
+#include "game/miniGame/game_14/GameFourteen.h"
+#include "game/miniGame/game_14/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
@@ -41,11 +47,26 @@ struct PatternRow {
     int scoreMs = 0;
     // What the view sends at time-out before "game_over", for a score (the game's last sends).
     std::function<std::vector<std::string>(int score)> lastSends = nullptr;
+    // What the board press scores on a round that has waited 2 s for it (where pressing anywhere
+    // also plays: game_12's first press drops the row, and a row always lands at least a brick).
+    int boardScore = 0;
+    // For a game whose world plays on by itself once the clock has started (game_14: a chick set
+    // back into a gap falls through it, scoring and taking its clock): brings that world to a
+    // standstill after the clock's start, so a case sees only what its own presses made.
+    std::function<void(MiniGameFixture&)> stillWorld = nullptr;
 };
 
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
+constexpr int ROW_GAME_12_SCORE_MS = 400;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
+// A jet press makes the first entry at its sixth move tick; the next tick catches it.
+constexpr int ROW_GAME_10_SCORE_MS = 8 * game_10::GameView::MOVE_MS;
+
+// The first pair comes on the 10th world tick; moved up to the chick with its gap around it, it is
+// passed three ticks later.
+constexpr int ROW_GAME_14_SCORE_MS = 14 * game_14::GameView::WORLD_MS;
 
 // game_8's balls and clocks come by themselves, and a standing tray catches some: the row holds both
 // back (the model's waits, read at every poll tick) so that only the ball scoreOnce lets go scores.
@@ -142,6 +163,46 @@ const PatternRow ROWS[] = {
              f.runtime->advance(10);
      },
      ROW_GAME_8_SCORE_MS},
+    // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
+    // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
+    {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},
+     [](MiniGameFixture& f) {
+         f.tap(640, 500);
+         f.runtime->advance(ROW_GAME_12_SCORE_MS);
+     },
+     ROW_GAME_12_SCORE_MS, nullptr,
+     // After 2 s the row hangs at the far edge: its outermost brick lands.
+     1},
+    // The open sky; the scoring press is a jet's, and the first entry it brings is put on the chick.
+    {"game_10", [] { return std::make_shared<game_10::GameTen>(); }, {640, 400},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_10::GameView>();
+         f.tapButton(v->leftButton());
+         f.runtime->advance(7 * game_10::GameView::MOVE_MS);
+         auto entry = v->itemLayer()->getChildAt(v->itemLayer()->numChildren() - 1);
+         entry->setPosition(v->chick()->x(), v->chick()->y());
+         f.runtime->advance(game_10::GameView::MOVE_MS);
+     },
+     ROW_GAME_10_SCORE_MS,
+     [](int score) { return std::vector<std::string>{"send_new_count 100004 " + std::to_string(score) + " round"}; }},
+    // A press anywhere flaps (and starts the clock); the first pair is brought to the chick, its gap
+    // around it.
+    {"game_14", [] { return std::make_shared<game_14::GameFourteen>(); }, {800, 500},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_14::GameView>();
+         f.tap(800, 500);
+         f.runtime->advance(10 * game_14::GameView::WORLD_MS + 5);
+         auto upper = v->pillarLayer()->getChildAt(0), lower = v->pillarLayer()->getChildAt(1);
+         const double shift = v->chick()->y() - 225 - (upper->y() + upper->height());
+         for (auto& p : {upper, lower}) {
+             p->setX(game_14::GameView::CHICK_X + 2 * game_14::GameView::PILLAR_MOVE_SPEED);
+             p->setY(p->y() + shift);
+         }
+         f.runtime->advance(ROW_GAME_14_SCORE_MS - 10 * game_14::GameView::WORLD_MS - 5);
+     },
+     ROW_GAME_14_SCORE_MS, nullptr, 0,
+     // The world timer stopped (a pause leaves a stopped timer stopped).
+     [](MiniGameFixture& f) { f.viewAs<game_14::GameView>()->worldTimer()->stop(); }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -157,6 +218,7 @@ protected:
     void startClock() {
         tap(GetParam().board.x, GetParam().board.y);
         ASSERT_TRUE(view()->isClicked());
+        if (GetParam().stillWorld) GetParam().stillWorld(*this);
     }
     bool stopped() const { return view()->model()->isStop; }
     int start = 0;
@@ -276,7 +338,7 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     forget();
     startClock();
     runtime->advance(start + 100);
-    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over 0"});
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(GetParam().boardScore)});
 }
 
 TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {

@@ -145,6 +145,42 @@ protected:
         advance(3100);
         ASSERT_FALSE(runner().countDownLayer());
     }
+    // A player's way into a game's first round on a fresh save where the game is open: the intro
+    // skipped, the selection screen standing on the game's card (page), a tap on it that spends a
+    // heart, and the loading screen handing the game to the runner, which opens the help overlay of
+    // the first play. Call under ASSERT_NO_FATAL_FAILURE.
+    void enterFromCard(int code, int page) {
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+        settle();
+        ASSERT_EQ(step(), "animView");
+        backKey();
+        settle();
+        ASSERT_EQ(step(), "startView");
+        model().choseGamePage = page;
+        ASSERT_TRUE(press("next"));
+        settle();
+        ASSERT_EQ(step(), "choseGameView");
+        auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
+        ASSERT_TRUE(chose);
+        ASSERT_EQ(chose->currentCode(), code);
+        const int hearts = model().userVo.canPlayCount;
+        model().currentGameCode = code;
+        ASSERT_TRUE(press("next"));
+        EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+        advance(BgLoad::MIN_SHOW_MS + 1000);
+        ASSERT_EQ(step(), "game");
+        ASSERT_EQ(topName(), "help");
+    }
+    // From a time-up with offers left to the end screen: the overlay plays out and the clock offer
+    // is declined. Call under ASSERT_NO_FATAL_FAILURE.
+    void declineToEnd() {
+        goOn();
+        ASSERT_TRUE(runner().useClockPopUp());
+        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+        settle();
+        ASSERT_EQ(step(), "endView");
+        EXPECT_FALSE(runner().module);
+    }
     void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
     int clocks() { return model().userVo.clockNum; }
 

@@ -490,19 +490,37 @@ HELP = {  # game code: (line, picture)
             + '<path d="M-330 6 L330 6 M-330 72 L330 72" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 20"/>'
             + chick(-200, 20, 0.55) + f'<rect x="120" y="-40" width="50" height="40" fill="{YOLK}" '
                                      f'stroke="{COCOA}" stroke-width="4"/>'),
-    10012: ("Tap to drop the row of bricks on the tower.",
-            lambda: "".join(f'<rect x="{-120 + 60 * i}" y="{y}" width="56" height="36" fill="{c}" stroke="{COCOA}" '
-                            f'stroke-width="4"/>' for y, c, n in ((100, "#FF7A5A", 4), (60, SUN, 4), (-60, SKY, 4))
-                            for i in range(n))),
+    10012: ("Tap to drop the row. Bricks that miss the tower fall!",
+            lambda: "".join(f'<rect x="{x}" y="{y}" width="46" height="46" rx="8" fill="{c}" stroke="{COCOA}" '
+                            f'stroke-width="4"{t}/>'
+                            for x, y, c, t in
+                            [(-92 + 46 * i, 106, c, "") for i, c in enumerate(("#FF7A5A", SUN, SKY, LEAF))]
+                            + [(-92 + 46 * i, 60, c, "") for i, c in enumerate((SKY, "#FF7A5A", LEAF, SUN))]
+                            + [(-46 + 46 * i, -86, c, "") for i, c in enumerate(("#B58BFF", YOLK, "#FF8FA3"))]
+                            + [(150, 40, BERRY, ' transform="rotate(24 173 63)"')])
+            + f'<path d="M0 -150 L0 -112" stroke="#A0652E" stroke-width="6"/>'
+            f'<rect x="-22" y="-118" width="44" height="20" rx="7" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<path d="M-110 -63 L-160 -63 M-146 -77 L-160 -63 L-146 -49 M110 -63 L160 -63 M146 -77 L160 -63 L146 -49" '
+            f'fill="none" stroke="{COCOA}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M0 -26 L0 40 M-14 24 L0 40 L14 24" fill="none" stroke="{COCOA}" stroke-width="6" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M173 100 L173 130 M163 120 L173 130 L183 120" fill="none" stroke="{BERRY}" stroke-width="5" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'),
     10013: ("Tap to throw the hammer and break the eggs.",
             lambda: "".join(egg(x, 60, 0.6) for x in (-200, -60, 80, 220))
             + f'<rect x="-20" y="-110" width="20" height="80" fill="#8A5326" stroke="{COCOA}" stroke-width="3" '
               f'transform="rotate(-30 0 -70)"/><rect x="-50" y="-130" width="80" height="36" rx="6" fill="#9A9A9A" '
               f'stroke="{COCOA}" stroke-width="4" transform="rotate(-30 0 -70)"/>'),
-    10014: ("Tap to flap through the gaps between the pillars.",
-            lambda: f'<rect x="80" y="-160" width="80" height="120" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
-            f'<rect x="80" y="60" width="80" height="110" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
-            + chick(-120, 0, 0.7)),
+    10014: ("Tap to flap through the gaps. Grab the clocks: +5 s!",
+            lambda: f'<rect x="90" y="-140" width="70" height="70" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<rect x="80" y="-84" width="90" height="26" rx="8" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<rect x="90" y="80" width="70" height="60" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<rect x="80" y="66" width="90" height="26" rx="8" fill="{YOLK}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<circle cx="125" cy="4" r="30" fill="{SKY}" stroke="{COCOA}" stroke-width="4"/>'
+            f'<circle cx="125" cy="4" r="21" fill="#FFF6E0" stroke="{COCOA}" stroke-width="3"/>'
+            f'<path d="M125 4 V-10 M125 4 L135 10" stroke="{COCOA}" stroke-width="4" stroke-linecap="round"/>'
+            + f'<path d="M-40 30 q40 -40 100 -30" fill="none" stroke="{COCOA}" stroke-width="4" '
+              f'stroke-dasharray="12 10" stroke-linecap="round"/>' + chick(-130, 40, 0.7)),
     10015: ("Is the sum right? Tap yes or no.",
             lambda: title_text(0, -20, "3 + 4 = 7", 72)
             + f'<circle cx="-110" cy="90" r="46" fill="{LEAF}" stroke="{COCOA}" stroke-width="5"/>'

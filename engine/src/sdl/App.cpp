@@ -1,4 +1,5 @@
 #include <engine/App.h>
+#include <engine/FrameRecorder.h>
 #include <engine/Input.h>
 #include <engine/Scheduler.h>
 #include <engine/TextInput.h>
@@ -29,16 +30,18 @@ RuntimeOptions runtimeOptionsFor(const sdl::Window& window, const AppOptions& op
 struct App::Impl {
     explicit Impl(AppOptions o)
         : options(std::move(o)), window(options), ctx(window.renderer()), runtime(runtimeOptionsFor(window, options)) {
+        // A frame that draws what the last one drew is neither drawn nor presented: a still screen
+        // then costs next to nothing, and the game logic keeps its 60 frames a second.
         runtime.setFrameRenderer([this] {
-            ctx.beginFrame(options.background);
-            runtime.stage().renderAll(ctx);
-            SDL_RenderPresent(window.renderer());
+            if (recorder.draw(runtime.stage(), ctx, [this] { ctx.beginFrame(options.background); }))
+                SDL_RenderPresent(window.renderer());
         });
     }
 
     AppOptions options;
     sdl::Window window;
     sdl::SdlRenderContext ctx;
+    FrameRecorder recorder;
     Runtime runtime;
 
     // Deactivate and activate follow one state, so a change reported twice (focus lost and
@@ -81,10 +84,20 @@ struct App::Impl {
 
     void windowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
+            // What the window showed may be lost: the next frame is drawn in full.
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+                recorder.invalidate();
+                break;
+            default:
+                break;
+        }
+        switch (e.event) {
             case SDL_WINDOWEVENT_CLOSE:
                 beginClose();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
+                recorder.invalidate();
                 focused = true;
                 updateActive();
                 break;
@@ -98,10 +111,12 @@ struct App::Impl {
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
+                recorder.invalidate();
                 minimized = false;
                 updateActive();
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                recorder.invalidate();
                 resizeStage();
                 break;
             case SDL_WINDOWEVENT_LEAVE:

@@ -1,0 +1,99 @@
+// A still stage is not drawn again: the window's frame goes to the real context only when what it
+// would draw changed, or after the window asked for a full redraw.
+#include <engine/FrameRecorder.h>
+#include <engine/Runtime.h>
+#include <engine/Shape.h>
+#include <engine/Sprite.h>
+#include <engine/Stage.h>
+#include <engine/Tween.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct CountingContext : RenderContext {
+    int calls = 0;
+    void fillConvex(const std::vector<Point>&, uint32_t, double) override { ++calls; }
+    void drawImage(const ImagePtr&, const Rectangle&, const Matrix&, double) override { ++calls; }
+    void pushClip(const Rectangle&) override { ++calls; }
+    void popClip() override { ++calls; }
+};
+
+struct Still : ::testing::Test {
+    Runtime rt{RuntimeOptions{200, 200}};
+    FrameRecorder recorder;
+    CountingContext target;
+    int begun = 0;
+    std::shared_ptr<Shape> box = std::make_shared<Shape>();
+
+    void SetUp() override {
+        box->graphics().beginFill(0x336699, 1);
+        box->graphics().drawRect(0, 0, 40, 30);
+        rt.stage().addChild(box);
+    }
+    // Runs `n` frames of the window's loop; gives the frames that reached the real context.
+    int frames(int n) {
+        int drawn = 0;
+        for (int i = 0; i < n; ++i) {
+            rt.advance(17);
+            drawn += recorder.draw(rt.stage(), target, [this] { ++begun; });
+        }
+        return drawn;
+    }
+};
+
+TEST_F(Still, SixtyStillFramesDrawNothingAfterTheFirst) {
+    EXPECT_EQ(frames(1), 1);
+    const int calls = target.calls;
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(frames(60), 0);
+    EXPECT_EQ(target.calls, calls) << "no draw call reached the context";
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(recorder.skipped(), 60u);
+}
+
+TEST_F(Still, AChangeDrawsOnceThenStandsStillAgain) {
+    frames(1);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved", [&] { box->setX(10); }},
+        {"faded", [&] { box->setAlpha(0.5); }},
+        {"hidden", [&] { box->setVisible(false); }},
+        {"shown", [&] { box->setVisible(true); }},
+        {"redrawn", [&] { box->graphics().beginFill(0xff0000, 1); box->graphics().drawRect(0, 0, 5, 5); }},
+        {"added", [&] {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0x00ff00, 1);
+             dot->graphics().drawCircle(100, 100, 8);
+             rt.stage().addChild(dot);
+         }},
+    };
+    // What draws nothing changes nothing on the screen: no redraw for it.
+    rt.stage().addChild(std::make_shared<Sprite>());
+    EXPECT_EQ(frames(1), 0);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        EXPECT_EQ(frames(1), 1);
+        EXPECT_EQ(frames(10), 0);
+    }
+}
+
+TEST_F(Still, AMovingThingIsDrawnEveryFrameAndAnAskedRedrawComesAtOnce) {
+    frames(1);
+    Tween::to(box, 1.0, {{"x", 150}});
+    EXPECT_EQ(frames(30), 30);
+    rt.advance(2000);
+    frames(1);
+    EXPECT_EQ(frames(5), 0);
+    recorder.invalidate();
+    EXPECT_EQ(frames(1), 1);
+    EXPECT_EQ(frames(5), 0);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// A round of game_10 in the whole program, headless: the selection screen swiped to game_10's card
+// (opened in the save), a heart spent, the loading screen, the help overlay of the first play, a
+// round flown by a scripted player who steers the chick under the bubbles coming down, the
+// time-up, the extra time refused, and the end screen with the score.
+#include "../round/RoundFixture.h"
+
+#include "game/load/BgLoad.h"
+#include "game/miniGame/game_10/GameTen.h"
+#include "game/miniGame/game_10/model/GameModel.h"
+#include "game/miniGame/game_10/view/GameView.h"
+
+#include <iostream>
+
+namespace zorvik::testing {
+namespace {
+
+class Game10ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int GAME_10 = 10010;
+    static constexpr int GAME_10_PAGE = 9;
+    // How often the player taps a jet: two thumbs taking turns at a brisk pace.
+    static constexpr int TAP_MS = 120;
+
+    std::shared_ptr<game_10::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_10::GameTen>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_10::GameView>(game->gameView()) : nullptr;
+    }
+    bool sawBalloon = false;
+    // The x the chick should be under: the lowest bubble still coming down to it. A clock on its way
+    // (which would give the round two more seconds, and at full speed one comes every two seconds) is
+    // steered well clear of, so that the round ends on its own clock.
+    static double aim(game_10::GameView& b) {
+        const double lineY = b.chick()->y() + 40;
+        engine::DisplayObjectPtr next;
+        for (auto& item : b.itemLayer()->children()) {
+            if (item->y() >= lineY) continue;
+            if (game_10::GameView::isClock(item)) return item->x() < 640 ? item->x() + 330 : item->x() - 330;
+            if (!next || item->y() > next->y()) next = item;
+        }
+        return next ? next->x() : b.chick()->x();
+    }
+    // Taps the jet that slides the chick towards its aim, every TAP_MS, until the time-up overlay
+    // comes; the taps also keep the world climbing at full speed. A picture at `snapAt` ms.
+    void playUntilTimeUp(int snapAt, const std::string& name) {
+        int played = 0;
+        bool snapped = false;
+        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
+            auto b = board();
+            ASSERT_TRUE(b);
+            const bool left = aim(*b) < b->chick()->x();
+            const auto& button = left ? b->leftButton() : b->rightButton();
+            runtime->press(button->x(), button->y());
+            if (!snapped && played >= snapAt && b->itemLayer()->numChildren() >= 3) {
+                advance(TAP_MS / 2);
+                snap(name);
+                snapped = true;
+                runtime->release(button->x(), button->y());
+                advance(TAP_MS / 2);
+            } else {
+                runtime->release(button->x(), button->y());
+                advance(TAP_MS);
+            }
+            played += TAP_MS;
+            if (b->balloonLayer()->numChildren() > 0) sawBalloon = true;
+        }
+        ASSERT_TRUE(timeUp());
+        EXPECT_TRUE(snapped);
+    }
+};
+
+TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
+    data().writeMissionState(GAME_10 - GlobalVars::MIN_GAME_CODE, 1);
+    settle();
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    ASSERT_TRUE(press("next"));
+    settle();
+    ASSERT_EQ(step(), "choseGameView");
+
+    swipeTo(GAME_10_PAGE);
+    ASSERT_EQ(model().choseGamePage, GAME_10_PAGE);
+    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
+    ASSERT_TRUE(chose);
+    ASSERT_EQ(chose->currentCode(), GAME_10);
+    const int hearts = model().userVo.canPlayCount;
+    model().currentGameCode = GAME_10;
+    ASSERT_TRUE(press("next"));
+    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+    advance(BgLoad::MIN_SHOW_MS + 1000);
+    ASSERT_EQ(step(), "game");
+    ASSERT_TRUE(board()) << "the card leads to game_10 itself";
+
+    // The first play: the help overlay over a round that waits, the world still.
+    ASSERT_EQ(topName(), "help");
+    snap("game_10-help");
+    EXPECT_FALSE(board()->isClicked());
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+    EXPECT_EQ(board()->flight().height, 0);
+
+    const int achBefore = (*model().userVo.achData)[100001];
+    playUntilTimeUp(6000, "game_10");
+    EXPECT_EQ(topName(), "timeUp item");
+    const int score = model().gameScore;
+    EXPECT_EQ(score, board()->currentScore());
+    EXPECT_EQ((*model().userVo.achData)[100001] - achBefore, score) << "every bubble counts towards 100001";
+    EXPECT_GT(board()->flight().height, 3000) << "high enough for balloons";
+    EXPECT_TRUE(sawBalloon) << "a balloon drifted by";
+    std::cout << "game_10: the scripted player scores " << score << " (3 stars from 100)\n";
+
+    // The extra time declined: the end screen with the round's score.
+    goOn();
+    ASSERT_TRUE(runner().useClockPopUp());
+    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    settle();
+    ASSERT_EQ(step(), "endView");
+    EXPECT_FALSE(runner().module);
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), score);
+    advance(4000);  // the score counted up, the stars shown
+    snap("game_10-end");
+    EXPECT_GE(model().changeSocreToStar(GAME_10, score), 3) << "a steering player earns three stars: score " << score;
+}
+
+}  // namespace
+}  // namespace zorvik::testing

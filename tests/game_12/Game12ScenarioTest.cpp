@@ -1,0 +1,83 @@
+// A player's first round of game_12, headless, on a save where the game is open: the selection
+// screen on game_12's card (a heart spent), the loading screen, the help overlay of the first play,
+// a round of drops timed by a scripted player who lets go when the row hangs right over the tower,
+// the time-up, and the end screen after the extra time is declined.
+#include <cmath>
+
+#include "../round/RoundFixture.h"
+#include "game/miniGame/game_12/GameTwelve.h"
+#include "game/miniGame/game_12/view/GameView.h"
+
+namespace zorvik::testing {
+namespace {
+
+constexpr int GAME_12 = 10012;
+constexpr int GAME_12_PAGE = 8;
+
+class Game12ScenarioTest : public RoundFixture {
+  protected:
+    std::shared_ptr<game_12::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_12::GameTwelve>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_12::GameView>(game->gameView()) : nullptr;
+    }
+    // Looks at the row every frame and presses when its middle is within half a frame's sweep of
+    // the middle of the tower's top: every brick lands and the tower stays as wide as it is.
+    void aimAndDrop() {
+        auto b = board();
+        if (!b->canClick()) return;
+        const double target = (b->xMinRegion() + b->xMaxRegion()) / 2;
+        const double perFrame = game_12::GameView::SWEEP / b->xTime() / 60;
+        if (std::abs(b->hook()->x() - target) <= perFrame / 2 + 0.5) runtime->click(640, 500);
+    }
+    void playUntilTimeUp(int snapAt, const std::string& name) {
+        int played = 0;
+        bool snapped = false;
+        for (int guard = 0; guard < 6000 && !timeUp(); ++guard) {
+            ASSERT_TRUE(board());
+            aimAndDrop();
+            runtime->advanceFrames(1);
+            played += 17;
+            // A moment with the tower, a row falling onto it and the next one coming.
+            if (!snapped && played >= snapAt && !board()->canClick()) {
+                runtime->advanceFrames(12);
+                snap(name);
+                snapped = true;
+            }
+        }
+        ASSERT_TRUE(timeUp());
+        EXPECT_TRUE(snapped);
+    }
+};
+
+TEST_F(Game12ScenarioTest, FromItsCardThroughARoundOfDropsToTheEndScreen) {
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_12, GAME_12_PAGE));
+    ASSERT_TRUE(board()) << "the card leads to game_12 itself";
+
+    // The first play: the help overlay over a round that waits.
+    EXPECT_FALSE(board()->isClicked());
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    ASSERT_NO_FATAL_FAILURE(playUntilTimeUp(9000, "game_12"));
+    EXPECT_EQ(topName(), "timeUp item");
+    const int score = model().gameScore;
+    EXPECT_EQ(score, board()->currentScore());
+    EXPECT_EQ((*model().userVo.achData)[120001], score) << "every landed brick counts towards 120001";
+    EXPECT_GE(board()->addNum(), 10) << "row after row through the round";
+    EXPECT_EQ(board()->addNum() * 8, score) << "the aimed rows land whole";
+    const int rows = board()->addNum();
+
+    // The extra time declined: the end screen with the round's score.
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), score);
+    EXPECT_GE(model().changeSocreToStar(GAME_12, score), 3)
+        << "a player who times the drops earns three stars: score " << score;
+    std::cout << "game_12 scenario: score " << score << ", rows " << rows << "\n";
+    advance(5000);  // the score has counted up and the stars stand
+    snap("game_12-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing
