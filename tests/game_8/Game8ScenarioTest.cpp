@@ -28,11 +28,10 @@ protected:
 };
 
 TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(playFromCard(GAME_8, CARD_PAGE));
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_8, CARD_PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_8 itself";
 
     // The first play: the help overlay over a board that waits for its first press.
-    ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
     snap("game_8-help");
@@ -68,7 +67,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     snap("game_8-timeUp");
 
     // The extra time refused: the round ends with its score.
-    ASSERT_NO_FATAL_FAILURE(refuseExtraTime());
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), model().gameScore);

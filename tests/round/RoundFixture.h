@@ -77,39 +77,6 @@ protected:
         goOn();
     }
 
-    // A real game from its card, after a first start: the game opened in the save, the intro left with
-    // the back key, the start screen's "next", the selection swiped to the card on `page`, a heart
-    // spent on it and the loading screen waited out. Ends in the round (wrap the call in
-    // ASSERT_NO_FATAL_FAILURE).
-    void playFromCard(int code, int page) {
-        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
-        settle();
-        ASSERT_EQ(step(), "animView");
-        backKey();
-        settle();
-        ASSERT_EQ(step(), "startView");
-        ASSERT_TRUE(press("next"));
-        settle();
-        ASSERT_EQ(step(), "choseGameView");
-        swipeTo(page);
-        ASSERT_EQ(model().choseGamePage, page);
-        const int hearts = model().userVo.canPlayCount;
-        model().currentGameCode = code;
-        ASSERT_TRUE(press("next"));
-        EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-        advance(BgLoad::MIN_SHOW_MS + 1000);
-        ASSERT_EQ(step(), "game");
-    }
-    // At a time-up: the overlay played out and the extra time refused, so the end screen opens.
-    void refuseExtraTime() {
-        goOn();
-        ASSERT_TRUE(runner().useClockPopUp());
-        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-        settle();
-        ASSERT_EQ(step(), "endView");
-        ASSERT_FALSE(runner().module);
-    }
-
     // A click at the middle of a pop-up's button; true when the button took it.
     bool click(const std::shared_ptr<RoundPopUp>& popUp, const std::string& name) {
         if (!popUp) {
