@@ -158,8 +158,10 @@ void MiniGameView::poll() {
     if (_timer) _timer->stop();
     lastSends();
     if (destroyed_) return;
-    dispatchEvent(ActionEvent(ConstVar::GAME_OVER, _currentScore));
+    sendGameOver();
 }
+
+void MiniGameView::sendGameOver() { dispatchEvent(ActionEvent(ConstVar::GAME_OVER, _currentScore)); }
 
 // ---- pause ----
 
@@ -203,7 +205,7 @@ void MiniGameView::resume() {
 // ---- time added ----
 
 void MiniGameView::addTime(int ms) {
-    if (!built_ || destroyed_ || !_timeView) return;
+    if (!settings_.takesTime || !built_ || destroyed_ || !_timeView) return;
     _timeView->addTime(ms, NumUtils::FONT_1, true);
     showTimeAdd(ms, settings_.timeAddPosition);
 }

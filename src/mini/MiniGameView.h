@@ -53,6 +53,9 @@ struct PatternSettings {
     // The entry class switches the platform to touch-point input when it is made.
     bool touchPointMode = false;
     Template layout = Template::First;
+    // The round takes time added (the runner's extra time, the game's bonuses). Without it (the duel)
+    // addTime does nothing and the view needs no time-added layer.
+    bool takesTime = true;
     engine::Point stopButton{1118, 18};
     engine::Point helpButton{962, 18};
 };
@@ -149,6 +152,8 @@ protected:
     virtual void onResume() {}
     // What the game sends at time-out before the end of the round (a last achievement count).
     virtual void lastSends() {}
+    // The end of the round at time-out: "game_over" with the score (the duel sends its result instead).
+    virtual void sendGameOver();
     // The game's own release, before the view's (its maps of listeners, its watchers).
     virtual void onDestroy() {}
 

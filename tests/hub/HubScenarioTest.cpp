@@ -3,11 +3,11 @@
 #include "../shell/ShellFixture.h"
 
 #include "game/load/BgLoad.h"
+#include "game/miniGame/game_2/GameTwo.h"
 #include "game/ui/CanPlayCountUI.h"
 #include "game/ui/ChoseGameUI.h"
 #include "game/ui/LoginRewardUI.h"
 #include "game/ui/StartBgUI.h"
-#include "game/ui/placeholder/PlaceholderGame.h"
 
 namespace zorvik::testing {
 namespace {
@@ -81,8 +81,7 @@ TEST_F(HubScenarioTest, FromTheDailyRewardToALockedGameOpenedAndStarted) {
     EXPECT_EQ(LayerManger::getInstance().backLayer()->numChildren(), 1);  // the loading screen
     advance(BgLoad::MIN_SHOW_MS + 1000);
     ASSERT_EQ(step(), "game");
-    auto game = std::dynamic_pointer_cast<PlaceholderGame>(GameModule::getInstance().module);
-    ASSERT_TRUE(game);
+    ASSERT_TRUE(std::dynamic_pointer_cast<game_2::GameTwo>(GameModule::getInstance().module)) << "game_2 itself";
     EXPECT_EQ(LayerManger::getInstance().backLayer()->numChildren(), 0);
 
     // And a second start reads it all back.
