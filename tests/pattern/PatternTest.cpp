@@ -33,6 +33,9 @@
 #include "game/miniGame/game_6/view/GameView.h"
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/view/GameView.h"
+#include "game/miniGame/game_8/GameEight.h"
+#include "game/miniGame/game_8/model/GameModel.h"
+#include "game/miniGame/game_8/view/GameView.h"
 #include "game/miniGame/game_9/GameNine.h"
 #include "game/miniGame/game_9/view/GameView.h"
 
@@ -85,6 +88,17 @@ constexpr int ROW_GAME_10_SCORE_MS = 8 * game_10::GameView::MOVE_MS;
 // The first pair comes on the 10th world tick; moved up to the chick with its gap around it, it is
 // passed three ticks later.
 constexpr int ROW_GAME_14_SCORE_MS = 14 * game_14::GameView::WORLD_MS;
+
+// game_8's balls and clocks come by themselves, and a standing tray catches some: the row holds both
+// back (the model's waits, read at every poll tick) so that only the ball scoreOnce lets go scores.
+// That ball scores when it reaches the pipe: a throw, two legs and the flight to the pipe.
+constexpr int ROW_GAME_8_HOLD = 1 << 30;
+constexpr int ROW_GAME_8_SCORE_MS = 3300;
+void holdGame8Back() {
+    auto& model = game_8::GameModel::getInstance();
+    model.thingDelay = ROW_GAME_8_HOLD;
+    model.clockBaseDelay = ROW_GAME_8_HOLD;
+}
 
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
@@ -173,6 +187,27 @@ const PatternRow ROWS[] = {
      ROW_GAME_11_SCORE_MS, nullptr, 0,
      // The move timer stopped: no more distance (score) and no clock ridden into.
      [](MiniGameFixture& f) { f.viewAs<game_11::GameView>()->moveTimer()->stop(); }},
+    {"game_8",
+     [] {
+         holdGame8Back();
+         return std::make_shared<game_8::GameEight>();
+     },
+     {640, 300},
+     [](MiniGameFixture& f) {
+         // One ball, with the tray put where it lands.
+         auto v = f.viewAs<game_8::GameView>();
+         game_8::GameModel::getInstance().thingDelay = 0;
+         f.tap(640, 300);
+         for (int t = 0; t < 100 && v->thrown() == 0; t += 5) f.runtime->advance(5);
+         holdGame8Back();
+         auto ball = v->thingLayer()->getChildAt(v->thingLayer()->numChildren() - 1);
+         for (int t = 0; t < 500 && !ball->has("targetX"); t += 5) f.runtime->advance(5);
+         v->tray()->setX(std::clamp<double>(ball->get<int>("targetX"), game_8::GameView::TRAY_MIN_X,
+                                            game_8::GameView::TRAY_MAX_X));
+         for (int t = 0; t < ROW_GAME_8_SCORE_MS && v->currentScore() == 0 && !v->destroyed(); t += 10)
+             f.runtime->advance(10);
+     },
+     ROW_GAME_8_SCORE_MS},
     // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
     // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
     {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},

@@ -462,12 +462,18 @@ HELP = {  # game code: (line, picture)
                             f'<circle cx="{x}" cy="0" r="56" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
                             for x in (-200, 0, 200)) + chick(-200, -20, 0.55)
             + f'<ellipse cx="0" cy="-10" rx="18" ry="12" fill="{BERRY}" stroke="{COCOA}" stroke-width="3"/>'),
-    10008: ("Slide the tray to catch the balls.",
-            lambda: f'<rect x="-90" y="80" width="180" height="24" rx="10" fill="{SKY}" stroke="{COCOA}" '
-                    f'stroke-width="4"/>' + "".join(f'<circle cx="{x}" cy="{y}" r="22" fill="{c}" stroke="{COCOA}" '
-                                                    f'stroke-width="4"/>' for x, y, c in
-                                                    ((-200, -80, BERRY), (-60, -20, SUN), (40, 40, LEAF)))
-            + chick(0, 10, 0.4)),
+    10008: ("Hold the arrows to catch balls and clocks!",
+            lambda: f'<path d="M-320 -120 Q-140 -170 -6 30" fill="none" stroke="{COCOA}" stroke-width="4" '
+                    f'stroke-dasharray="2 14" stroke-linecap="round"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="22" fill="{c}" stroke="{COCOA}" stroke-width="4"/>'
+                      for x, y, c in ((-250, -128, BERRY), (-110, -100, SUN), (0, 42, LEAF)))
+            + f'<rect x="-96" y="64" width="192" height="22" rx="11" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4"/>'
+              f'<rect x="-70" y="86" width="140" height="40" rx="10" fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>'
+            + clock(170, -70, 32)
+            + f'<path d="M170 -20 L170 30" stroke="{COCOA}" stroke-width="4" stroke-dasharray="2 12" stroke-linecap="round"/>'
+            + "".join(f'<ellipse cx="{x}" cy="100" rx="52" ry="40" fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>'
+                      f'<path d="{d}" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+                      for x, d in ((-250, "M-234 82 L-270 100 L-234 118 Z"), (250, "M234 82 L270 100 L234 118 Z")))),
     10009: ("Two players: tap your chick to push the other out!",
             lambda: f'<ellipse cx="0" cy="80" rx="300" ry="56" fill="#E9C99A" stroke="{COCOA}" stroke-width="5"/>'
             + f'<ellipse cx="0" cy="80" rx="270" ry="44" fill="none" stroke="#E3C36A" stroke-width="9"/>'
