@@ -1,6 +1,8 @@
 // The art and sounds game_11 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (things leave the road by their width; touches come from overlapping boxes
 // in one lane; the dividers of a segment cover its 200 px).
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -15,20 +17,14 @@
 namespace zorvik::game_11 {
 namespace {
 
-class Game11AssetsTest : public ::testing::Test {
+class Game11AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     static std::string obstacle(int n) { return "com.game_11.road_item_" + std::to_string(n); }
     static std::vector<std::string> roadside() {
         std::vector<std::string> out;
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) out.push_back("com.game_11.item_" + std::to_string(n));
         return out;
     }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game11AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
@@ -40,12 +36,8 @@ TEST_F(Game11AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
     for (auto& name : names) EXPECT_TRUE(engine::library().exists(name)) << name;
     EXPECT_FALSE(engine::library().exists("com.game_11.item_9")) << "there is no item_9";
     // The whole family com.g11: game_11's two, game_10's bubble and game_14's point and crash.
-    for (const char* sound : {GameView::SOUND_DIR_CHANGE, GameView::SOUND_SPEED_UP, "com.g11.sound_hit_bubble",
-                              "com.g11.sound_sfx_point", "com.g11.sound_sfx_hit", MiniGameView::SOUND_ADD_TIME}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1000) << sound;
-    }
+    expectSounds({GameView::SOUND_DIR_CHANGE, GameView::SOUND_SPEED_UP, "com.g11.sound_hit_bubble",
+                              "com.g11.sound_sfx_point", "com.g11.sound_sfx_hit", MiniGameView::SOUND_ADD_TIME}, 50, 1000);
     // Played on every tick of a contact, restarting itself: short.
     EXPECT_LT(engine::Sound::make(GameView::SOUND_SPEED_UP)->length(), 400);
 }

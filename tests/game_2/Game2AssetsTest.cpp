@@ -1,6 +1,8 @@
 // The art and sounds game_2 makes by name: the frames and children the code relies on (the chick's
 // four inner clips, the landing frame and last frame of the jump and the climb, the buttons' held
 // frame), nests that fit the 145 px slots around their standing point, and the sounds.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -17,14 +19,7 @@
 namespace zorvik::game_2 {
 namespace {
 
-class Game2AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game2AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game2AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
@@ -36,11 +31,7 @@ TEST_F(Game2AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
             names.push_back(std::string(GameModel::LEAF_PREFIX) + std::to_string(look) + "_" + std::to_string(variant));
     for (int i = 1; i <= 5; ++i) names.push_back(std::string(GameModel::ITEM_PREFIX) + std::to_string(i));
     for (auto& name : names) EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_ON_HENHOUSE, GameView::SOUND_DROP}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 100) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1000) << sound;
-    }
+    expectSounds({GameView::SOUND_ON_HENHOUSE, GameView::SOUND_DROP}, 100, 1000);
 }
 
 TEST_F(Game2AssetsTest, TheChickShowsOneFreshInnerClipPerFrameAndItsMovesLandAtFrameFive) {

@@ -1,6 +1,8 @@
 // The art and sounds game_4 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (clouds that fit between their neighbours, registered where the chick
 // stands; a ground that slides off after the first hop).
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -18,13 +20,8 @@
 namespace zorvik::game_4 {
 namespace {
 
-class Game4AssetsTest : public ::testing::Test {
+class Game4AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     static std::set<const void*> pictures(const std::string& name) {
         std::set<const void*> out;
         for (auto& layer : engine::library().symbol(name)->layers)
@@ -32,22 +29,16 @@ protected:
                 for (auto& p : key.pictures) out.insert(p.art.get());
         return out;
     }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game4AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::LAND_MC, GameView::CHICK_MC, GameView::CLOCK_MC,
-                             GameView::BTN_LEFT, GameView::BTN_RIGHT})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
+    expectSymbols({GameView::BACK_MC, GameView::LAND_MC, GameView::CHICK_MC, GameView::CLOCK_MC,
+                             GameView::BTN_LEFT, GameView::BTN_RIGHT});
     for (int k = 1; k <= 4; ++k) {
         const std::string name = std::string(GameView::ITEM_PREFIX) + std::to_string(k);
         EXPECT_TRUE(engine::library().exists(name)) << name;
     }
-    for (const char* sound : {GameView::SOUND_ON_CLOUD, GameView::SOUND_DROP_CLOUD}) {
-        EXPECT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1200) << sound;
-    }
+    expectSounds({GameView::SOUND_ON_CLOUD, GameView::SOUND_DROP_CLOUD}, 50, 1200);
 }
 
 TEST_F(Game4AssetsTest, FiveLooksOfCloudsWholeAndBrokenFitTheLattice) {

@@ -1,5 +1,7 @@
 // The art and sound game_8 makes by name: the frames and children the code relies on, and the boxes
 // whose sizes decide which landings and touches count.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -17,26 +19,19 @@
 namespace zorvik::game_8 {
 namespace {
 
-class Game8AssetsTest : public ::testing::Test {
+class Game8AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     engine::MovieClipPtr placed(const char* name, double x, double y) {
         auto clip = engine::library().make(name);
         clip->setPosition(x, y);
         runtime.stage().addChild(clip);
         return clip;
     }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game8AssetsTest, EverySymbolAndTheSoundOfTheGameIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::TRAY_MC, GameView::PIPE_MC, GameView::BTN_LEFT,
-                             GameView::BTN_RIGHT, GameView::CLOCK_MC})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
+    expectSymbols({GameView::BACK_MC, GameView::TRAY_MC, GameView::PIPE_MC, GameView::BTN_LEFT,
+                             GameView::BTN_RIGHT, GameView::CLOCK_MC});
     std::set<std::set<const void*>> looks;
     for (int art = 1; art <= 5; ++art) {
         const std::string name = std::string(GameModel::THING_PREFIX) + std::to_string(art);

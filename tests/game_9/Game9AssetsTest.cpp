@@ -1,5 +1,7 @@
 // The art and sounds game_9 makes by name: the chicks with their two frames and touch boxes, which a
 // finger presses on the body; the start signal; the result page the end screen draws after a duel.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -18,13 +20,8 @@
 namespace zorvik::game_9 {
 namespace {
 
-class Game9AssetsTest : public ::testing::Test {
+class Game9AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     static std::set<const void*> picturesOf(const std::string& name) {
         std::set<const void*> out;
         for (auto& layer : engine::library().symbol(name)->layers)
@@ -32,18 +29,12 @@ protected:
                 for (auto& p : key.pictures) out.insert(p.art.get());
         return out;
     }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game9AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::CHICK_1_MC, GameView::CHICK_2_MC, GameView::START_MC,
-                             "com.game_9.endUIMC", NumUtils::FONT_1})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_SUMO_1, GameView::SOUND_SUMO_2, GameView::SOUND_TIME_UP}) {
-        EXPECT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1500) << sound;
-    }
+    expectSymbols({GameView::BACK_MC, GameView::CHICK_1_MC, GameView::CHICK_2_MC, GameView::START_MC,
+                             "com.game_9.endUIMC", NumUtils::FONT_1});
+    expectSounds({GameView::SOUND_SUMO_1, GameView::SOUND_SUMO_2, GameView::SOUND_TIME_UP}, 50, 1500);
     EXPECT_STREQ(GameView::SOUND_TIME_UP, TimeUpUI::SOUND_TIME_UP);
     auto back = engine::library().make(GameView::BACK_MC);
     auto b = back->getBounds(back.get());
