@@ -260,14 +260,16 @@ void MiniGameView::sendAchCount(int code, int count, bool save) {
     dispatchEvent(InfoEvent(ConstVar::SEND_NEW_COUNT, AchCount{code, count, save}));
 }
 
-bool MiniGameView::reportScore(std::initializer_list<AchCount> counts) {
+bool MiniGameView::reportScore(std::initializer_list<AchCount> counts, ScoreSent score) {
     if (destroyed_) return false;
     auto self = shared_from_this();  // a send may end the round and release the view
-    sendScore();
+    if (score == ScoreSent::First) sendScore();
     for (const auto& c : counts) {
         if (destroyed_) return false;
         sendAchCount(c.code, c.count, c.save);
     }
+    if (destroyed_) return false;
+    if (score == ScoreSent::Last) sendScore();
     return !destroyed_;
 }
 

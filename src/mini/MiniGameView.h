@@ -129,10 +129,11 @@ protected:
     // Score changes go out with this.
     void sendScore();
     void sendAchCount(int code, int count, bool save);
-    // A scored step: the score change, then the achievement counts in the order given. A round can
-    // end inside any of those sends; then nothing more is sent and it answers false, and the caller
-    // must not touch the view again.
-    bool reportScore(std::initializer_list<AchCount> counts = {});
+    // A scored step: the score change, then the achievement counts in the order given (or the
+    // counts first where the game sends them so). A round can end inside any of those sends; then
+    // nothing more is sent and it answers false, and the caller must not touch the view again.
+    enum class ScoreSent { First, Last };
+    bool reportScore(std::initializer_list<AchCount> counts = {}, ScoreSent score = ScoreSent::First);
     void playEffect(const std::string& sound);
 
     // Presses on a thing of the game: touch begin for touch points, else pointer down (one press

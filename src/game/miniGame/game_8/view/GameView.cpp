@@ -259,14 +259,12 @@ void GameView::score() {
     if (destroyed()) return;
     auto self = shared_from_this();  // a sent event may end the round
     ++_currentScore;
-    // The achievement counts go out before the score change here, so not through reportScore().
-    for (auto [code, count, save] : {std::tuple{ACH_CAUGHT_A, 1, true}, std::tuple{ACH_CAUGHT_B, 1, true},
-                                     std::tuple{ACH_SCORE_A, _currentScore, false},
-                                     std::tuple{ACH_SCORE_B, _currentScore, false}}) {
-        sendAchCount(code, count, save);
-        if (destroyed()) return;
-    }
-    sendScore();
+    // The achievement counts go out before the score change here.
+    reportScore({{ACH_CAUGHT_A, 1, true},
+                 {ACH_CAUGHT_B, 1, true},
+                 {ACH_SCORE_A, _currentScore, false},
+                 {ACH_SCORE_B, _currentScore, false}},
+                ScoreSent::Last);
 }
 
 // ---- clocks ----
