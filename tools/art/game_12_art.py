@@ -2,8 +2,8 @@
 # game_12's art (com.game_12): the sky, the meadow the tower starts on, the clouds, the crane hook,
 # the ten toy bricks and the dust puff of a landing. Writes the SVG pictures and symbol files under
 # assets/com.game_12/; run it again after changing a drawing. Its one sound, com.g2.sound_drop, is
-# game_2's; until game_2's own lands this script writes a stand-in recipe for it (--sound).
-import json, os, sys
+# game_2's, written by game_2_art.py.
+import json, os
 R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 G = 'com.game_12/'
 def w(path, text):
@@ -156,13 +156,3 @@ for sx, dx, dy, s0, s1 in ((-1, 70, -22, 0.4, 1.2), (1, 70, -22, 0.4, 1.2), (-1,
                             {'frame': 14, 'art': 'puff.svg', 'x': sx * (30 + dx), 'y': dy, 'scale': s1 * 0.8, 'alpha': 0}]})
 j(G+'dustMc.json', {'frames': 14, 'layers': layers},
   note="a landing's dust puff: 14 frames at the brick's foot; the code plays it once and removes it on frame 14")
-
-if '--sound' in sys.argv:
-    # A stand-in for game_2's own splash-and-miss sound until game_2 lands: a falling whistle and a soft thump.
-    w('com.g2/sound_drop.sound', '''
-# something drops and misses: a falling whistle and a soft thump (stand-in until game_2's own)
-tempo 120
-voice whistle wave=sine attack=0.005 decay=0.1 sustain=0.6 release=0.06 gain=0.35
-voice thump wave=kick gain=0.7
-play whistle: C6>C4/0.7
-play thump: r/0.66 x/0.3''')

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# game_15's art (com.game_15: judging sums) and the two answer sounds it plays from com.g5. Writes the
-# SVG pictures, symbol files and sound recipes under assets/; run it again after changing a drawing.
+# game_15's art (com.game_15: judging sums). Writes the SVG pictures and symbol files under assets/;
+# run it again after changing a drawing. Its two answer sounds are game_5's (com.g5), written there.
 # The look follows game_1: cocoa outlines, sunny yellows, DejaVu Sans Bold for every word.
 import json, os
 R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
@@ -136,21 +136,3 @@ w(G+'ready.svg', svg('-6 -36 400 64', text(0, 16, 'Tap to start!', 46, '#FF9F1C'
 j(G+'readyTxtMc.json', {'art': 'ready.svg'}, note='the ready prompt at (500, 117), registration at the left end of the text\'s middle; the view blinks it by its alpha')
 w(G+'correct.svg', svg('-6 -34 300 60', text(0, 16, 'Correct:', 46, '#FFFFFF', anchor='start')))
 j(G+'correctTxtMc.json', {'art': 'correct.svg'}, note='the label beside the score at (424, 238), registration at the left end of the text\'s middle; the score\'s digits stand centred at (835, 238)')
-
-# ---------------- sounds (com.g5: game_5 plays them too) ----------------
-w('com.g5/sound_correct.sound', '''
-# a right answer: a bright rising two-note ding
-tempo 160
-voice bell wave=sine attack=0.003 decay=0.18 sustain=0.25 release=0.15 gain=0.5
-voice shine wave=triangle attack=0.002 decay=0.08 sustain=0 release=0.06 gain=0.18
-play bell: E6/0.35 A6/0.8
-play shine: r/0.35 E7/0.5
-''')
-w('com.g5/sound_wrong.sound', '''
-# a wrong answer: a short, soft falling buzz
-tempo 120
-voice buzz wave=square duty=0.35 attack=0.004 decay=0.1 sustain=0.5 release=0.06 gain=0.28
-voice thud wave=triangle attack=0.002 decay=0.12 sustain=0 release=0.04 gain=0.4
-play buzz: D4>A3/0.3 A3>E3/0.35
-play thud: G2/0.3
-''')
