@@ -4,18 +4,9 @@
 # buttons. Writes the SVG pictures and symbol files under assets/com.game_10/; run it again after
 # changing a drawing. Its catch sound is com.g11.sound_hit_bubble (game_11's; a stand-in
 # comes from g11_stand_in_sounds.py until game_11 lands).
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+from kit import j, svg, w
+from kit.palette import COCOA
 G = 'com.game_10/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
 SKY_TOP, SKY_LOW = '#7CC8FF', '#D8F1FF'
 SUN, YOLK, BERRY, LEAF, LEAF_LIP = '#FFD23F', '#FFB627', '#FF5A5F', '#5BC85B', '#3E9A3E'
 

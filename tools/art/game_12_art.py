@@ -3,20 +3,9 @@
 # the ten toy bricks and the dust puff of a landing. Writes the SVG pictures and symbol files under
 # assets/com.game_12/; run it again after changing a drawing. Its one sound, com.g2.sound_drop, is
 # game_2's, written by game_2_art.py.
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+from kit import j, svg, w
+from kit.palette import BERRY, BLUSH, COCOA, CRUMB, HONEY, LEAF, LEAF_LIP, SHELL, SKY, SUN, YOLK
 G = 'com.game_12/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
-SUN, YOLK, HONEY, SHELL, CRUMB = '#FFD23F', '#FF9F1C', '#FFB627', '#FFF6E0', '#FFD98A'
-LEAF, LEAF_LIP, SKY, BERRY, BLUSH = '#5BC85B', '#3E9A3E', '#4FB3FF', '#FF5A5F', '#FF8FA3'
 
 # ---------------- the sky ----------------
 # The tower sinks as it grows, so the back is sky only: the ground is its own clip and scrolls away.

@@ -4,16 +4,9 @@
 # wings and hit box. Writes the SVG pictures and symbol files under assets/com.game_14/; run it again
 # after changing a drawing. Its sounds come from com.g11 (sound_sfx_point, sound_sfx_hit) and com.g2
 # (sound_drop), written by their owners' scripts (g11_stand_in_sounds.py until game_11 lands).
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+from kit import j, w
+from kit.palette import COCOA
 G = 'com.game_14/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
 SVG = 'xmlns="http://www.w3.org/2000/svg"'
 STAGE_W = 1280
 

@@ -2,16 +2,8 @@
 # game_15's art (com.game_15: judging sums). Writes the SVG pictures and symbol files under assets/;
 # run it again after changing a drawing. Its two answer sounds are game_5's (com.g5), written there.
 # The look follows game_1: cocoa outlines, sunny yellows, DejaVu Sans Bold for every word.
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
-FONT = 'font-family="DejaVu Sans" font-weight="bold"'
+from kit import j, w
+from kit.palette import COCOA, FONT
 def text(x, y, s, size, fill='#FFFFFF', anchor='middle', outline=COCOA, sw=None):
     sw = round(size * 0.13) if sw is None else sw
     return (f'<text x="{x}" y="{y}" text-anchor="{anchor}" {FONT} font-size="{size}" fill="{fill}" '

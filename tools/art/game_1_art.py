@@ -2,15 +2,9 @@
 # game_1's art (com.game_1), the round furniture of com.common that every view shows (clock backing,
 # pause and help buttons, time-added clip) and the sounds of com.g1 and sound_add_time. Writes the SVG
 # pictures, symbol files and sound recipes under assets/; run it again after changing a drawing.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
+import math
+from kit import j, w
+from kit.palette import COCOA
 # ---------------- com.game_1 ----------------
 G = 'com.game_1/'
 chick_body = f'''

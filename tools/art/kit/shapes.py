@@ -11,13 +11,14 @@ def num(v):
     return round(v, 2) if isinstance(v, float) else v
 
 
-def star_points(outer, inner, points=5, start=-90):
-    """The corners of a star, first point straight up (start in degrees), as 'x,y x,y ...'."""
+def star_points(outer, inner, points=5, cx=0, cy=0, start=-90, digits=2):
+    """The corners of a star around (cx, cy), its first point at start degrees (straight up), as
+    'x,y x,y ...' with the given number of decimals."""
     corners = []
     for k in range(points * 2):
         r = outer if k % 2 == 0 else inner
         a = math.radians(start + k * 180 / points)
-        corners.append(f'{r * math.cos(a):.2f},{r * math.sin(a):.2f}')
+        corners.append(f'{cx + r * math.cos(a):.{digits}f},{cy + r * math.sin(a):.{digits}f}')
     return ' '.join(corners)
 
 

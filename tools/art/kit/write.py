@@ -19,12 +19,13 @@ def w(rel, text):
         f.write(text.strip() + '\n')
 
 
-def j(rel, obj, note=None, indent=1):
+def j(rel, obj, note=None, indent=1, ensure_ascii=True):
     """Writes a symbol file: obj as JSON, its note (what the symbol is, for whoever reads the
-    asset) first. indent=None writes it on one line."""
+    asset) first. indent=None writes it on one line; ensure_ascii=False keeps non-Latin text as
+    it is."""
     if note:
         obj = {'note': note, **obj}
-    w(rel, json.dumps(obj, indent=indent))
+    w(rel, json.dumps(obj, indent=indent, ensure_ascii=ensure_ascii))
 
 
 def svg(vb, inner):
