@@ -134,8 +134,8 @@ def main():
     report += [f'written by {len(o)} scripts ({", ".join(o)}): {p}' for p, o in sorted(shared.items())]
     report += [f'no script writes this committed file: {p}' for p in orphans]
     if args.check:
-        report += [f'would change: {p} (by {owners[p][0]})' for p in changed if p in committed_set]
-        report += [f'written but not committed: {p} (by {owners[p][0]})' for p in untracked]
+        report += [f'would change: {p} (by {", ".join(owners[p])})' for p in changed if p in committed_set]
+        report += [f'written but not committed: {p} (by {", ".join(owners[p])})' for p in untracked]
     else:
         for p in changed + new:
             print(f'wrote {p}')
