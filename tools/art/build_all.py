@@ -127,7 +127,7 @@ def main():
     shared = {p: o for p, o in owners.items() if len(o) > 1}
     orphans = [p for p in committed if p not in owners and p not in HAND_WRITTEN]
     committed_set = set(committed)
-    untracked = [p for p in new + changed if p not in committed_set]
+    untracked = [p for p in sorted(owners) if p not in committed_set]
 
     report = []
     report += problems
@@ -139,7 +139,8 @@ def main():
     else:
         for p in changed + new:
             print(f'wrote {p}')
-        report += [f'written but not committed (git add it): {p}' for p in untracked]
+        for p in untracked:
+            print(f'not committed yet (git add it): {p}')
     for line in report:
         print(line, file=sys.stderr)
     print(f'{len(names)} scripts, {len(owners)} files written, {len(committed)} committed assets: '
