@@ -3,6 +3,7 @@
 # run it again after changing a drawing. Its two answer sounds are game_5's (com.g5), written there.
 # The look follows game_1: cocoa outlines, sunny yellows, DejaVu Sans Bold for every word.
 from kit import j, w
+from kit.shapes import cloud, flower, tuft
 from kit.palette import COCOA, FONT
 def text(x, y, s, size, fill='#FFFFFF', anchor='middle', outline=COCOA, sw=None):
     sw = round(size * 0.13) if sw is None else sw
@@ -13,12 +14,9 @@ def svg(view, body):
 G = 'com.game_15/'
 
 # ---------------- background: a meadow with a slate for the sum and two nests ----------------
-clouds = ''.join(f'<g transform="translate({x} {y}) scale({s})"><ellipse cx="0" cy="0" rx="70" ry="30" fill="#fff"/><ellipse cx="-40" cy="8" rx="44" ry="24" fill="#fff"/><ellipse cx="44" cy="10" rx="48" ry="22" fill="#fff"/><ellipse cx="6" cy="-18" rx="40" ry="26" fill="#fff"/></g>'
-                 for x, y, s in [(330, 200, 0.6), (1120, 190, 0.8), (90, 300, 0.5), (1210, 330, 0.45)])
-flowers = ''.join(f'<g transform="translate({x} {y})"><circle r="7" fill="{c}"/><circle cx="-7" r="7" fill="{c}"/><circle cx="7" r="7" fill="{c}"/><circle cy="-7" r="7" fill="{c}"/><circle cy="7" r="7" fill="{c}"/><circle r="5" fill="#FFD23F"/></g>'
-                  for x, y, c in [(90, 560, '#FF8FA3'), (200, 720, '#fff'), (1180, 590, '#FF8FA3'), (1080, 740, '#fff'), (60, 770, '#FF5A5F'), (1230, 700, '#FF5A5F'), (330, 770, '#fff'), (960, 780, '#FF8FA3')])
-tufts = ''.join(f'<path d="M{x} {y} q4 -18 8 0 q4 -14 8 0" fill="none" stroke="#3E9A3E" stroke-width="4" stroke-linecap="round"/>'
-                for x, y in [(150, 480), (1130, 500), (60, 660), (1210, 640), (270, 640), (1010, 660), (420, 760), (850, 765)])
+clouds = ''.join(cloud(x, y, s) for x, y, s in [(330, 200, 0.6), (1120, 190, 0.8), (90, 300, 0.5), (1210, 330, 0.45)])
+flowers = ''.join(flower(x, y, c) for x, y, c in [(90, 560, '#FF8FA3'), (200, 720, '#fff'), (1180, 590, '#FF8FA3'), (1080, 740, '#fff'), (60, 770, '#FF5A5F'), (1230, 700, '#FF5A5F'), (330, 770, '#fff'), (960, 780, '#FF8FA3')])
+tufts = ''.join(tuft(x, y) for x, y in [(150, 480), (1130, 500), (60, 660), (1210, 640), (270, 640), (1010, 660), (420, 760), (850, 765)])
 def nest(x, y):
     straws = ''.join(f'<path d="M{x - 70 + i * 14} {y + 6 + (i % 3) * 4} q7 -10 14 0" fill="none" stroke="#B7793F" stroke-width="3" stroke-linecap="round"/>' for i in range(10))
     return (f'<ellipse cx="{x}" cy="{y + 26}" rx="86" ry="16" fill="#3E9A3E" opacity="0.35"/>'

@@ -3,7 +3,7 @@ plates and the panels the screens stand on, the digits. Sizes are parameters; wh
 around the origin, the origin is its registration point."""
 import math
 
-from .palette import BLUSH, COCOA, CRUMB, FONT, HONEY, INK, SHELL, SUN, WING, YOLK
+from .palette import BLUSH, COCOA, CRUMB, FONT, HONEY, INK, LEAF_LIP, SHELL, SUN, WING, YOLK
 
 
 def num(v):
@@ -83,3 +83,19 @@ def digit(ch, fill, size=54, y=20, stroke=7):
     """One outlined digit, centred on x 0, its baseline at y."""
     return (f'<text x="0" y="{y}" text-anchor="middle" {FONT} font-size="{size}" fill="{fill}" stroke="{COCOA}" '
             f'stroke-width="{stroke}" stroke-linejoin="round" paint-order="stroke">{ch}</text>')
+
+
+# The meadow's pieces, placed by their middle (a tuft by its left foot).
+def cloud(x, y, s):
+    return (f'<g transform="translate({x} {y}) scale({s})"><ellipse cx="0" cy="0" rx="70" ry="30" fill="#fff"/>'
+            f'<ellipse cx="-40" cy="8" rx="44" ry="24" fill="#fff"/><ellipse cx="44" cy="10" rx="48" ry="22" fill="#fff"/>'
+            f'<ellipse cx="6" cy="-18" rx="40" ry="26" fill="#fff"/></g>')
+
+
+def flower(x, y, petal):
+    petals = ''.join(f'<circle{at} r="7" fill="{petal}"/>' for at in ('', ' cx="-7"', ' cx="7"', ' cy="-7"', ' cy="7"'))
+    return f'<g transform="translate({x} {y})">{petals}<circle r="5" fill="{SUN}"/></g>'
+
+
+def tuft(x, y):
+    return f'<path d="M{x} {y} q4 -18 8 0 q4 -14 8 0" fill="none" stroke="{LEAF_LIP}" stroke-width="4" stroke-linecap="round"/>'
