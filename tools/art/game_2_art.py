@@ -4,20 +4,8 @@
 # and its sounds (com.g2). Writes the SVG pictures, symbol files and sound recipes under assets/;
 # run it again after changing a drawing. com.g2.sound_drop is also the drop and splash of games 12
 # and 14, so it is kept generic: a plop into water.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
-SUN, YOLK, YOLK_LIP, SHELL, CRUMB = '#FFD23F', '#FF9F1C', '#D9770B', '#FFF6E0', '#FFD98A'
-LEAF, LEAF_LIP, LEAF_LIGHT = '#5BC85B', '#3E9A3E', '#8EDB6A'
-SKY, SKY_LIP, BERRY, BLUSH = '#4FB3FF', '#2C86D1', '#FF5A5F', '#FF8FA3'
+from kit import j, svg, w
+from kit.palette import BERRY, BLUSH, COCOA, CRUMB, LEAF, LEAF_LIGHT, LEAF_LIP, SHELL, SKY, SKY_LIP, SUN, YOLK, YOLK_LIP
 WATER, WATER_DEEP, WATER_LIGHT = '#5EC3F0', '#3A9BD6', '#A8E2FA'
 G = 'com.game_2/'
 

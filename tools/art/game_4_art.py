@@ -3,19 +3,9 @@
 # a cloud carries, the flyers and drifting clouds, the hop buttons and the chick) and its sounds
 # (com.g4). Writes the SVG pictures, symbol files and sound recipes under assets/; run it again after
 # changing a drawing.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
-SUN, YOLK, HONEY, SHELL, BLUSH = '#FFD23F', '#FF9F1C', '#FFB627', '#FFF6E0', '#FF8FA3'
-SKY, SKY_LIP, LEAF, LEAF_LIP, BERRY = '#4FB3FF', '#2C86D1', '#5BC85B', '#3E9A3E', '#FF5A5F'
+import math
+from kit import j, svg, w
+from kit.palette import BERRY, BLUSH, COCOA, HONEY, LEAF, LEAF_LIP, SHELL, SKY, SKY_LIP, SUN, YOLK
 G = 'com.game_4/'
 
 # ---------------- the clouds ----------------
