@@ -89,6 +89,8 @@ Connection Scope::whenAtEnd(MovieClipPtr clip, std::function<void()> then, bool 
 void Scope::hold(MovieClipPtr clip) {
     if (!clip) return;
     std::erase_if(clips_, [](const HeldClip& h) { return h.clip.expired(); });
+    for (const auto& held : clips_)
+        if (held.clip.lock() == clip) return;  // held already
     HeldClip h{clip, false};
     if (*paused_ && clip->isPlaying()) {
         clip->stop();

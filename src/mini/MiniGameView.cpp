@@ -158,8 +158,10 @@ void MiniGameView::poll() {
     if (_timer) _timer->stop();
     lastSends();
     if (destroyed_) return;
-    dispatchEvent(ActionEvent(ConstVar::GAME_OVER, _currentScore));
+    sendGameOver();
 }
+
+void MiniGameView::sendGameOver() { dispatchEvent(ActionEvent(ConstVar::GAME_OVER, _currentScore)); }
 
 // ---- pause ----
 
@@ -203,7 +205,7 @@ void MiniGameView::resume() {
 // ---- time added ----
 
 void MiniGameView::addTime(int ms) {
-    if (!built_ || destroyed_ || !_timeView) return;
+    if (!settings_.takesTime || !built_ || destroyed_ || !_timeView) return;
     _timeView->addTime(ms, NumUtils::FONT_1, true);
     showTimeAdd(ms, settings_.timeAddPosition);
 }
@@ -258,14 +260,16 @@ void MiniGameView::sendAchCount(int code, int count, bool save) {
     dispatchEvent(InfoEvent(ConstVar::SEND_NEW_COUNT, AchCount{code, count, save}));
 }
 
-bool MiniGameView::reportScore(std::initializer_list<AchCount> counts) {
+bool MiniGameView::reportScore(std::initializer_list<AchCount> counts, ScoreSent score) {
     if (destroyed_) return false;
     auto self = shared_from_this();  // a send may end the round and release the view
-    sendScore();
+    if (score == ScoreSent::First) sendScore();
     for (const auto& c : counts) {
         if (destroyed_) return false;
         sendAchCount(c.code, c.count, c.save);
     }
+    if (destroyed_) return false;
+    if (score == ScoreSent::Last) sendScore();
     return !destroyed_;
 }
 

@@ -53,6 +53,9 @@ struct PatternSettings {
     // The entry class switches the platform to touch-point input when it is made.
     bool touchPointMode = false;
     Template layout = Template::First;
+    // The round takes time added (the runner's extra time, the game's bonuses). Without it (the duel)
+    // addTime does nothing and the view needs no time-added layer.
+    bool takesTime = true;
     engine::Point stopButton{1118, 18};
     engine::Point helpButton{962, 18};
 };
@@ -126,10 +129,11 @@ protected:
     // Score changes go out with this.
     void sendScore();
     void sendAchCount(int code, int count, bool save);
-    // A scored step: the score change, then the achievement counts in the order given. A round can
-    // end inside any of those sends; then nothing more is sent and it answers false, and the caller
-    // must not touch the view again.
-    bool reportScore(std::initializer_list<AchCount> counts = {});
+    // A scored step: the score change, then the achievement counts in the order given (or the
+    // counts first where the game sends them so). A round can end inside any of those sends; then
+    // nothing more is sent and it answers false, and the caller must not touch the view again.
+    enum class ScoreSent { First, Last };
+    bool reportScore(std::initializer_list<AchCount> counts = {}, ScoreSent score = ScoreSent::First);
     void playEffect(const std::string& sound);
 
     // Presses on a thing of the game: touch begin for touch points, else pointer down (one press
@@ -149,6 +153,8 @@ protected:
     virtual void onResume() {}
     // What the game sends at time-out before the end of the round (a last achievement count).
     virtual void lastSends() {}
+    // The end of the round at time-out: "game_over" with the score (the duel sends its result instead).
+    virtual void sendGameOver();
     // The game's own release, before the view's (its maps of listeners, its watchers).
     virtual void onDestroy() {}
 

@@ -27,6 +27,7 @@ struct SoundState {
     struct Effect {
         engine::SoundChannelPtr channel;
         engine::Connection done;
+        std::string cls;
     };
     std::map<engine::SoundChannel*, Effect> effects;
 };
@@ -114,8 +115,23 @@ engine::SoundChannelPtr SoundManager::playGameMusic(const std::string& /*url*/, 
         effects.erase(it);
         keep.done.disconnect();
     });
-    s.effects[key] = {channel, std::move(done)};
+    s.effects[key] = {channel, std::move(done), cls};
     return channel;
+}
+
+engine::SoundChannelPtr SoundManager::restartGameMusic(const std::string& url, const std::string& cls, double volume) {
+    auto& effects = state().effects;
+    for (auto it = effects.begin(); it != effects.end();) {
+        if (it->second.cls != cls) {
+            ++it;
+            continue;
+        }
+        auto e = std::move(it->second);
+        it = effects.erase(it);
+        e.done.disconnect();
+        e.channel->stop();
+    }
+    return playGameMusic(url, cls, volume);
 }
 
 void SoundManager::stopAllGameSound() {

@@ -37,6 +37,10 @@ public:
 
     // Plays the effect once (silently while effects are off); its channel, or null without one.
     static engine::SoundChannelPtr playGameMusic(const std::string& url, const std::string& cls, double volume = 1);
+    // The same, for an effect that may be asked for again while it still plays (on every tick of a
+    // contact): a copy still playing is stopped first, so one copy at most plays and the channels
+    // never run out.
+    static engine::SoundChannelPtr restartGameMusic(const std::string& url, const std::string& cls, double volume = 1);
     static void stopAllGameSound();
 
     // For tests and the debug overlay: the current track ("" for none), the music channel, and

@@ -1,5 +1,7 @@
 // The art and sounds game_1 and the view pattern make by name: the frames and named children the
 // code relies on.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -17,26 +19,14 @@
 namespace zorvik::game_1 {
 namespace {
 
-class Game1AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game1AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game1AssetsTest, EverySymbolTheCodeMakesIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::CHICK_MC, GameView::DEAD_MC, Define::ITEM_1, Define::ITEM_2,
+    expectSymbols({GameView::BACK_MC, GameView::CHICK_MC, GameView::DEAD_MC, Define::ITEM_1, Define::ITEM_2,
                              MiniGameView::TIME_BACK_MC, MiniGameView::STOP_MC, MiniGameView::HELP_MC,
-                             MiniGameView::TIME_ADD_MC, "com.common.helpUIMc"})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_CLICK_CHICK, GameView::SOUND_EGG_BROKEN, MiniGameView::SOUND_ADD_TIME}) {
-        EXPECT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1500) << sound;
-    }
+                             MiniGameView::TIME_ADD_MC, "com.common.helpUIMc"});
+    expectSounds({GameView::SOUND_CLICK_CHICK, GameView::SOUND_EGG_BROKEN, MiniGameView::SOUND_ADD_TIME}, 50, 1500);
 }
 
 TEST_F(Game1AssetsTest, TheChickRestsOnFrameOneAndHopsOnFrameTwo) {

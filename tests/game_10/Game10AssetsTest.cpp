@@ -1,5 +1,7 @@
 // The art and sounds game_10 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (the chick's catch box against the bubbles and clocks of the pattern).
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -16,32 +18,15 @@
 namespace zorvik::game_10 {
 namespace {
 
-class Game10AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game10AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game10AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::LAND_MC, GameView::NEAR_CLOUD_MC, GameView::FAR_CLOUD_MC,
+    expectSymbols({GameView::BACK_MC, GameView::LAND_MC, GameView::NEAR_CLOUD_MC, GameView::FAR_CLOUD_MC,
                              GameView::BALLOON_1_MC, GameView::BALLOON_2_MC, GameView::BUBBLE_MC, GameView::CLOCK_MC,
-                             GameView::CHICK_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_HIT_BUBBLE, MiniGameView::SOUND_ADD_TIME}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 800) << sound;
-    }
-    auto back = engine::library().make(GameView::BACK_MC);
-    auto b = back->getBounds(back.get());
-    EXPECT_EQ(b.x, 0);
-    EXPECT_EQ(b.y, 0);
-    EXPECT_EQ(b.width, 1280);
-    EXPECT_EQ(b.height, 800);
+                             GameView::CHICK_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT});
+    expectSounds({GameView::SOUND_HIT_BUBBLE, MiniGameView::SOUND_ADD_TIME}, 50, 800);
+    expectStageBackground(GameView::BACK_MC);
     // The pool makes its bubbles through the class table.
     EXPECT_TRUE(Define::has(GameView::BUBBLE_MC));
     auto made = std::dynamic_pointer_cast<engine::MovieClip>(Define::make(GameView::BUBBLE_MC));

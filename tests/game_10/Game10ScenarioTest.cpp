@@ -69,31 +69,10 @@ protected:
 };
 
 TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
-    data().writeMissionState(GAME_10 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    swipeTo(GAME_10_PAGE);
-    ASSERT_EQ(model().choseGamePage, GAME_10_PAGE);
-    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-    ASSERT_TRUE(chose);
-    ASSERT_EQ(chose->currentCode(), GAME_10);
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_10;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_10, GAME_10_PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_10 itself";
 
     // The first play: the help overlay over a round that waits, the world still.
-    ASSERT_EQ(topName(), "help");
     snap("game_10-help");
     EXPECT_FALSE(board()->isClicked());
     ASSERT_TRUE(press("continue"));
@@ -111,15 +90,8 @@ TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
     std::cout << "game_10: the scripted player scores " << score << " (3 stars from 100)\n";
 
     // The extra time declined: the end screen with the round's score.
-    goOn();
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    EXPECT_EQ(model().gameScore, score);
     advance(4000);  // the score counted up, the stars shown
     snap("game_10-end");
     EXPECT_GE(model().changeSocreToStar(GAME_10, score), 3) << "a steering player earns three stars: score " << score;

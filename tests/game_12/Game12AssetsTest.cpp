@@ -1,6 +1,8 @@
 // The art and sounds game_12 makes by name, and the sizes and registration points the rules stand
 // on: a brick is 87 px square with its x at its centre (landing is decided by x +- 43.5) and its foot
 // at its y (rows stop 87 apart and stand on each other); the dust puff runs at least 14 frames.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -14,15 +16,9 @@
 namespace zorvik::game_12 {
 namespace {
 
-class Game12AssetsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
+class Game12AssetsTest : public zorvik::testing::GameAssetsFixture {
+protected:
     static std::string grid(int n) { return std::string(GameView::GRID_PREFIX) + std::to_string(n); }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game12AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
@@ -30,17 +26,8 @@ TEST_F(Game12AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
                                    GameView::HOOK_MC, GameView::DUST_MC};
     for (int n = 1; n <= GameView::GRID_KINDS; ++n) names.push_back(grid(n));
     for (auto& name : names) EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_DROP, MiniGameView::SOUND_ADD_TIME}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1500) << sound;
-    }
-    auto back = engine::library().make(GameView::BACK_MC);
-    auto b = back->getBounds(back.get());
-    EXPECT_EQ(b.x, 0);
-    EXPECT_EQ(b.y, 0);
-    EXPECT_EQ(b.width, 1280);
-    EXPECT_EQ(b.height, 800);
+    expectSounds({GameView::SOUND_DROP, MiniGameView::SOUND_ADD_TIME}, 50, 1500);
+    expectStageBackground(GameView::BACK_MC);
 }
 
 TEST_F(Game12AssetsTest, BricksAre87SquareStandingOnTheirFootAtTheirCentre) {

@@ -1,5 +1,7 @@
 // The art and sounds game_13 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (items leave the belt by their width; a hammer lands on what its box meets).
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -14,32 +16,17 @@
 namespace zorvik::game_13 {
 namespace {
 
-class Game13AssetsTest : public ::testing::Test {
+class Game13AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     static std::string egg(int band) { return std::string(GameView::EGG_PREFIX) + std::to_string(band); }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game13AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
     for (const std::string& name : {std::string(GameView::BACK_MC), std::string(GameView::CLOCK_MC),
                                    std::string(GameView::HAMMER_MC), egg(1), egg(2), egg(3), egg(4), egg(5)})
         EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_EGG_BROKEN, MiniGameView::SOUND_ADD_TIME}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1500) << sound;
-    }
-    auto back = engine::library().make(GameView::BACK_MC);
-    auto b = back->getBounds(back.get());
-    EXPECT_EQ(b.x, 0);
-    EXPECT_EQ(b.y, 0);
-    EXPECT_EQ(b.width, 1280);
-    EXPECT_EQ(b.height, 800);
+    expectSounds({GameView::SOUND_EGG_BROKEN, MiniGameView::SOUND_ADD_TIME}, 50, 1500);
+    expectStageBackground(GameView::BACK_MC);
 }
 
 TEST_F(Game13AssetsTest, EveryEggIsWholeOnFrameOneAndBreaksOnFrameTwo) {

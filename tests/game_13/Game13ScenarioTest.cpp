@@ -59,30 +59,10 @@ protected:
 };
 
 TEST_F(Game13ScenarioTest, FromItsCardThroughARoundOfThrowsToTheEndScreen) {
-    data().writeMissionState(GAME_13 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    model().choseGamePage = GAME_13_PAGE;
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-    ASSERT_TRUE(chose);
-    ASSERT_EQ(chose->currentCode(), GAME_13);
-
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_13;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_13, GAME_13_PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_13 itself";
 
     // The first play: the help overlay over a round that waits, its belt still.
-    ASSERT_EQ(topName(), "help");
     EXPECT_FALSE(board()->isClicked());
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
@@ -95,15 +75,8 @@ TEST_F(Game13ScenarioTest, FromItsCardThroughARoundOfThrowsToTheEndScreen) {
     EXPECT_GT(board()->eggTotalCount(), 30) << "the belt ran the whole round";
 
     // The extra time declined: the end screen with the round's score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    EXPECT_EQ(model().gameScore, score);
     EXPECT_GE(model().changeSocreToStar(GAME_13, score), 3) << "an aiming player earns three stars: score " << score;
 }
 

@@ -1,6 +1,8 @@
 // The art and sounds game_14 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (pillars hang and stand by their height, leave by their width, and crash
 // the chick by their box against its mc_hit; the road's top is the ground line).
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -17,30 +19,19 @@
 namespace zorvik::game_14 {
 namespace {
 
-class Game14AssetsTest : public ::testing::Test {
+class Game14AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     static engine::Rectangle box(const engine::MovieClipPtr& clip) { return clip->getBounds(clip.get()); }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game14AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::MOUNTAIN_MC, GameView::ROAD_MC, GameView::PILLAR_MC,
-                             GameView::CLOCK_MC, GameView::CHICK_MC})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
+    expectSymbols({GameView::BACK_MC, GameView::MOUNTAIN_MC, GameView::ROAD_MC, GameView::PILLAR_MC,
+                             GameView::CLOCK_MC, GameView::CHICK_MC});
     // The pool makes pillars by their qualified name through the class table.
     EXPECT_TRUE(Define::has(PILLAR_CLASS));
     EXPECT_EQ(std::string(PILLAR_CLASS), GameView::PILLAR_MC);
-    for (const char* sound : {GameView::SOUND_SFX_POINT, GameView::SOUND_SFX_HIT, GameView::SOUND_DROP,
-                              MiniGameView::SOUND_ADD_TIME}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1500) << sound;
-    }
+    expectSounds({GameView::SOUND_SFX_POINT, GameView::SOUND_SFX_HIT, GameView::SOUND_DROP,
+                              MiniGameView::SOUND_ADD_TIME}, 50, 1500);
 }
 
 TEST_F(Game14AssetsTest, TheSceneryFillsTheStageAndTheRoadsTopIsTheGroundLine) {

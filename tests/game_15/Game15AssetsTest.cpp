@@ -1,5 +1,7 @@
 // The art and sounds game_15 makes by name: the frames and children the code relies on, and a sum
 // row whose widest numbers still leave its signs clear.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -14,13 +16,8 @@
 namespace zorvik::game_15 {
 namespace {
 
-class Game15AssetsTest : public ::testing::Test {
+class Game15AssetsTest : public zorvik::testing::GameAssetsFixture {
 protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
     engine::Rectangle boundsAt(const engine::DisplayObjectPtr& o, double x, double y) {
         o->setPosition(x, y);
         runtime.stage().addChild(o);
@@ -28,19 +25,13 @@ protected:
         runtime.stage().removeChild(o);
         return b;
     }
-    engine::testing::Headless runtime;
 };
 
 TEST_F(Game15AssetsTest, EverySymbolAndSoundTheGameMakesIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::CHICK_1, GameView::CHICK_2, GameView::GOU_MC,
+    expectSymbols({GameView::BACK_MC, GameView::CHICK_1, GameView::CHICK_2, GameView::GOU_MC,
                              GameView::CHA_MC, GameView::ADDITION_MC, GameView::EQUAL_MC, GameView::WEN_MC,
-                             GameView::READY_TXT_MC, GameView::CORRECT_TXT_MC, NumUtils::FONT_1})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_CORRECT, GameView::SOUND_WRONG}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1200) << sound;
-    }
+                             GameView::READY_TXT_MC, GameView::CORRECT_TXT_MC, NumUtils::FONT_1});
+    expectSounds({GameView::SOUND_CORRECT, GameView::SOUND_WRONG}, 50, 1200);
 }
 
 // Frame 1 at rest with no clip at child index 1; frame 2 with the reaction clip there, which runs

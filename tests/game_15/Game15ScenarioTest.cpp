@@ -30,35 +30,10 @@ protected:
 };
 
 TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    data().writeMissionState(GAME_15 - GlobalVars::MIN_GAME_CODE, 1);
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    // Swipe to game_15's card, then tap it: a heart goes, then the loading screen.
-    for (int guard = 0; guard < 10 && model().choseGamePage != PAGE; ++guard) {
-        runtime->press(900, 400);
-        for (int i = 1; i <= 8; ++i) runtime->move(900 - 40 * i, 400);
-        runtime->release(580, 400);
-        advance(500);
-    }
-    ASSERT_EQ(model().choseGamePage, PAGE);
-    model().currentGameCode = GAME_15;
-    const int hearts = model().userVo.canPlayCount;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().currentGameCode, GAME_15);
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_15, PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_15 itself";
 
     // The first play: the help overlay over a paused board whose prompt stands still.
-    ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->model()->isStop);
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->model()->isStop);
@@ -105,15 +80,8 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     snap("game_15-timeUp");
 
     // The offer refused: the end screen with the score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    EXPECT_EQ(model().gameScore, score);
     EXPECT_GE(model().changeSocreToStar(GAME_15, score), 3) << "a steady player earns three stars: score " << score;
     snap("game_15-end");
 }

@@ -1,5 +1,7 @@
 // The art and sounds game_3 makes by name: the frames the code relies on, chicks that fit their
 // 130 px cell and take a press anywhere on it, and splashes that play once and stop.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -14,14 +16,7 @@
 namespace zorvik::game_3 {
 namespace {
 
-class Game3AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game3AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game3AssetsTest, EverySymbolAndSoundTheGameMakesIsThere) {
@@ -30,11 +25,7 @@ TEST_F(Game3AssetsTest, EverySymbolAndSoundTheGameMakesIsThere) {
         EXPECT_TRUE(engine::library().exists(GameView::chickName(c))) << c;
         EXPECT_TRUE(engine::library().exists(GameView::splashName(c))) << c;
     }
-    for (const char* sound : {GameView::SOUND_CLICK_CHICK, GameView::SOUND_CLICK_CHICK2}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 800) << sound;
-    }
+    expectSounds({GameView::SOUND_CLICK_CHICK, GameView::SOUND_CLICK_CHICK2}, 50, 800);
     auto back = engine::library().make(GameView::BACK_MC);
     const auto b = back->getBounds(back.get());
     EXPECT_EQ(b.x, 0);

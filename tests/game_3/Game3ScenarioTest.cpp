@@ -61,31 +61,10 @@ protected:
 };
 
 TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
-    data().writeMissionState(GAME_3 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    // game_3's card is the sixth: a swipe to it, a tap, a heart, the loading screen.
-    swipeTo(5);
-    ASSERT_EQ(model().choseGamePage, 5);
-    snap("game_3-card");
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_3;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().currentGameCode, GAME_3);
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_3, 5, "game_3-card"));
     ASSERT_TRUE(board()) << "the card leads to game_3 itself";
 
     // The first play: the help overlay over a grid that waits for its first press.
-    ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
     EXPECT_EQ(board()->chickArr().size(), 4u);
@@ -103,15 +82,7 @@ TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
     snap("game_3-timeUp");
 
     // The extra time refused: the round ends with its score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), model().gameScore);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
     EXPECT_GT(model().gameScore, 0);
     snap("game_3-end");
 }

@@ -1,5 +1,7 @@
 // The art and sounds game_5 makes by name: the frames the code drives, marks that take themselves
 // off, a chick that plays, and circles that hold their number and keep clear of their neighbours.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -16,34 +18,17 @@
 namespace zorvik::game_5 {
 namespace {
 
-class Game5AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game5AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game5AssetsTest, EverySymbolAndSoundTheGameMakesIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::CHICK_MC, GameView::CIRCLE_MC, GameView::GOU_MC,
-                             GameView::CHA_MC, NumUtils::FONT_2})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
-    for (const char* sound : {GameView::SOUND_CORRECT, GameView::SOUND_WRONG}) {
-        ASSERT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 100) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1200) << sound;
-    }
+    expectSymbols({GameView::BACK_MC, GameView::CHICK_MC, GameView::CIRCLE_MC, GameView::GOU_MC,
+                             GameView::CHA_MC, NumUtils::FONT_2});
+    expectSounds({GameView::SOUND_CORRECT, GameView::SOUND_WRONG}, 100, 1200);
 }
 
 TEST_F(Game5AssetsTest, TheBoardFillsTheStageAndTheChickPlaysOnItsOwn) {
-    auto back = engine::library().make(GameView::BACK_MC);
-    auto b = back->getBounds(back.get());
-    EXPECT_EQ(b.x, 0);
-    EXPECT_EQ(b.y, 0);
-    EXPECT_EQ(b.width, 1280);
-    EXPECT_EQ(b.height, 800);
+    expectStageBackground(GameView::BACK_MC);
     auto chick = engine::library().make(GameView::CHICK_MC);
     EXPECT_GT(chick->totalFrames(), 1);
     EXPECT_TRUE(chick->isPlaying()) << "made playing, it loops";

@@ -1,5 +1,7 @@
 // The art and sound game_6 makes by name: the frames the code relies on and the sizes the belts'
 // spacings leave room for.
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -15,14 +17,7 @@
 namespace zorvik::game_6 {
 namespace {
 
-class Game6AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game6AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game6AssetsTest, EverySymbolAndSoundTheGameMakesIsThere) {

@@ -1,5 +1,7 @@
 // The art and sounds game_7 makes by name: the frames and children the code relies on, trees that
 // take a press anywhere on their cell, and the cross of a refused press (game_5's mark).
+#include "../support/GameAssetsFixture.h"
+
 #include <engine/Library.h>
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
@@ -17,19 +19,11 @@
 namespace zorvik::game_7 {
 namespace {
 
-class Game7AssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::library().setRoot(ZORVIK_ASSETS_DIR);
-        engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    }
-    void TearDown() override { engine::sound::setSoundDir(""); }
-    engine::testing::Headless runtime;
+class Game7AssetsTest : public zorvik::testing::GameAssetsFixture {
 };
 
 TEST_F(Game7AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
-    for (const char* name : {GameView::BACK_MC, GameView::TREE_MC, GameView::CHICK_MC})
-        EXPECT_TRUE(engine::library().exists(name)) << name;
+    expectSymbols({GameView::BACK_MC, GameView::TREE_MC, GameView::CHICK_MC});
     std::set<std::set<const void*>> looks;
     for (int kind = 1; kind <= 5; ++kind) {
         const std::string name = std::string(GameModel::THING_PREFIX) + std::to_string(kind);
@@ -42,11 +36,7 @@ TEST_F(Game7AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
         looks.insert(pictures);
     }
     EXPECT_EQ(looks.size(), 5u) << "five kinds, five different insects";
-    for (const char* sound : {GameView::SOUND_ON_TREE, GameView::SOUND_EAT_INSECTS, GameView::SOUND_WRONG}) {
-        EXPECT_TRUE(engine::Sound::exists(sound)) << sound;
-        EXPECT_GT(engine::Sound::make(sound)->length(), 50) << sound;
-        EXPECT_LT(engine::Sound::make(sound)->length(), 1200) << sound;
-    }
+    expectSounds({GameView::SOUND_ON_TREE, GameView::SOUND_EAT_INSECTS, GameView::SOUND_WRONG}, 50, 1200);
 }
 
 TEST_F(Game7AssetsTest, TheChickStandsLooksAndHopsWithItsHopClipFirstOnFrameThree) {

@@ -60,30 +60,10 @@ protected:
 };
 
 TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
-    data().writeMissionState(GAME_7 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-
-    // game_7's card is the eighth: a swipe to it, a tap, a heart, the loading screen.
-    swipeTo(7);
-    ASSERT_EQ(model().choseGamePage, 7);
-    snap("game_7-card");
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_7;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_7, 7, "game_7-card"));
     ASSERT_TRUE(board()) << "the card leads to game_7 itself";
 
     // The first play: the help overlay over a board that waits for its first press.
-    ASSERT_EQ(topName(), "help");
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
     snap("game_7-help");
@@ -105,15 +85,7 @@ TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
     snap("game_7-timeUp");
 
     // The extra time refused: the round ends with its score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), model().gameScore);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
     EXPECT_GE(model().changeSocreToStar(GAME_7, model().gameScore), 1) << "score " << model().gameScore;
     std::cout << "game_7 scenario: score " << model().gameScore << ", waves " << waves << "\n";
     snap("game_7-end");

@@ -12,6 +12,7 @@
 #include "ConstVar.h"
 #include "events/AchCount.h"
 #include "events/ActionEvent.h"
+#include "events/ActionEvent2.h"
 #include "events/InfoEvent.h"
 #include "mini/AbstractMiniGame.h"
 #include "mini/MiniGameView.h"
@@ -27,10 +28,11 @@
 namespace zorvik::testing {
 
 // One thing a game sent, written as "type" plus its payload: "game_score_change 3",
-// "send_new_count 10001 1 save", "game_over 12".
+// "send_new_count 10001 1 save", "game_over 12"; the duel's "game_over 2 1" (result, how it ended).
 inline std::string describe(engine::Event& e) {
     std::string out = e.type();
     if (auto* a = e.as<ActionEvent>()) out += " " + std::to_string(a->score);
+    if (auto* d = e.as<ActionEvent2>()) out += " " + std::to_string(d->score) + " " + std::to_string(d->state);
     if (auto* i = e.as<InfoEvent>()) {
         if (auto* c = i->objAs<AchCount>())
             out += " " + std::to_string(c->code) + " " + std::to_string(c->count) + (c->save ? " save" : " round");

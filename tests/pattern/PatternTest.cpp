@@ -8,6 +8,8 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_11/GameEleven.h"
+#include "game/miniGame/game_11/view/GameView.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
 #include "game/miniGame/game_10/GameTen.h"
@@ -18,14 +20,24 @@
 #include "game/miniGame/game_14/view/GameView.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
+#include "game/miniGame/game_2/GameTwo.h"
+#include "game/miniGame/game_2/model/GameModel.h"
+#include "game/miniGame/game_2/view/GameView.h"
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/view/GameView.h"
+#include "game/miniGame/game_4/GameFour.h"
+#include "game/miniGame/game_4/view/GameView.h"
 #include "game/miniGame/game_5/GameFive.h"
 #include "game/miniGame/game_5/view/GameView.h"
 #include "game/miniGame/game_6/GameSix.h"
 #include "game/miniGame/game_6/view/GameView.h"
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/view/GameView.h"
+#include "game/miniGame/game_8/GameEight.h"
+#include "game/miniGame/game_8/model/GameModel.h"
+#include "game/miniGame/game_8/view/GameView.h"
+#include "game/miniGame/game_9/GameNine.h"
+#include "game/miniGame/game_9/view/GameView.h"
 
 #include <algorithm>
 #include <functional>
@@ -51,11 +63,23 @@ struct PatternRow {
     // back into a gap falls through it, scoring and taking its clock): brings that world to a
     // standstill after the clock's start, so a case sees only what its own presses made.
     std::function<void(MiniGameFixture&)> stillWorld = nullptr;
+    // The duel's differences. Its clock starts by itself this long after the build (a countdown),
+    // never at a press; it takes no time (addTime does nothing, no time-added clip); it keeps no
+    // score, and "game_over" carries what `over` says instead of the score.
+    int countdownMs = 0;
+    bool takesTime = true;
+    std::function<std::string(MiniGameFixture&)> over = nullptr;
 };
 
+constexpr int ROW_GAME_2_SCORE_MS = 200;
+constexpr int ROW_GAME_4_SCORE_MS = 250;
 constexpr int ROW_GAME_6_SCORE_MS = 400;
+// The road has run 600 px (one point) by its 18th move tick.
+constexpr int ROW_GAME_11_SCORE_MS = 20 * game_11::GameView::MOVE_MS;
 // The row's landing bricks have landed (0.3 s) and the next row hangs at an edge.
 constexpr int ROW_GAME_12_SCORE_MS = 400;
+// The duel's press comes within a poll tick of its clock's start.
+constexpr int ROW_GAME_9_SCORE_MS = 50;
 // The hammer lands on its 24th belt tick.
 constexpr int ROW_GAME_13_SCORE_MS = 26 * game_13::GameView::BELT_MS;
 // A jet press makes the first entry at its sixth move tick; the next tick catches it.
@@ -65,6 +89,17 @@ constexpr int ROW_GAME_10_SCORE_MS = 8 * game_10::GameView::MOVE_MS;
 // passed three ticks later.
 constexpr int ROW_GAME_14_SCORE_MS = 14 * game_14::GameView::WORLD_MS;
 
+// game_8's balls and clocks come by themselves, and a standing tray catches some: the row holds both
+// back (the model's waits, read at every poll tick) so that only the ball scoreOnce lets go scores.
+// That ball scores when it reaches the pipe: a throw, two legs and the flight to the pipe.
+constexpr int ROW_GAME_8_HOLD = 1 << 30;
+constexpr int ROW_GAME_8_SCORE_MS = 3300;
+void holdGame8Back() {
+    auto& model = game_8::GameModel::getInstance();
+    model.thingDelay = ROW_GAME_8_HOLD;
+    model.clockBaseDelay = ROW_GAME_8_HOLD;
+}
+
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
 const PatternRow ROWS[] = {
@@ -73,6 +108,14 @@ const PatternRow ROWS[] = {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
      }},
+    // A hop onto a nest (over the water if the next slot is water) scores as the line's slide ends.
+    {"game_2", [] { return std::make_shared<game_2::GameTwo>(); }, {640, 250},
+     [](MiniGameFixture& f) {
+         auto v = f.viewAs<game_2::GameView>();
+         f.tapButton(v->typeAhead(1) == game_2::GameModel::WATER ? v->twoButton() : v->oneButton());
+         f.runtime->advance(ROW_GAME_2_SCORE_MS);
+     },
+     ROW_GAME_2_SCORE_MS},
     {"game_15", [] { return std::make_shared<game_15::GameFifteen>(); }, {100, 760},
      [](MiniGameFixture& f) {
          // The first press only shows the sum; a right judgement of it scores.
@@ -89,6 +132,13 @@ const PatternRow ROWS[] = {
          for (auto& chick : chicks)
              if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
      }},
+    // The first hop, up-left onto a whole cloud: the point comes at the landing, when the slide is over.
+    {"game_4", [] { return std::make_shared<game_4::GameFour>(); }, {640, 760},
+     [](MiniGameFixture& f) {
+         f.tapButton(f.viewAs<game_4::GameView>()->leftButton());
+         f.runtime->advance(ROW_GAME_4_SCORE_MS);
+     },
+     ROW_GAME_4_SCORE_MS},
     // Presses the first set's circles in ascending order: the set is cleared and the score sent.
     {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
      [](MiniGameFixture& f) {
@@ -128,6 +178,36 @@ const PatternRow ROWS[] = {
      },
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
+    // The first press on the sky starts the ride; the score is the distance.
+    {"game_11", [] { return std::make_shared<game_11::GameEleven>(); }, {640, 150},
+     [](MiniGameFixture& f) {
+         f.tap(640, 150);
+         f.runtime->advance(ROW_GAME_11_SCORE_MS);
+     },
+     ROW_GAME_11_SCORE_MS, nullptr, 0,
+     // The move timer stopped: no more distance (score) and no clock ridden into.
+     [](MiniGameFixture& f) { f.viewAs<game_11::GameView>()->moveTimer()->stop(); }},
+    {"game_8",
+     [] {
+         holdGame8Back();
+         return std::make_shared<game_8::GameEight>();
+     },
+     {640, 300},
+     [](MiniGameFixture& f) {
+         // One ball, with the tray put where it lands.
+         auto v = f.viewAs<game_8::GameView>();
+         game_8::GameModel::getInstance().thingDelay = 0;
+         f.tap(640, 300);
+         for (int t = 0; t < 100 && v->thrown() == 0; t += 5) f.runtime->advance(5);
+         holdGame8Back();
+         auto ball = v->thingLayer()->getChildAt(v->thingLayer()->numChildren() - 1);
+         for (int t = 0; t < 500 && !ball->has("targetX"); t += 5) f.runtime->advance(5);
+         v->tray()->setX(std::clamp<double>(ball->get<int>("targetX"), game_8::GameView::TRAY_MIN_X,
+                                            game_8::GameView::TRAY_MAX_X));
+         for (int t = 0; t < ROW_GAME_8_SCORE_MS && v->currentScore() == 0 && !v->destroyed(); t += 10)
+             f.runtime->advance(10);
+     },
+     ROW_GAME_8_SCORE_MS},
     // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
     // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
     {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},
@@ -168,6 +248,19 @@ const PatternRow ROWS[] = {
      ROW_GAME_14_SCORE_MS, nullptr, 0,
      // The world timer stopped (a pause leaves a stopped timer stopped).
      [](MiniGameFixture& f) { f.viewAs<game_14::GameView>()->worldTimer()->stop(); }},
+    // The duel: "scoring" is the left chick's step after the countdown, which wins it the match at
+    // time-out (result 1, state 0); with no press the match is a draw.
+    {"game_9", [] { return std::make_shared<game_9::GameNine>(); }, {640, 300},
+     [](MiniGameFixture& f) {
+         for (int i = 0; i < 400 && !f.view()->isClicked(); ++i) f.runtime->advance(10);
+         auto chick = f.viewAs<game_9::GameView>()->chick1();
+         f.tap(chick->x(), chick->y() + 20);
+     },
+     ROW_GAME_9_SCORE_MS, nullptr, 0, nullptr, game_9::GameView::COUNT_FROM * game_9::GameView::COUNT_MS, false,
+     [](MiniGameFixture& f) {
+         const bool stepped = f.viewAs<game_9::GameView>()->chick1()->x() > game_9::GameView::CHICK_1_X;
+         return std::string(stepped ? "game_over 1 0" : "game_over 0 0");
+     }},
     {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
@@ -182,9 +275,15 @@ protected:
     }
     void startClock() {
         tap(GetParam().board.x, GetParam().board.y);
+        // With a countdown no press starts the clock: the countdown does, however long it has run.
+        for (int waited = 0; waited <= GetParam().countdownMs && !view()->isClicked(); waited += 10)
+            runtime->advance(10);
         ASSERT_TRUE(view()->isClicked());
         if (GetParam().stillWorld) GetParam().stillWorld(*this);
     }
+    // What "game_over" carries now that the clock is out.
+    std::string over(int score) { return GetParam().over ? GetParam().over(*this) : "game_over " + std::to_string(score); }
+    bool keepsScore() const { return !GetParam().over; }
     bool stopped() const { return view()->model()->isStop; }
     int start = 0;
 };
@@ -209,7 +308,8 @@ TEST_P(PatternTest, AButtonPressedBeforeAnyOtherPressLeavesTheClockUnstarted) {
         EXPECT_FALSE(view()->isClicked());
         runtime->advance(1500);
         game->resume();
-        runtime->advance(2000);
+        // A countdown goes on after the resume: less than its step, and it stays where it was.
+        runtime->advance(GetParam().countdownMs ? 900 : 2000);
         EXPECT_FALSE(view()->isClicked()) << expected;
         EXPECT_EQ(clock(), start) << expected;
         button->removeChild(part);
@@ -224,7 +324,9 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     GetParam().scoreOnce(*this);
     startClock();
     const int score = view()->currentScore();
-    ASSERT_GT(score, 0);
+    if (keepsScore()) {
+        ASSERT_GT(score, 0);
+    }
     forget();
     // What the clock holds once it has run a little: the start time, and any bonus the score earned,
     // less the time the scoring itself took.
@@ -235,7 +337,7 @@ TEST_P(PatternTest, TimeOutSendsTheScoreAndNoPauseEvent) {
     EXPECT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     runtime->advance(200);
     auto expected = GetParam().lastSends ? GetParam().lastSends(score) : std::vector<std::string>{};
-    expected.push_back("game_over " + std::to_string(score));
+    expected.push_back(over(score));
     EXPECT_EQ(sent, expected);
     EXPECT_TRUE(stopped());
     EXPECT_EQ(clock(), 0);
@@ -255,6 +357,13 @@ TEST_P(PatternTest, TheRunnersFiveSecondsAfterATimeOutLetTheRoundGoOn) {
     startClock();
     runtime->advance(start + 100);
     ASSERT_EQ(sentOf(ConstVar::GAME_OVER).size(), 1u);
+    if (!GetParam().takesTime) {
+        // The duel gets no extra time: the runner ends it instead.
+        game->addTime(5000);
+        EXPECT_EQ(clock(), 0);
+        EXPECT_FALSE(view()->timeAddClip());
+        return;
+    }
     // The time-up overlay and the continue countdown: not charged.
     runtime->advance(4000);
     game->addTime(5000);
@@ -286,7 +395,9 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     GetParam().scoreOnce(*this);
     startClock();
     runtime->advance(3000);
-    ASSERT_GT(view()->currentScore(), 0);
+    if (keepsScore()) {
+        ASSERT_GT(view()->currentScore(), 0);
+    }
     auto old = view();
     game->dispose();
     EXPECT_TRUE(old->destroyed());
@@ -303,11 +414,23 @@ TEST_P(PatternTest, AReplayStartsAtScoreZeroWithAFullClockWaitingForItsTrigger) 
     forget();
     startClock();
     runtime->advance(start + 100);
-    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{"game_over " + std::to_string(GetParam().boardScore)});
+    EXPECT_EQ(sentOf(ConstVar::GAME_OVER), std::vector<std::string>{over(GetParam().boardScore)});
 }
 
 TEST_P(PatternTest, TheTimeAddedClipShowsTheAmountPausesWithTheViewAndRestarts) {
     startClock();
+    if (!GetParam().takesTime) {
+        runtime->advance(1000);
+        const int before = clock();
+        forget();
+        game->addTime(5000);
+        EXPECT_EQ(clock(), before);
+        EXPECT_FALSE(view()->timeAddClip());
+        EXPECT_TRUE(soundsPlayed().empty());
+        runtime->advance(1000);
+        EXPECT_NEAR(clock(), before - 1000, 40) << "the clock runs on as if nothing was added";
+        return;
+    }
     game->addTime(5000);
     auto clip = view()->timeAddClip();
     ASSERT_TRUE(clip);
@@ -383,6 +506,7 @@ TEST_P(PatternTest, DestroyFromInsideTheViewsOwnCallbackEndsEverything) {
 }
 
 TEST_P(PatternTest, ARoundEndedFromInsideAScoreChangeLeavesNothingRunning) {
+    if (!keepsScore()) GTEST_SKIP() << "no score changes; its ending from inside its own fall is game_9's test";
     auto c = game->addEventListener(ConstVar::GAME_SCORE_CHANGE, [this](engine::Event&) { game->dispose(); });
     auto old = view();
     GetParam().scoreOnce(*this);

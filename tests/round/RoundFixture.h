@@ -115,8 +115,8 @@ protected:
     // A player's way into a game's first round on a fresh save where the game is open: the intro
     // skipped, the selection screen standing on the game's card (page), a tap on it that spends a
     // heart, and the loading screen handing the game to the runner, which opens the help overlay of
-    // the first play. Call under ASSERT_NO_FATAL_FAILURE.
-    void enterFromCard(int code, int page) {
+    // the first play; with `cardShot`, a picture of the card first. Call under ASSERT_NO_FATAL_FAILURE.
+    void enterFromCard(int code, int page, const std::string& cardShot = "") {
         data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
         settle();
         ASSERT_EQ(step(), "animView");
@@ -130,6 +130,7 @@ protected:
         auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
         ASSERT_TRUE(chose);
         ASSERT_EQ(chose->currentCode(), code);
+        if (!cardShot.empty()) snap(cardShot);
         const int hearts = model().userVo.canPlayCount;
         model().currentGameCode = code;
         ASSERT_TRUE(press("next"));
@@ -138,8 +139,8 @@ protected:
         ASSERT_EQ(step(), "game");
         ASSERT_EQ(topName(), "help");
     }
-    // From a time-up with offers left to the end screen: the overlay plays out and the clock offer
-    // is declined. Call under ASSERT_NO_FATAL_FAILURE.
+    // From a time-up with offers left to the end screen, which shows the round's score: the overlay
+    // plays out and the clock offer is declined. Call under ASSERT_NO_FATAL_FAILURE.
     void declineToEnd() {
         goOn();
         ASSERT_TRUE(runner().useClockPopUp());
@@ -147,6 +148,8 @@ protected:
         settle();
         ASSERT_EQ(step(), "endView");
         EXPECT_FALSE(runner().module);
+        ASSERT_TRUE(topScreen());
+        EXPECT_EQ(topScreen()->get<int>("score"), model().gameScore);
     }
     void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
     int clocks() { return model().userVo.clockNum; }

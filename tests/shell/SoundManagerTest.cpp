@@ -149,6 +149,31 @@ TEST_F(SoundManagerTest, EffectsBeyondTheFreeChannelsAreSimplyNotHeard) {
     EXPECT_EQ(SoundManager::effectCount(), 0);
 }
 
+TEST_F(SoundManagerTest, AnEffectAskedForAgainWhilePlayingRestartsInsteadOfStacking) {
+    auto other = SoundManager::playGameMusic("", TRACK_B);  // another effect, left alone
+    ASSERT_TRUE(other);
+    // Asked for on every 20 ms tick for longer than the channels would last if copies stacked.
+    engine::SoundChannelPtr last;
+    for (int i = 0; i < engine::sound::MAX_CHANNELS + 8; ++i) {
+        auto ch = SoundManager::restartGameMusic("", EFFECT);
+        ASSERT_TRUE(ch) << "tick " << i << ": a channel every time";
+        if (last) {
+            EXPECT_FALSE(last->playing()) << "the copy before is stopped";
+        }
+        EXPECT_EQ(engine::sound::activeChannels(), 2);
+        EXPECT_EQ(SoundManager::effectCount(), 2);
+        last = ch;
+        h.advance(20);
+    }
+    EXPECT_TRUE(other->playing());
+    EXPECT_EQ(played().back().fromMs, 0) << "each restart plays from the start";
+    // The last copy plays to its end and leaves the table like any effect.
+    h.advance(EFFECT_MS + 100);
+    EXPECT_FALSE(last->playing());
+    EXPECT_TRUE(other->playing());
+    EXPECT_EQ(SoundManager::effectCount(), 1);
+}
+
 TEST_F(SoundManagerTest, StopWithoutAChannelOnlyClearsTheCurrentTrack) {
     SoundManager::stopBgMusic();
     EXPECT_EQ(SoundManager::currentTrack(), "");

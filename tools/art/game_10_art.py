@@ -2,22 +2,11 @@
 # game_10's art (com.game_10): the sky with its launch meadow, the near and far clouds, two balloons,
 # the bubble and the clock entry, the chick with its two jet packs and their flames, and the two jet
 # buttons. Writes the SVG pictures and symbol files under assets/com.game_10/; run it again after
-# changing a drawing. Its catch sound is com.g11.sound_hit_bubble (written here only while that
-# family has none of its own).
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+# changing a drawing. Its catch sound is com.g11.sound_hit_bubble (game_11's; a stand-in
+# comes from g11_stand_in_sounds.py until game_11 lands).
+from kit import j, svg, w
+from kit.palette import COCOA
 G = 'com.game_10/'
-def w(path, text, keep=False):
-    p = os.path.join(R, path)
-    if keep and os.path.exists(p): return
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
 SKY_TOP, SKY_LOW = '#7CC8FF', '#D8F1FF'
 SUN, YOLK, BERRY, LEAF, LEAF_LIP = '#FFD23F', '#FFB627', '#FF5A5F', '#5BC85B', '#3E9A3E'
 
@@ -166,13 +155,3 @@ for side, left in (('left', True), ('right', False)):
     w(G+f'btn_{side}_down.svg', jet_button(left, True))
     j(G+f'btn_{side}.json', {'actions': {'1': 'stop'}, 'layers': [{'sequence': [f'btn_{side}_up.svg', f'btn_{side}_down.svg']}]},
       note=f'the {side} jet button, 160 across: frame 1 released, frame 2 pressed; slides the chick {side}')
-
-# ---------------- the catch sound (provisional: com.g11 belongs to game_11) ----------------
-w('com.g11/sound_hit_bubble.sound', '''
-# a bubble is caught: a soft wet pop and a bright little rise
-tempo 150
-voice pop wave=noise attack=0.001 decay=0.04 sustain=0 release=0.02 gain=0.35
-voice ring wave=sine attack=0.002 decay=0.12 sustain=0.2 release=0.06 gain=0.5
-play pop: x/0.1
-play ring: C6>G6/0.3
-''', keep=True)

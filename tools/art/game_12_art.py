@@ -2,21 +2,10 @@
 # game_12's art (com.game_12): the sky, the meadow the tower starts on, the clouds, the crane hook,
 # the ten toy bricks and the dust puff of a landing. Writes the SVG pictures and symbol files under
 # assets/com.game_12/; run it again after changing a drawing. Its one sound, com.g2.sound_drop, is
-# game_2's; until game_2's own lands this script writes a stand-in recipe for it (--sound).
-import json, os, sys
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+# game_2's, written by game_2_art.py.
+from kit import j, svg, w
+from kit.palette import BERRY, BLUSH, COCOA, CRUMB, HONEY, LEAF, LEAF_LIP, SHELL, SKY, SUN, YOLK
 G = 'com.game_12/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
-SUN, YOLK, HONEY, SHELL, CRUMB = '#FFD23F', '#FF9F1C', '#FFB627', '#FFF6E0', '#FFD98A'
-LEAF, LEAF_LIP, SKY, BERRY, BLUSH = '#5BC85B', '#3E9A3E', '#4FB3FF', '#FF5A5F', '#FF8FA3'
 
 # ---------------- the sky ----------------
 # The tower sinks as it grows, so the back is sky only: the ground is its own clip and scrolls away.
@@ -156,13 +145,3 @@ for sx, dx, dy, s0, s1 in ((-1, 70, -22, 0.4, 1.2), (1, 70, -22, 0.4, 1.2), (-1,
                             {'frame': 14, 'art': 'puff.svg', 'x': sx * (30 + dx), 'y': dy, 'scale': s1 * 0.8, 'alpha': 0}]})
 j(G+'dustMc.json', {'frames': 14, 'layers': layers},
   note="a landing's dust puff: 14 frames at the brick's foot; the code plays it once and removes it on frame 14")
-
-if '--sound' in sys.argv:
-    # A stand-in for game_2's own splash-and-miss sound until game_2 lands: a falling whistle and a soft thump.
-    w('com.g2/sound_drop.sound', '''
-# something drops and misses: a falling whistle and a soft thump (stand-in until game_2's own)
-tempo 120
-voice whistle wave=sine attack=0.005 decay=0.1 sustain=0.6 release=0.06 gain=0.35
-voice thump wave=kick gain=0.7
-play whistle: C6>C4/0.7
-play thump: r/0.66 x/0.3''')

@@ -3,16 +3,10 @@
 # their hatching break, the clock item and the toy hammer. Writes the SVG pictures and symbol files
 # under assets/com.game_13/; run it again after changing a drawing. The sounds it uses are shared
 # (com.g1.sound_egg_broken, com.c.sound_add_time).
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+import math
+from kit import j, w
+from kit.palette import COCOA
 G = 'com.game_13/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
 SVG = 'xmlns="http://www.w3.org/2000/svg"'
 
 # ---------------- eggs ----------------

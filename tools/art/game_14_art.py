@@ -3,18 +3,10 @@
 # striped pillars, the clock that waits in every third gap and the flying chick with its flapping
 # wings and hit box. Writes the SVG pictures and symbol files under assets/com.game_14/; run it again
 # after changing a drawing. Its sounds come from com.g11 (sound_sfx_point, sound_sfx_hit) and com.g2
-# (sound_drop), whose owners keep their recipes; this script writes provisional ones only where
-# none stand yet.
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+# (sound_drop), written by their owners' scripts (g11_stand_in_sounds.py until game_11 lands).
+from kit import j, w
+from kit.palette import COCOA
 G = 'com.game_14/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
 SVG = 'xmlns="http://www.w3.org/2000/svg"'
 STAGE_W = 1280
 
@@ -128,28 +120,3 @@ w(G+'road.svg', f'''<svg {SVG} viewBox="0 {-RH} {STAGE_W} {RH}">
   {tufts}{flowers}</g></svg>''')
 j(G+'roadMc.json', {'art': 'road.svg'},
   note=f'one road piece, {STAGE_W} px wide so two side by side scroll without a seam: registration at the bottom-left, placed at (0, 800) and ({STAGE_W}, 800); its top edge is the ground line, y 640')
-
-# ---------------- sounds (provisional recipes of their owners' families) ----------------
-def provisional(path, text):
-    if not os.path.exists(os.path.join(R, path)): w(path, text)
-provisional('com.g11/sound_sfx_point.sound', '''
-# A pair of pillars passed: a bright two-note ping.
-tempo 150
-voice ping wave=sine attack=0.002 decay=0.12 sustain=0.3 release=0.12 gain=0.45
-voice edge wave=triangle attack=0.002 decay=0.06 sustain=0 release=0.05 gain=0.2
-play ping: E6/0.25 A6/0.5
-play edge: r/0.25 A7/0.25''')
-provisional('com.g11/sound_sfx_hit.sound', '''
-# A crash: a soft thump with a rattle.
-tempo 120
-voice thump wave=kick attack=0.001 release=0.05 gain=0.8
-voice rattle wave=noise attack=0.001 decay=0.08 sustain=0 release=0.04 gain=0.25
-play thump: x/0.5
-play rattle: x/0.25''')
-provisional('com.g2/sound_drop.sound', '''
-# Something falls and lands: a whistle down, then a soft plop.
-tempo 120
-voice fall wave=sine attack=0.005 decay=0 sustain=1 release=0.03 gain=0.35
-voice plop wave=sine attack=0.002 decay=0.1 sustain=0 release=0.06 gain=0.5
-play fall: C6>C5/0.5
-play plop: r/0.5 G3>C3/0.25''')

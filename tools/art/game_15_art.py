@@ -1,17 +1,10 @@
 #!/usr/bin/env python3
-# game_15's art (com.game_15: judging sums) and the two answer sounds it plays from com.g5. Writes the
-# SVG pictures, symbol files and sound recipes under assets/; run it again after changing a drawing.
+# game_15's art (com.game_15: judging sums). Writes the SVG pictures and symbol files under assets/;
+# run it again after changing a drawing. Its two answer sounds are game_5's (com.g5), written there.
 # The look follows game_1: cocoa outlines, sunny yellows, DejaVu Sans Bold for every word.
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
-FONT = 'font-family="DejaVu Sans" font-weight="bold"'
+from kit import j, w
+from kit.shapes import cloud, flower, tuft
+from kit.palette import COCOA, FONT
 def text(x, y, s, size, fill='#FFFFFF', anchor='middle', outline=COCOA, sw=None):
     sw = round(size * 0.13) if sw is None else sw
     return (f'<text x="{x}" y="{y}" text-anchor="{anchor}" {FONT} font-size="{size}" fill="{fill}" '
@@ -21,12 +14,9 @@ def svg(view, body):
 G = 'com.game_15/'
 
 # ---------------- background: a meadow with a slate for the sum and two nests ----------------
-clouds = ''.join(f'<g transform="translate({x} {y}) scale({s})"><ellipse cx="0" cy="0" rx="70" ry="30" fill="#fff"/><ellipse cx="-40" cy="8" rx="44" ry="24" fill="#fff"/><ellipse cx="44" cy="10" rx="48" ry="22" fill="#fff"/><ellipse cx="6" cy="-18" rx="40" ry="26" fill="#fff"/></g>'
-                 for x, y, s in [(330, 200, 0.6), (1120, 190, 0.8), (90, 300, 0.5), (1210, 330, 0.45)])
-flowers = ''.join(f'<g transform="translate({x} {y})"><circle r="7" fill="{c}"/><circle cx="-7" r="7" fill="{c}"/><circle cx="7" r="7" fill="{c}"/><circle cy="-7" r="7" fill="{c}"/><circle cy="7" r="7" fill="{c}"/><circle r="5" fill="#FFD23F"/></g>'
-                  for x, y, c in [(90, 560, '#FF8FA3'), (200, 720, '#fff'), (1180, 590, '#FF8FA3'), (1080, 740, '#fff'), (60, 770, '#FF5A5F'), (1230, 700, '#FF5A5F'), (330, 770, '#fff'), (960, 780, '#FF8FA3')])
-tufts = ''.join(f'<path d="M{x} {y} q4 -18 8 0 q4 -14 8 0" fill="none" stroke="#3E9A3E" stroke-width="4" stroke-linecap="round"/>'
-                for x, y in [(150, 480), (1130, 500), (60, 660), (1210, 640), (270, 640), (1010, 660), (420, 760), (850, 765)])
+clouds = ''.join(cloud(x, y, s) for x, y, s in [(330, 200, 0.6), (1120, 190, 0.8), (90, 300, 0.5), (1210, 330, 0.45)])
+flowers = ''.join(flower(x, y, c) for x, y, c in [(90, 560, '#FF8FA3'), (200, 720, '#fff'), (1180, 590, '#FF8FA3'), (1080, 740, '#fff'), (60, 770, '#FF5A5F'), (1230, 700, '#FF5A5F'), (330, 770, '#fff'), (960, 780, '#FF8FA3')])
+tufts = ''.join(tuft(x, y) for x, y in [(150, 480), (1130, 500), (60, 660), (1210, 640), (270, 640), (1010, 660), (420, 760), (850, 765)])
 def nest(x, y):
     straws = ''.join(f'<path d="M{x - 70 + i * 14} {y + 6 + (i % 3) * 4} q7 -10 14 0" fill="none" stroke="#B7793F" stroke-width="3" stroke-linecap="round"/>' for i in range(10))
     return (f'<ellipse cx="{x}" cy="{y + 26}" rx="86" ry="16" fill="#3E9A3E" opacity="0.35"/>'
@@ -136,21 +126,3 @@ w(G+'ready.svg', svg('-6 -36 400 64', text(0, 16, 'Tap to start!', 46, '#FF9F1C'
 j(G+'readyTxtMc.json', {'art': 'ready.svg'}, note='the ready prompt at (500, 117), registration at the left end of the text\'s middle; the view blinks it by its alpha')
 w(G+'correct.svg', svg('-6 -34 300 60', text(0, 16, 'Correct:', 46, '#FFFFFF', anchor='start')))
 j(G+'correctTxtMc.json', {'art': 'correct.svg'}, note='the label beside the score at (424, 238), registration at the left end of the text\'s middle; the score\'s digits stand centred at (835, 238)')
-
-# ---------------- sounds (com.g5: game_5 plays them too) ----------------
-w('com.g5/sound_correct.sound', '''
-# a right answer: a bright rising two-note ding
-tempo 160
-voice bell wave=sine attack=0.003 decay=0.18 sustain=0.25 release=0.15 gain=0.5
-voice shine wave=triangle attack=0.002 decay=0.08 sustain=0 release=0.06 gain=0.18
-play bell: E6/0.35 A6/0.8
-play shine: r/0.35 E7/0.5
-''')
-w('com.g5/sound_wrong.sound', '''
-# a wrong answer: a short, soft falling buzz
-tempo 120
-voice buzz wave=square duty=0.35 attack=0.004 decay=0.1 sustain=0.5 release=0.06 gain=0.28
-voice thud wave=triangle attack=0.002 decay=0.12 sustain=0 release=0.04 gain=0.4
-play buzz: D4>A3/0.3 A3>E3/0.35
-play thud: G2/0.3
-''')

@@ -2,15 +2,10 @@
 # game_1's art (com.game_1), the round furniture of com.common that every view shows (clock backing,
 # pause and help buttons, time-added clip) and the sounds of com.g1 and sound_add_time. Writes the SVG
 # pictures, symbol files and sound recipes under assets/; run it again after changing a drawing.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
+import math
+from kit import j, w
+from kit.shapes import cloud, flower, tuft
+from kit.palette import COCOA
 # ---------------- com.game_1 ----------------
 G = 'com.game_1/'
 chick_body = f'''
@@ -156,12 +151,9 @@ j(G+'item_2.json', {'frames': 5, 'actions': {'1': 'stop'},
   'layers': [{'name': 'break', 'keys': [{'frame': f, 'symbol': f'item_2_break_{f}', 'new': True} for f in range(1, 6)]}]},
   note='whole shell, placed 52 px above the chick so that it holds the chick: frame = the chick\'s lives left (1 to 5); the first child of each frame plays the break into that state')
 # background: a sunny meadow
-clouds = ''.join(f'<g transform="translate({x} {y}) scale({s})"><ellipse cx="0" cy="0" rx="70" ry="30" fill="#fff"/><ellipse cx="-40" cy="8" rx="44" ry="24" fill="#fff"/><ellipse cx="44" cy="10" rx="48" ry="22" fill="#fff"/><ellipse cx="6" cy="-18" rx="40" ry="26" fill="#fff"/></g>'
-                 for x, y, s in [(420, 90, 0.9), (760, 60, 0.7), (1040, 160, 1.0), (140, 210, 0.6)])
-flowers = ''.join(f'<g transform="translate({x} {y})"><circle r="7" fill="{c}"/><circle cx="-7" r="7" fill="{c}"/><circle cx="7" r="7" fill="{c}"/><circle cy="-7" r="7" fill="{c}"/><circle cy="7" r="7" fill="{c}"/><circle r="5" fill="#FFD23F"/></g>'
-                  for x, y, c in [(90, 520, '#FF8FA3'), (180, 700, '#fff'), (1180, 560, '#FF8FA3'), (1100, 730, '#fff'), (60, 760, '#FF5A5F'), (1230, 690, '#FF5A5F'), (320, 770, '#fff'), (980, 780, '#FF8FA3')])
-tufts = ''.join(f'<path d="M{x} {y} q4 -18 8 0 q4 -14 8 0" fill="none" stroke="#3E9A3E" stroke-width="4" stroke-linecap="round"/>'
-                for x, y in [(140, 420), (1140, 440), (60, 640), (1210, 620), (260, 600), (1020, 650), (400, 740), (860, 750), (640, 775)])
+clouds = ''.join(cloud(x, y, s) for x, y, s in [(420, 90, 0.9), (760, 60, 0.7), (1040, 160, 1.0), (140, 210, 0.6)])
+flowers = ''.join(flower(x, y, c) for x, y, c in [(90, 520, '#FF8FA3'), (180, 700, '#fff'), (1180, 560, '#FF8FA3'), (1100, 730, '#fff'), (60, 760, '#FF5A5F'), (1230, 690, '#FF5A5F'), (320, 770, '#fff'), (980, 780, '#FF8FA3')])
+tufts = ''.join(tuft(x, y) for x, y in [(140, 420), (1140, 440), (60, 640), (1210, 620), (260, 600), (1020, 650), (400, 740), (860, 750), (640, 775)])
 w(G+'back.svg', f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 800">
   <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7FCBFF"/><stop offset="1" stop-color="#CDEBFF"/></linearGradient>
   <linearGradient id="grass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8EDB6A"/><stop offset="1" stop-color="#5BC85B"/></linearGradient></defs>

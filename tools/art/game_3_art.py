@@ -2,15 +2,10 @@
 # game_3's art (com.game_3): the barnyard board, the chicks of the four colours (at rest and with
 # their idle look) and the colour splashes; and the press sounds of com.g3. Writes the SVG pictures,
 # symbol files and sound recipes under assets/; run it again after changing a drawing.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
+import math
+from kit import j, w
+from kit.shapes import star_points
+from kit.palette import COCOA
 G = 'com.game_3/'
 
 # ---------------- the board ----------------
@@ -108,8 +103,7 @@ def ring(c):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-66 -66 132 132"><circle r="56" fill="none" stroke="{COCOA}" stroke-width="16"/>'
             f'<circle r="56" fill="none" stroke="{COLORS[c][0]}" stroke-width="10"/>'
             f'<circle r="56" fill="none" stroke="#fff" stroke-width="3" opacity="0.8"/></svg>')
-SPARK = ' '.join(f'{(40 if k % 2 == 0 else 12) * math.cos(math.radians(k * 45 - 90)):.1f},'
-                 f'{(40 if k % 2 == 0 else 12) * math.sin(math.radians(k * 45 - 90)):.1f}' for k in range(8))
+SPARK = star_points(40, 12, points=4, digits=1)
 w(G+'spark.svg', f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="-44 -44 88 88">
   <polygon points="{SPARK}" fill="#FFFFFF" stroke="#FFD23F" stroke-width="4" stroke-linejoin="round"/></svg>''')
 for c in range(4):

@@ -7,35 +7,32 @@ cloud, egg, text) are the hub's, so the game looks like its card. Run from the r
 
 The output is committed; run it again after changing a picture here.
 """
-import json
 import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hub_screens import (BERRY, BERRY_LIP, BLUSH, COCOA, CRUMB, HONEY, LEAF, LEAF_LIP, SHELL, SKY, SKY_LIP, SUN,  # noqa: E402
-                         YOLK, chick, cloud, egg)
+from hub_screens import chick, cloud, egg
+from kit import ASSETS, j, svg, w
+from kit.palette import (BERRY, BERRY_LIP, BLUSH, COCOA, CRUMB, HONEY, LEAF, LEAF_LIP, SHELL, SKY, SKY_LIP, SUN,
+                         YOLK)
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 G = "com.game_5"
 written = []
 
 
 def write(rel, text):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text.strip() + "\n")
+    w(rel, text)
     written.append(rel)
 
 
 def pic(name, viewbox, body):
-    write(f"{G}/{name}.svg", f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{viewbox}">\n{body}\n</svg>')
+    write(f"{G}/{name}.svg", svg(viewbox, f"\n{body}"))
     return f"{name}.svg"
 
 
 def symbol(name, doc, note):
-    write(f"{G}/{name}.json", json.dumps({"note": note, **doc}, indent=1))
+    j(f"{G}/{name}.json", doc, note=note)
+    written.append(f"{G}/{name}.json")
 
 
 # ---------------------------------------------------------------- the board

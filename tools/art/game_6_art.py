@@ -2,15 +2,9 @@
 # game_6's art (com.game_6: the egg-packing barn, five coloured eggs, five colour buttons and the box)
 # and its sound (com.g6.sound_egg_to_box). Writes the SVG pictures, symbol files and the sound recipe
 # under assets/; run it again after changing a drawing.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-COCOA = '#6B3E26'
+from kit import j, w
+from kit.shapes import star_points
+from kit.palette import COCOA
 SVG = 'xmlns="http://www.w3.org/2000/svg"'
 G = 'com.game_6/'
 
@@ -19,9 +13,6 @@ G = 'com.game_6/'
 COLOURS = {1: ('#FF5A5F', '#C93A3F'), 2: ('#4FB3FF', '#2C86D1'), 3: ('#5BC85B', '#3E9A3E'),
            4: ('#FFD23F', '#E0A800'), 5: ('#B07CE8', '#7D4FB8')}
 EGG = 'M0 -66 C34 -66 54 -18 54 18 C54 50 30 68 0 68 C-30 68 -54 50 -54 18 C-54 -18 -34 -66 0 -66 Z'
-def star_pts(cx, cy, r1, r2, n=5):
-    return ' '.join(f'{cx + (r1 if k % 2 == 0 else r2) * math.cos(math.radians(k * 180 / n - 90)):.1f},'
-                    f'{cy + (r1 if k % 2 == 0 else r2) * math.sin(math.radians(k * 180 / n - 90)):.1f}' for k in range(2 * n))
 def heart(cx, cy, s):
     return (f'<path d="M{cx} {cy + 6 * s} C{cx - 10 * s} {cy - 2 * s} {cx - 8 * s} {cy - 10 * s} {cx} {cy - 5 * s} '
             f'C{cx + 8 * s} {cy - 10 * s} {cx + 10 * s} {cy - 2 * s} {cx} {cy + 6 * s} Z" fill="#fff"/>')
@@ -36,7 +27,7 @@ def pattern(t):
         z = ' L'.join(f'{x} {(-2 if i % 2 else 14)}' for i, x in enumerate(range(-54, 55, 12)))
         return f'<path d="M{z}" fill="none" stroke="#fff" stroke-width="8" stroke-linejoin="round"/>'
     if t == 4:
-        return ''.join(f'<polygon points="{star_pts(x, y, r, r * 0.45)}" fill="#fff"/>' for x, y, r in
+        return ''.join(f'<polygon points="{star_points(r, r * 0.45, cx=x, cy=y, digits=1)}" fill="#fff"/>' for x, y, r in
                        [(-26, 32, 12), (26, 30, 11), (0, 54, 8), (-30, -22, 8), (30, -16, 7)])
     return ''.join(heart(x, y, s) for x, y, s in [(-26, 34, 1.4), (26, 32, 1.3), (0, 54, 1.0), (-28, -20, 1.0), (28, -14, 0.9)])
 FACE = f'''<circle cx="-14" cy="2" r="5.5" fill="#3B2314"/><circle cx="14" cy="2" r="5.5" fill="#3B2314"/>

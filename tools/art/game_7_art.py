@@ -2,19 +2,9 @@
 # game_7's art (com.game_7: the orchard, its trees, the chick and five insects) and its sounds
 # (com.g7). Writes the SVG pictures, symbol files and sound recipes under assets/; run it again after
 # changing a drawing. The cross of a refused press is game_5's mark (com.game_5.chaMc), drawn there.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
-LEAF, LEAF_LIP, LEAF_LIGHT = '#5BC85B', '#3E9A3E', '#8EDB6A'
-BARK, BARK_LIGHT = '#A0652E', '#C68642'
+import math
+from kit import j, svg, w
+from kit.palette import BARK, BARK_LIGHT, COCOA, LEAF, LEAF_LIGHT, LEAF_LIP
 G = 'com.game_7/'
 
 # ---------------- the tree ----------------

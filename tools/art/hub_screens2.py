@@ -413,20 +413,8 @@ def end_screen():
 
     # The duel's result page.
     g9 = "com.game_9"
-    res = [svg(g9, "end_result_1.svg", "-400 -160 800 320",
-               chick(-160, 20, 1.4, extra=f'<path d="M-40 -58 L-40 -90 L-20 -72 L0 -96 L20 -72 L40 -90 L40 -58 Z" '
-                                            f'fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>')
-               + chick(180, 60, 0.9, "#FFE27A") + title_text(0, -110, "LEFT CHICK WINS!", 56)),
-           svg(g9, "end_result_2.svg", "-400 -160 800 320",
-               chick(-180, 60, 0.9, "#FFE27A")
-               + chick(160, 20, 1.4, extra=f'<path d="M-40 -58 L-40 -90 L-20 -72 L0 -96 L20 -72 L40 -90 L40 -58 Z" '
-                                           f'fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>')
-               + title_text(0, -110, "RIGHT CHICK WINS!", 56)),
-           svg(g9, "end_result_3.svg", "-400 -160 800 320",
-               chick(-150, 40, 1.1) + chick(150, 40, 1.1) + title_text(0, -110, "A DRAW!", 60)
-               + f'<path d="M-40 40 L40 40" stroke="{COCOA}" stroke-width="8" stroke-linecap="round"/>')]
-    symbol(g9, "ui2_resultMc", {"note": "1 left won, 2 right won, 3 draw", "actions": {"1": "stop"},
-                                "layers": [{"sequence": res}]})
+    # Its result_mc (ui2_resultMc: who won, drawn with the chicks as they look in the duel) is
+    # game_9's art: tools/art/game_9_art.py.
     g9back = button(g9, "ui2_btn_back", "blue", "BACK")
     g9again = button(g9, "ui2_btn_again", "orange", "DUEL AGAIN", 28)
     svg(g9, "endUIMC.svg", "0 0 1280 800",
@@ -447,14 +435,22 @@ def end_screen():
 HELP = {  # game code: (line, picture)
     10001: ("Tap the chicks to pop them. Shells need extra taps!",
             lambda: chick(-150, 10, 1.1) + egg(40, 10, 1.2) + chick(40, 10, 0.6) + chick(220, 20, 0.9)),
-    10002: ("Hop one or two nests forward. Mind the water!",
+    10002: ("Tap 1 or 2 to hop that far. Mind the water!",
             lambda: '<rect x="-330" y="40" width="660" height="110" fill="#7FC8FF"/>'
-            + "".join(f'<ellipse cx="{x}" cy="60" rx="60" ry="20" fill="#B07A45" stroke="{COCOA}" stroke-width="4"/>'
-                      for x in (-220, -75, 215)) + chick(-220, -10, 0.8)),
+            + "".join(f'<ellipse cx="{x}" cy="74" rx="64" ry="18" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
+                      f'<path d="M{x - 46} 50 Q{x - 48} 80 {x} 80 Q{x + 48} 80 {x + 46} 50 Z" fill="#C68642" '
+                      f'stroke="{COCOA}" stroke-width="4"/>' for x in (-240, -95, 195))
+            + clock(195, 10, 26) + chick(-240, -20, 0.7)
+            + "".join(f'<path d="M{a + 40} -10 Q{(a + b) / 2 + 10} {-70 - 30 * n} {b - 10} 30" fill="none" stroke="{c}" '
+                      f'stroke-width="6" stroke-dasharray="14 10" stroke-linecap="round"/>'
+                      + title_text((a + b) / 2, -40 - 30 * n, str(n), 40)
+                      for n, a, b, c in ((1, -240, -95, YOLK), (2, -95, 195, BERRY)))),
     10003: ("Flip every chick to one colour to clear the grid.",
             lambda: "".join(chick(-200 + 130 * i, 20, 0.75, SUN if i % 2 else "#FFFFFF") for i in range(4))),
-    10004: ("Hop up-left or up-right onto the clouds.",
-            lambda: cloud(-160, 60, 1.3) + cloud(0, -40, 1.3) + cloud(160, 60, 1.3) + chick(0, -90, 0.6)),
+    10004: ("Hop up onto whole clouds. Cracked ones drop you!",
+            lambda: cloud(-160, 60, 1.3) + cloud(0, -40, 1.3) + cloud(160, 60, 1.3, "#C9CED6")
+            + f'<path d="M160 28 l-10 16 l12 12 l-8 18" fill="none" stroke="{COCOA}" stroke-width="5" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>' + chick(0, -90, 0.6)),
     10005: ("Tap the numbers from the smallest up.",
             lambda: "".join(f'<circle cx="{x}" cy="{y}" r="48" fill="{SKY}" stroke="{COCOA}" stroke-width="5"/>'
                             + title_text(x, y + 14, n, 40) for x, y, n in ((-200, 0, "1"), (-40, 60, "2"),
@@ -469,24 +465,49 @@ HELP = {  # game code: (line, picture)
                             f'<circle cx="{x}" cy="0" r="56" fill="{LEAF}" stroke="{COCOA}" stroke-width="4"/>'
                             for x in (-200, 0, 200)) + chick(-200, -20, 0.55)
             + f'<ellipse cx="0" cy="-10" rx="18" ry="12" fill="{BERRY}" stroke="{COCOA}" stroke-width="3"/>'),
-    10008: ("Slide the tray to catch the balls.",
-            lambda: f'<rect x="-90" y="80" width="180" height="24" rx="10" fill="{SKY}" stroke="{COCOA}" '
-                    f'stroke-width="4"/>' + "".join(f'<circle cx="{x}" cy="{y}" r="22" fill="{c}" stroke="{COCOA}" '
-                                                    f'stroke-width="4"/>' for x, y, c in
-                                                    ((-200, -80, BERRY), (-60, -20, SUN), (40, 40, LEAF)))
-            + chick(0, 10, 0.4)),
-    10009: ("Two players: tap your chick to push the other off the ring!",
-            lambda: f'<ellipse cx="0" cy="70" rx="300" ry="60" fill="#E9C99A" stroke="{COCOA}" stroke-width="5"/>'
-            + chick(-80, 10, 0.9) + chick(80, 10, 0.9, "#FFE27A")),
+    10008: ("Hold the arrows to catch balls and clocks!",
+            lambda: f'<path d="M-320 -120 Q-140 -170 -6 30" fill="none" stroke="{COCOA}" stroke-width="4" '
+                    f'stroke-dasharray="2 14" stroke-linecap="round"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="22" fill="{c}" stroke="{COCOA}" stroke-width="4"/>'
+                      for x, y, c in ((-250, -128, BERRY), (-110, -100, SUN), (0, 42, LEAF)))
+            + f'<rect x="-96" y="64" width="192" height="22" rx="11" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4"/>'
+              f'<rect x="-70" y="86" width="140" height="40" rx="10" fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>'
+            + clock(170, -70, 32)
+            + f'<path d="M170 -20 L170 30" stroke="{COCOA}" stroke-width="4" stroke-dasharray="2 12" stroke-linecap="round"/>'
+            + "".join(f'<ellipse cx="{x}" cy="100" rx="52" ry="40" fill="{SUN}" stroke="{COCOA}" stroke-width="4"/>'
+                      f'<path d="{d}" fill="#FF7A5A" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+                      for x, d in ((-250, "M-234 82 L-270 100 L-234 118 Z"), (250, "M234 82 L270 100 L234 118 Z")))),
+    10009: ("Two players: tap your chick to push the other out!",
+            lambda: f'<ellipse cx="0" cy="80" rx="300" ry="56" fill="#E9C99A" stroke="{COCOA}" stroke-width="5"/>'
+            + f'<ellipse cx="0" cy="80" rx="270" ry="44" fill="none" stroke="#E3C36A" stroke-width="9"/>'
+            + "".join(f'<rect x="{x - 6}" y="26" width="12" height="54" rx="5" fill="{BERRY}" stroke="{COCOA}" '
+                      f'stroke-width="3"/>' for x in (-270, 270))
+            + chick(-75, 20, 0.85, SUN, '<path d="M-44 -26 Q0 -46 44 -26" fill="none" stroke="#FF5A5F" '
+                                        'stroke-width="10" stroke-linecap="round"/>')
+            + chick(75, 20, 0.85, "#5CBBFF", '<path d="M-44 -26 Q0 -46 44 -26" fill="none" stroke="#4B5BC8" '
+                                             'stroke-width="10" stroke-linecap="round"/>'
+                    + "".join(f'<ellipse cx="{x}" cy="18" rx="14" ry="20" fill="#3BA4F0" stroke="{COCOA}" '
+                              f'stroke-width="3" transform="rotate({r} {x} 18)"/>' for x, r in ((-34, 20), (34, -20))))
+            + "".join(f'<path d="M{x} -70 l{d * 40} 0 l0 -12 l{d * 22} 22 l{-d * 22} 22 l0 -12 l{-d * 40} 0 z" '
+                      f'fill="#FFF6E0" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+                      for x, d in ((-190, 1), (190, -1)))),
     10010: ("Tap the jets to fly up and catch the bubbles.",
             lambda: chick(0, 60, 0.8) + "".join(f'<circle cx="{x}" cy="{y}" r="30" fill="#DFF6FF" stroke="{SKY}" '
                                                  f'stroke-width="5"/>' for x, y in ((-160, -60), (60, -100),
                                                                                    (190, -20)))),
-    10011: ("Change lanes to dodge what lies on the road.",
-            lambda: '<rect x="-330" y="-60" width="660" height="200" fill="#9A9A9A"/>'
-            + '<path d="M-330 6 L330 6 M-330 72 L330 72" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 20"/>'
-            + chick(-200, 20, 0.55) + f'<rect x="120" y="-40" width="50" height="40" fill="{YOLK}" '
-                                     f'stroke="{COCOA}" stroke-width="4"/>'),
+    10011: ("Change lanes to dodge. Ride into clocks and arrows!",
+            lambda: '<rect x="-330" y="-110" width="660" height="210" fill="#7D7F86"/>'
+            + '<path d="M-330 -106 H330 M-330 96 H330" stroke="#F5F0E6" stroke-width="5"/>'
+            + '<path d="M-330 -42 L330 -42 M-330 34 L330 34" stroke="#F5F0E6" stroke-width="7" stroke-dasharray="44 30"/>'
+            + f'<rect x="-262" y="8" width="84" height="12" rx="6" fill="{SKY}" stroke="{COCOA}" stroke-width="3"/>'
+            + "".join(f'<circle cx="{x}" cy="24" r="7" fill="#4A4A55" stroke="{COCOA}" stroke-width="3"/>' for x in (-244, -196))
+            + chick(-220, -26, 0.5)
+            + "".join(f'<path d="M{-300 + d} {y} h26" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>' for d, y in ((0, -10), (8, 8)))
+            + f'<path d="M40 -56 L56 -94 L72 -56 Z M110 18 L126 -20 L142 18 Z" fill="{YOLK}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+            + f'<path d="M30 -56 h52 M100 18 h52" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>'
+            + clock(220, -76, 22)
+            + f'<path d="M180 86 L194 50 H280 L266 86 Z" fill="{LEAF}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>'
+            + f'<path d="M212 56 l14 12 l-14 12 M236 56 l14 12 l-14 12" fill="none" stroke="{SUN}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'),
     10012: ("Tap to drop the row. Bricks that miss the tower fall!",
             lambda: "".join(f'<rect x="{x}" y="{y}" width="46" height="46" rx="8" fill="{c}" stroke="{COCOA}" '
                             f'stroke-width="4"{t}/>'

@@ -2,19 +2,15 @@
 """Writes the art of the ranking window, its rows, the nickname dialog and the share frames into
 assets/ (com.mc and com.font.rankFont). Run it from anywhere after changing a colour, a text or a
 place here; the files it writes are committed."""
-import json, os
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-MC = os.path.join(ROOT, 'com.mc'); FONT = os.path.join(ROOT, 'com.font')
-os.makedirs(MC, exist_ok=True); os.makedirs(FONT, exist_ok=True)
-COCOA='#6B3E26'; SHELL='#FFF6E0'; HONEY='#FFB627'; CRUMB='#FFD98A'; SUN='#FFD23F'; YOLK='#FF9F1C'; YOLK_LIP='#D9770B'
-SKY='#4FB3FF'; SKY_LIP='#2C86D1'; BERRY='#FF5A5F'; LEAF='#5BC85B'; LEAF_LIP='#3E9A3E'
+import os
+import kit
+from kit.palette import BERRY, COCOA, CRUMB, HONEY, LEAF, LEAF_LIP, SHELL, SKY, SKY_LIP, SUN, YOLK, YOLK_LIP
+MC = 'com.mc'; FONT = 'com.font'
 CJK = "font-family=\"Noto Sans CJK SC, DejaVu Sans\" font-weight=\"bold\""
 def svg(path, vb, body):
-    with open(path, 'w') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s">\n%s\n</svg>\n' % (vb, body.strip('\n')))
+    kit.w(path, kit.svg(vb, '\n' + body.strip('\n')))
 def sym(path, obj):
-    with open(path, 'w') as f:
-        f.write(json.dumps(obj, ensure_ascii=False, indent=1) + '\n')
+    kit.j(path, obj, ensure_ascii=False)
 def label(x, y, text, size, fill=COCOA, stroke=None, anchor='middle'):
     s = ' stroke="%s" stroke-width="5" stroke-linejoin="round" paint-order="stroke"' % stroke if stroke else ''
     return '  <text x="%g" y="%g" text-anchor="%s" %s font-size="%g" fill="%s"%s>%s</text>' % (x, y, anchor, CJK, size, fill, s, text)

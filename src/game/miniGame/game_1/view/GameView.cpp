@@ -129,11 +129,9 @@ void GameView::popChick(const engine::MovieClipPtr& chick) {
     --_chickNum;
     _currentScore += chick->get<int>("score");
     ++_clickChickNum;
-    sendAchCount(ACH_POPS_A, 1, true);
-    sendAchCount(ACH_POPS_B, 1, true);
-    sendAchCount(ACH_POPS_ROUND, _clickChickNum, false);
-    sendScore();
-    if (destroyed()) return;
+    if (!reportScore({{ACH_POPS_A, 1, true}, {ACH_POPS_B, 1, true}, {ACH_POPS_ROUND, _clickChickNum, false}},
+                     ScoreSent::Last))
+        return;
     if (_chickNum <= 0) {
         auto& model = GameModel::getInstance();
         model.level = ConfigXml::getInstance().levelAfter(model.level);

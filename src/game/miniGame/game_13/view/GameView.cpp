@@ -186,13 +186,7 @@ void GameView::breakEgg(const engine::MovieClipPtr& egg) {
         }
     }
     _currentScore += egg->get<int>("score");
-    sendScore();
-    if (destroyed()) return;
-    sendAchCount(ACH_EGGS_A, 1, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_EGGS_B, 1, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE_ROUND, _currentScore, false);
+    reportScore({{ACH_EGGS_A, 1, true}, {ACH_EGGS_B, 1, true}, {ACH_SCORE_ROUND, _currentScore, false}});
 }
 
 void GameView::lastSends() { sendAchCount(ACH_SCORE_END, _currentScore, false); }

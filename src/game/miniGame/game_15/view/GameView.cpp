@@ -12,7 +12,8 @@ namespace zorvik::game_15 {
 PatternSettings GameView::patternSettings() {
     // The first pointer down anywhere but on the pause and help buttons; it also shows the first
     // sum (onFirstPress) and is never judged as an answer.
-    // Paused with the view: the ready prompt's blink (startIdle) and the chicks' reactions (onStop).
+    // Paused with the view: the ready prompt's blink (startIdle) and the chicks' reactions (held in
+    // pausable() as they start).
     return {
         .startOnPointerDown = true,
         .bonusTime = ADD_TIME,  // every fifth right answer in a row
@@ -189,8 +190,10 @@ engine::MovieClipPtr GameView::reactionOf(const engine::MovieClipPtr& chick) {
 void GameView::react(size_t i) {
     auto& chick = _chicks[i];
     chick->gotoAndStop(2);
-    if (auto clip = reactionOf(chick)) clip->gotoAndPlay(1);
-    _reactionHalted[i] = false;
+    if (auto clip = reactionOf(chick)) {
+        clip->gotoAndPlay(1);
+        pausable().hold(clip);
+    }
     if (_chickWatch[i].connected()) return;
     std::weak_ptr<engine::MovieClip> weak = chick;
     _chickWatch[i] = scope().onFrame([weak] {
@@ -200,22 +203,6 @@ void GameView::react(size_t i) {
         clip->stop();
         c->gotoAndStop(1);
     });
-}
-
-void GameView::onStop() {
-    for (size_t i = 0; i < _chicks.size(); ++i) {
-        auto clip = reactionOf(_chicks[i]);
-        _reactionHalted[i] = clip && clip->isPlaying();
-        if (_reactionHalted[i]) clip->stop();
-    }
-}
-
-void GameView::onResume() {
-    for (size_t i = 0; i < _chicks.size(); ++i) {
-        if (!_reactionHalted[i]) continue;
-        _reactionHalted[i] = false;
-        if (auto clip = reactionOf(_chicks[i])) clip->play();
-    }
 }
 
 void GameView::onDestroy() {

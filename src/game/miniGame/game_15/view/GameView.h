@@ -78,8 +78,6 @@ protected:
     void addLayers() override;
     void addThings() override;
     void startIdle() override;
-    void onStop() override;
-    void onResume() override;
     void onDestroy() override;
 
 private:
@@ -103,7 +101,6 @@ private:
     engine::TweenHandle _blink;
     // Per chick: its frame watch (from its first reaction on) and whether stop() halted its reaction.
     std::array<engine::Connection, 2> _chickWatch;
-    std::array<bool, 2> _reactionHalted{};
 };
 
 }  // namespace zorvik::game_15

@@ -140,16 +140,12 @@ void GameView::clearGrid() {
     // The grid's worth was fixed when it was built, however many presses it took.
     const int worth = _chickSameCount;
     _currentScore += worth;
-    sendAchCount(ACH_FLIPS_A, worth, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_FLIPS_B, worth, true);
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE_A, _currentScore, false);
-    if (destroyed()) return;
-    sendAchCount(ACH_SCORE_B, _currentScore, false);
-    if (destroyed()) return;
-    sendScore();
-    if (destroyed()) return;
+    if (!reportScore({{ACH_FLIPS_A, worth, true},
+                      {ACH_FLIPS_B, worth, true},
+                      {ACH_SCORE_A, _currentScore, false},
+                      {ACH_SCORE_B, _currentScore, false}},
+                     ScoreSent::Last))
+        return;
     buildGrid();
 }
 

@@ -135,14 +135,11 @@ void GameView::startStep(const engine::MovieClipPtr& front) {
 void GameView::fruitBoxed() {
     playEffect(SOUND_EGG_TO_BOX);
     ++_currentScore;
-    sendScore();
-    if (destroyed()) return;
-    for (auto [code, count, save] : {std::tuple{ACH_BOXED_A, 1, true}, std::tuple{ACH_BOXED_B, 1, true},
-                                     std::tuple{ACH_SCORE_A, _currentScore, false},
-                                     std::tuple{ACH_SCORE_B, _currentScore, false}}) {
-        sendAchCount(code, count, save);
-        if (destroyed()) return;
-    }
+    if (!reportScore({{ACH_BOXED_A, 1, true},
+                      {ACH_BOXED_B, 1, true},
+                      {ACH_SCORE_A, _currentScore, false},
+                      {ACH_SCORE_B, _currentScore, false}}))
+        return;
     if (++_c >= _clockSpace) {
         grantBonus();
         ++_clockSpace;

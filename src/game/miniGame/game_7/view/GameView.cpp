@@ -128,14 +128,11 @@ void GameView::eat() {
     ++_eatNum;
     ++_currentScore;
     playEffect(SOUND_EAT_INSECTS);
-    sendScore();
-    for (auto [code, count, save] : {std::tuple{ACH_EATEN_A, 1, true}, std::tuple{ACH_EATEN_B, 1, true},
-                                     std::tuple{ACH_SCORE_A, _currentScore, false},
-                                     std::tuple{ACH_SCORE_B, _currentScore, false}}) {
-        if (destroyed()) return;
-        sendAchCount(code, count, save);
-    }
-    if (destroyed()) return;
+    if (!reportScore({{ACH_EATEN_A, 1, true},
+                      {ACH_EATEN_B, 1, true},
+                      {ACH_SCORE_A, _currentScore, false},
+                      {ACH_SCORE_B, _currentScore, false}}))
+        return;
     auto& model = GameModel::getInstance();
     if (model.thingCount <= 0 || _eatNum % model.thingCount != 0) return;
     // The wave is eaten: what a pause stops from now on belongs to the next one.

@@ -1,0 +1,118 @@
+// A round of game_2 in the whole program, headless: the selection screen swiped to game_2's card
+// (opened in the save), a heart spent, the loading screen, the help overlay of the first play, a
+// round played by a scripted player who hops at a steady pace (onto a clock when one is in reach,
+// never into the water but once, to see the splash), the time-up, the extra time refused, and the
+// end screen with the score and its stars.
+#include "../round/RoundFixture.h"
+
+#include "game/miniGame/game_2/GameTwo.h"
+#include "game/miniGame/game_2/model/GameModel.h"
+#include "game/miniGame/game_2/view/GameView.h"
+
+#include <iostream>
+
+namespace zorvik::testing {
+namespace {
+
+using game_2::GameView;
+
+class Game2ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int GAME_2 = 10002;
+    // A steady pace: a press every PRESS_MS, whether or not the last move has ended.
+    static constexpr int PRESS_MS = 320;
+
+    std::shared_ptr<GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_2::GameTwo>(runner().module);
+        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
+    }
+    static bool clockAhead(const GameView& b, int k) {
+        for (auto& c : b.leafLayer()->children())
+            if (c->x() == GameView::CHICK_X + GameView::SPACING * k && c->get<engine::MovieClipPtr>("cl")) return true;
+        return false;
+    }
+    // The hop a player who sees the line picks: onto a clock in reach, else two unless that is water.
+    static int pick(const GameView& b) {
+        if (clockAhead(b, 1)) return 1;
+        if (clockAhead(b, 2)) return 2;
+        return b.typeAhead(2) == game_2::GameModel::WATER ? 1 : 2;
+    }
+    void hopPress(int step) {
+        auto b = board();
+        auto button = step == 1 ? b->oneButton() : b->twoButton();
+        auto box = button->getBounds(&runtime->stage());
+        runtime->click(box.x + box.width / 2, box.y + box.height / 2);
+    }
+    // Plays until the time-up overlay comes; the one fall is the first press from the sixth on that
+    // finds water in reach. A picture at `snapAt` ms, the chick in the air, and one of the splash. Gives the falls.
+    int playUntilTimeUp(int snapAt, const std::string& name) {
+        int played = 0, presses = 0, falls = 0;
+        bool snapped = false;
+        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
+            auto b = board();
+            if (!b) break;
+            int step = pick(*b);
+            if (++presses >= 6 && falls == 0 && b->canDown()) {
+                for (int k : {2, 1})
+                    if (b->typeAhead(k) == game_2::GameModel::WATER) step = k;
+            }
+            const bool falling = b->canDown() && b->typeAhead(step) == game_2::GameModel::WATER;
+            hopPress(step);
+            falls += falling;
+            if (falling) {
+                // The splash, a moment after the chick went in.
+                advance(150);
+                snap(name + "-splash");
+                advance(PRESS_MS - 150);
+            } else if (!snapped && played >= snapAt && b->chick()->currentFrame() == GameView::JUMP_FRAME) {
+                snapped = true;
+                advance(34);
+                snap(name);
+                advance(PRESS_MS - 34);
+            } else {
+                advance(PRESS_MS);
+            }
+            played += PRESS_MS;
+        }
+        return falls;
+    }
+};
+
+TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
+    // game_2's card is the second.
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_2, 1, "game_2-card"));
+    ASSERT_TRUE(board()) << "the card leads to game_2 itself";
+
+    // The first play: the help overlay over a board that waits for its first press.
+    EXPECT_TRUE(board()->built());
+    EXPECT_FALSE(board()->isClicked());
+    snap("game_2-help");
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    const int64_t started = runtime->now();
+    const int falls = playUntilTimeUp(5000, "game_2");
+    ASSERT_TRUE(timeUp());
+    EXPECT_EQ(topName(), "timeUp item");
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(plays(GameView::SOUND_DROP), 1);
+    const int bonuses = plays(MiniGameView::SOUND_ADD_TIME);
+    EXPECT_GE(bonuses, 5) << "a player heading for the clocks takes them";
+    // Every clock taken added its two seconds to the round.
+    EXPECT_NEAR(static_cast<double>(runtime->now() - started), 20000.0 + 2000 * bonuses, 2 * PRESS_MS);
+    EXPECT_EQ(model().gameScore, board()->currentScore());
+    EXPECT_EQ(model().userVo.achCount(20004), 1) << "the one fall counts towards 20004";
+    snap("game_2-timeUp");
+
+    // The extra time refused: the round ends with its score.
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    const int stars = model().changeSocreToStar(GAME_2, model().gameScore);
+    EXPECT_GE(stars, 3) << "score " << model().gameScore;
+    std::cout << "game_2 scenario: score " << model().gameScore << ", stars " << stars << ", clocks taken " << bonuses
+              << "\n";
+    advance(4000);
+    snap("game_2-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing

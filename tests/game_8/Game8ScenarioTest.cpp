@@ -1,0 +1,81 @@
+// A round of game_8 in the whole program, headless: the selection screen swiped to game_8's card
+// (opened in the save), a heart spent, the loading screen, the help overlay of the first play, a
+// whole round played by a scripted player with a finger on each tray button, the time-up, the extra
+// time refused, and the end screen with the score and its stars.
+#include "../round/RoundFixture.h"
+#include "Game8Player.h"
+
+#include "game/miniGame/game_8/GameEight.h"
+#include "game/miniGame/game_8/model/GameModel.h"
+#include "game/miniGame/game_8/view/GameView.h"
+
+#include <iostream>
+
+namespace zorvik::testing {
+namespace {
+
+class Game8ScenarioTest : public RoundFixture {
+protected:
+    static constexpr int GAME_8 = 10008;
+    static constexpr int CARD_PAGE = 13;
+    // The player looks and moves its fingers this often.
+    static constexpr int STEP_MS = 20;
+
+    std::shared_ptr<game_8::GameView> board() {
+        auto game = std::dynamic_pointer_cast<game_8::GameEight>(runner().module);
+        return game ? std::dynamic_pointer_cast<game_8::GameView>(game->gameView()) : nullptr;
+    }
+};
+
+TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) {
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_8, CARD_PAGE));
+    ASSERT_TRUE(board()) << "the card leads to game_8 itself";
+
+    // The first play: the help overlay over a board that waits for its first press.
+    EXPECT_TRUE(board()->built());
+    EXPECT_FALSE(board()->isClicked());
+    snap("game_8-help");
+    ASSERT_TRUE(press("continue"));
+    EXPECT_FALSE(board()->isClicked());
+
+    // The round, on its own clock, from a first press on the board.
+    auto v = board();
+    game_8::testing::TrayPlayer player(*runtime, *v);
+    const int64_t started = runtime->now();
+    bool snapped = false;
+    while (!timeUp() && runtime->now() - started < 600000) {
+        player.step();
+        advance(STEP_MS);
+        if (!v->isClicked()) runtime->click(640, 300);
+        // Mid-round: balls in the air, a clock on its way down.
+        if (!snapped && runtime->now() - started > 6000 && v->thingLayer()->numChildren() >= 4 &&
+            v->thingLayer()->getChildAt(0)->y() > 250) {
+            snapped = true;
+            snap("game_8");
+        }
+    }
+    player.letGo();
+    ASSERT_TRUE(timeUp());
+    EXPECT_TRUE(snapped);
+    EXPECT_EQ(topName(), "timeUp item");
+    const int score = v->currentScore();
+    const double played = static_cast<double>(runtime->now() - started) / 1000;
+    std::cout << "game_8 scenario: score " << score << " of " << v->thrown() << " balls in " << played << " s\n";
+    EXPECT_EQ(model().gameScore, score);
+    EXPECT_EQ((*model().userVo.achData)[80001], score) << "every ball caught counts towards 80001";
+    EXPECT_GT(played, 40) << "caught clocks kept the round going";
+    snap("game_8-timeUp");
+
+    // The extra time refused: the round ends with its score.
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    auto end = topScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->get<int>("score"), model().gameScore);
+    EXPECT_GE(model().changeSocreToStar(GAME_8, model().gameScore), 3) << "score " << model().gameScore;
+    // The score counted up and its stars shown.
+    advance(6000);
+    snap("game_8-end");
+}
+
+}  // namespace
+}  // namespace zorvik::testing
