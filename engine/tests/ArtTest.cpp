@@ -58,7 +58,8 @@ TEST_F(Art, DrawsColoursWithStraightAlphaAndPictureOffsets) {
     rt.stage().addChild(pair);
     Image img = draw();
     const uint8_t* half = px(img, 30, 30);  // 50 % red over white
-    EXPECT_EQ(half[0], 255);
+    // Blending in the target's own pixel format rounds each channel down by up to 4 / 255.
+    EXPECT_NEAR(half[0], 255, 4);
     EXPECT_NEAR(half[1], 128, 3);
     EXPECT_NEAR(half[2], 128, 3);
     const uint8_t* blue = px(img, 210 + 0, 10 + 0);  // the disc drawn at its offset (200, 0)
@@ -135,4 +136,37 @@ TEST_F(Art, ClearPixelsBesidePaintTakeItsColourSoScaledEdgesKeepIt) {
     EXPECT_EQ(edge[2], 255);
     const uint8_t* far = &img->rgba[(static_cast<size_t>(10) * img->width + 0) * 4];  // nothing painted near
     EXPECT_EQ(far[3], 0);
+}
+
+// A picture that covers every pixel is known opaque from its rasterisation and is copied as it is;
+// at less than full alpha, or where paint is partial, it still blends with what lies under it.
+TEST_F(Art, OpaquePicturesAreCopiedAndEverythingElseBlends) {
+    fx.write("com.t/tile.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 60'><rect width='60' height='60' fill='#336699'/></svg>");
+    fx.write("com.t/tile.json", R"({"art": "tile.svg"})");
+    EXPECT_TRUE(SvgArt::load(fx.root() / "com.t/tile.svg")->raster(1)->opaque);
+    EXPECT_FALSE(SvgArt::load(fx.root() / "com.t/disc.svg")->raster(1)->opaque);
+    EXPECT_FALSE(SvgArt::load(fx.root() / "com.t/half.svg")->raster(1)->opaque);
+
+    auto tile = fx.lib().make("com.t.tile");
+    auto disc = fx.lib().make("com.t.disc");
+    tile->setPosition(20, 20);
+    disc->setPosition(100, 100);  // its box over the tile's corner
+    rt.stage().addChild(tile);
+    rt.stage().addChild(disc);
+    Image img = draw();
+    const uint8_t* copied = px(img, 25, 25);
+    EXPECT_EQ(copied[0], 0x33);
+    EXPECT_EQ(copied[1], 0x66);
+    EXPECT_EQ(copied[2], 0x99);
+    const uint8_t* over = px(img, 75, 75);  // the disc on top of the tile
+    EXPECT_NEAR(over[0], 0x20, 3);
+    EXPECT_NEAR(over[2], 0xff, 3);
+    // The disc's clear corner leaves the tile showing.
+    EXPECT_EQ(px(img, 55, 55)[2], 0x99);
+
+    tile->setAlpha(0.5);  // half over white: blended, not copied
+    img = draw();
+    EXPECT_NEAR(px(img, 25, 25)[0], (0x33 + 255) / 2, 4);
+    EXPECT_NEAR(px(img, 25, 25)[2], (0x99 + 255) / 2, 4);
 }

@@ -13,7 +13,15 @@ SDL_Color colorOf(uint32_t rgb, double alpha) {
 }
 }  // namespace
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat)
+    : renderer_(renderer), format_(targetFormat) {
+    // A format the renderer cannot take (or one without 32 bits) falls back to its first own one.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
+        bool supported = false;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) supported = supported || info.texture_formats[i] == format_;
+        if (!supported || SDL_BITSPERPIXEL(format_) != 32) format_ = info.texture_formats[0];
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -51,37 +59,52 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
-SDL_Texture* SdlRenderContext::textureFor(const ImagePtr& image) {
+SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     auto it = textures_.find(image->id);
-    if (it != textures_.end()) return it->second.texture;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->rgba.data()), image->width,
-                                                        image->height, 32, image->width * 4,
-                                                        SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    if (it != textures_.end()) return &it->second;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
     if (!t) return nullptr;
+    const int pitch = image->width * 4;
+    converted_.resize(static_cast<size_t>(pitch) * image->height);
+    if (SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_ABGR8888, image->rgba.data(), pitch, format_,
+                          converted_.data(), pitch) != 0 ||
+        SDL_UpdateTexture(t, nullptr, converted_.data(), pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_[image->id] = {t, image};
-    return t;
+    return &(textures_[image->id] = {t, image, SDL_BLENDMODE_BLEND});
+}
+
+void SdlRenderContext::setBlend(Cached& c, bool opaqueCopy) {
+    const SDL_BlendMode mode = opaqueCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (c.blend == mode) return;
+    SDL_SetTextureBlendMode(c.texture, mode);
+    c.blend = mode;
 }
 
 void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, const Matrix& world, double alpha) {
     if (!image || image->width <= 0 || image->height <= 0 || dest.isEmpty()) return;
     const SDL_Color col = colorOf(0xffffff, alpha);
     if (col.a == 0) return;
-    SDL_Texture* tex = textureFor(image);
-    if (!tex) return;
+    Cached* cached = textureFor(image);
+    if (!cached) return;
+    SDL_Texture* tex = cached->texture;
+    // An opaque image shown at full alpha covers what is under it: a plain copy, no blend.
+    const bool opaqueCopy = image->opaque && col.a == 255;
     const Point p0 = world.apply(dest.x, dest.y), p1 = world.apply(dest.right(), dest.y);
     const Point p2 = world.apply(dest.right(), dest.bottom()), p3 = world.apply(dest.x, dest.bottom());
     // Axis-aligned, unscaled-orientation quads take the cheaper copy path.
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
         SDL_FRect r{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
+        setBlend(*cached, opaqueCopy);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, nullptr, &r);
         return;
     }
+    // A turned or mirrored quad leaves its edges partly covered: blended, so they stay smooth.
+    setBlend(*cached, false);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4] = {{{float(p0.x), float(p0.y)}, col, {0, 0}},
                        {{float(p1.x), float(p1.y)}, col, {1, 0}},

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the display tree with an SDL_Renderer: convex fills and textured quads through
 // SDL_RenderGeometry (so any affine transform works), clip rectangles for masks. Works the same on
-// the GPU renderer of the window and on the software renderer of headless runs.
+// the GPU renderer of the window and on the software renderer of headless runs. Textures are kept
+// in the target's pixel format, and opaque images are copied without blending: in software the
+// per-pixel conversion and blend are most of a frame's cost.
 #include <SDL.h>
 #include <engine/Render.h>
 
@@ -12,7 +14,8 @@ namespace engine::sdl {
 
 class SdlRenderContext : public RenderContext {
 public:
-    explicit SdlRenderContext(SDL_Renderer* renderer);
+    // `targetFormat`: the pixel format drawn into (the offscreen surface's, or the window's).
+    explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SdlRenderContext() override;
     SdlRenderContext(const SdlRenderContext&) = delete;
     SdlRenderContext& operator=(const SdlRenderContext&) = delete;
@@ -30,10 +33,14 @@ private:
     struct Cached {
         SDL_Texture* texture;
         std::weak_ptr<const Image> image;
+        SDL_BlendMode blend;
     };
-    SDL_Texture* textureFor(const ImagePtr& image);
+    Cached* textureFor(const ImagePtr& image);
+    void setBlend(Cached& c, bool opaqueCopy);
     void applyClip();
     SDL_Renderer* renderer_;
+    Uint32 format_;
+    std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;

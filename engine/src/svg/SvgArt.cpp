@@ -56,12 +56,14 @@ ImagePtr toImage(cairo_surface_t* surf) {
     img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
     const unsigned char* data = cairo_image_surface_get_data(surf);
     const int stride = cairo_image_surface_get_stride(surf);
+    bool opaque = true;
     for (int y = 0; y < img->height; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         uint8_t* out = &img->rgba[static_cast<size_t>(y) * img->width * 4];
         for (int x = 0; x < img->width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
+            opaque = opaque && a == 255;
             uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
             if (a != 0 && a != 255) {
                 r = (r * 255 + a / 2) / a;
@@ -74,7 +76,8 @@ ImagePtr toImage(cairo_surface_t* surf) {
             out[x * 4 + 3] = static_cast<uint8_t>(a);
         }
     }
-    bleedIntoClearPixels(*img);
+    img->opaque = opaque;
+    if (!opaque) bleedIntoClearPixels(*img);
     return img;
 }
 
