@@ -13,7 +13,7 @@ SDL_Color colorOf(uint32_t rgb, double alpha) {
 }
 }  // namespace
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat)
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat, SDL_Surface* softwareTarget)
     : renderer_(renderer), format_(targetFormat) {
     // A format the renderer cannot take (or one without 32 bits) falls back to its first own one.
     SDL_RendererInfo info;
@@ -22,6 +22,9 @@ SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat)
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) supported = supported || info.texture_formats[i] == format_;
         if (!supported || SDL_BITSPERPIXEL(format_) != 32) format_ = info.texture_formats[0];
     }
+    // The blends below know one layout: 8-bit channels with alpha in the top byte.
+    if (softwareTarget && format_ == SDL_PIXELFORMAT_ARGB8888 && softwareTarget->format->format == format_)
+        direct_ = softwareTarget;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -49,6 +52,18 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
     if (pts.size() < 3) return;
     const SDL_Color col = colorOf(rgb, alpha);
     if (col.a == 0) return;
+    // An upright rectangle (a dim over the screen, a panel) is one fill, not two triangles.
+    if (direct_ && pts.size() == 4 &&
+        ((pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y && pts[3].x == pts[0].x) ||
+         (pts[0].x == pts[1].x && pts[1].y == pts[2].y && pts[2].x == pts[3].x && pts[3].y == pts[0].y))) {
+        const double x0 = std::min(pts[0].x, pts[2].x), x1 = std::max(pts[0].x, pts[2].x);
+        const double y0 = std::min(pts[0].y, pts[2].y), y1 = std::max(pts[0].y, pts[2].y);
+        // The pixels whose centres lie inside, as the triangles would cover them.
+        const int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
+        blendRect(SDL_Rect{l, t, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - t}, rgb,
+                  col.a);
+        return;
+    }
     verts_.clear();
     auto v = [&](const Point& p) { verts_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, col, {0, 0}}); };
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -62,7 +77,9 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
 SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     auto it = textures_.find(image->id);
     if (it != textures_.end()) return &it->second;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+    // On the direct path the texture is streaming, so its pixels can be read where they lie.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       image->width, image->height);
     if (!t) return nullptr;
     const int pitch = image->width * 4;
     converted_.resize(static_cast<size_t>(pitch) * image->height);
@@ -74,7 +91,15 @@ SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return &(textures_[image->id] = {t, image, SDL_BLENDMODE_BLEND});
+    Cached c{t, image, SDL_BLENDMODE_BLEND};
+    void* pixels = nullptr;
+    if (direct_ && SDL_LockTexture(t, nullptr, &pixels, &c.pitch) == 0) {
+        // The software renderer hands out the texture's own surface; it stays put while it lives.
+        c.pixels = static_cast<const Uint32*>(pixels);
+        c.pitch /= 4;
+        SDL_UnlockTexture(t);
+    }
+    return &(textures_[image->id] = c);
 }
 
 void SdlRenderContext::setBlend(Cached& c, bool opaqueCopy) {
@@ -98,6 +123,12 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
     // Axis-aligned, unscaled-orientation quads take the cheaper copy path.
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
         SDL_FRect r{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
+        // Placed as SDL's software renderer places it (truncated to whole pixels).
+        const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+        if (cached->pixels && w == image->width && h == image->height) {
+            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy);
+            return;
+        }
         setBlend(*cached, opaqueCopy);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, nullptr, &r);
@@ -112,6 +143,58 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
                        {{float(p3.x), float(p3.y)}, col, {0, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+namespace {
+// dst blended towards src by a (0..256), two channels at a time in the 0x00ff00ff lanes; the
+// target's alpha moves towards opaque.
+inline Uint32 blend(Uint32 src, Uint32 dst, Uint32 a) {
+    const Uint32 na = 256 - a;
+    const Uint32 rb = (((src & 0xff00ff) * a + (dst & 0xff00ff) * na) >> 8) & 0xff00ff;
+    const Uint32 ag = ((((src >> 8) & 0xff) | 0xff0000) * a + ((dst >> 8) & 0xff00ff) * na) & 0xff00ff00;
+    return rb | ag;
+}
+inline Uint32 scale256(Uint32 alpha) { return alpha + (alpha >> 7); }
+}  // namespace
+
+bool SdlRenderContext::clipToTarget(SDL_Rect& r) const {
+    SDL_Rect bounds{0, 0, direct_->w, direct_->h};
+    if (!clips_.empty() && !SDL_IntersectRect(&bounds, &clips_.back(), &bounds)) return false;
+    return SDL_IntersectRect(&r, &bounds, &r) == SDL_TRUE;
+}
+
+void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
+    SDL_Rect r = rect;
+    if (!clipToTarget(r)) return;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch);
+        if (a == 256) std::fill(row + r.x, row + r.x + r.w, src);
+        else
+            for (int x = r.x; x < r.x + r.w; ++x) row[x] = blend(src, row[x], a);
+    }
+}
+
+void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy) {
+    SDL_Rect r{x, y, w, h};
+    if (!clipToTarget(r)) return;
+    SDL_RenderFlush(renderer_);
+    for (int row = r.y; row < r.y + r.h; ++row) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(row) * direct_->pitch);
+        const Uint32* in = c.pixels + static_cast<size_t>(row - y) * c.pitch + (r.x - x);
+        out += r.x;
+        if (opaqueCopy) {
+            std::copy(in, in + r.w, out);
+            continue;
+        }
+        for (int i = 0; i < r.w; ++i) {
+            const Uint32 s = in[i], sa = s >> 24;
+            if (sa == 0) continue;
+            const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
+            out[i] = a == 256 ? s : blend(s, out[i], a);
+        }
+    }
 }
 
 void SdlRenderContext::applyClip() {

@@ -15,7 +15,11 @@ namespace engine::sdl {
 class SdlRenderContext : public RenderContext {
 public:
     // `targetFormat`: the pixel format drawn into (the offscreen surface's, or the window's).
-    explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
+    // `softwareTarget`: the surface a software renderer draws into, when we own it: unscaled
+    // upright copies and rectangle fills are then blended straight into it (a few times faster
+    // than SDL's general blitters), in order with everything SDL draws.
+    explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888,
+                              SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderContext() override;
     SdlRenderContext(const SdlRenderContext&) = delete;
     SdlRenderContext& operator=(const SdlRenderContext&) = delete;
@@ -34,12 +38,19 @@ private:
         SDL_Texture* texture;
         std::weak_ptr<const Image> image;
         SDL_BlendMode blend;
+        const Uint32* pixels = nullptr;  // the texture's own pixels, on the direct path
+        int pitch = 0;                    // in pixels
     };
     Cached* textureFor(const ImagePtr& image);
     void setBlend(Cached& c, bool opaqueCopy);
     void applyClip();
+    // The part of `r` inside the current clip and the target; false when nothing is left.
+    bool clipToTarget(SDL_Rect& r) const;
+    void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
+    void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy);
     SDL_Renderer* renderer_;
     Uint32 format_;
+    SDL_Surface* direct_ = nullptr;
     std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
