@@ -13,7 +13,7 @@ SDL_Color colorOf(uint32_t rgb, double alpha) {
 }
 }  // namespace
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat, SDL_Surface* softwareTarget)
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat)
     : renderer_(renderer), format_(targetFormat) {
     // A format the renderer cannot take (or one without 32 bits) falls back to its first own one.
     SDL_RendererInfo info;
@@ -22,10 +22,16 @@ SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat, 
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) supported = supported || info.texture_formats[i] == format_;
         if (!supported || SDL_BITSPERPIXEL(format_) != 32) format_ = info.texture_formats[0];
     }
-    // The blends below know one layout: 8-bit channels with alpha in the top byte.
-    if (softwareTarget && format_ == SDL_PIXELFORMAT_ARGB8888 && softwareTarget->format->format == format_)
-        direct_ = softwareTarget;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
+    // The blends below know one layout: 8-bit channels, alpha (or nothing) in the top byte, the
+    // textures with alpha.
+    const Uint32 f = surface ? surface->format->format : 0;
+    direct_ = format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
+                  ? surface
+                  : nullptr;
 }
 
 SdlRenderContext::~SdlRenderContext() {

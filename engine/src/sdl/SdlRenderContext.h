@@ -15,11 +15,12 @@ namespace engine::sdl {
 class SdlRenderContext : public RenderContext {
 public:
     // `targetFormat`: the pixel format drawn into (the offscreen surface's, or the window's).
-    // `softwareTarget`: the surface a software renderer draws into, when we own it: unscaled
-    // upright copies and rectangle fills are then blended straight into it (a few times faster
-    // than SDL's general blitters), in order with everything SDL draws.
-    explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888,
-                              SDL_Surface* softwareTarget = nullptr);
+    explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
+    // The surface a software renderer draws into (the offscreen canvas, or the window's surface
+    // this frame): unscaled upright copies and rectangle fills are then blended straight into it
+    // (a few times faster than SDL's general blitters), in order with everything SDL draws.
+    // Null, or a surface of another layout, leaves all drawing to SDL.
+    void setSoftwareTarget(SDL_Surface* surface);
     ~SdlRenderContext() override;
     SdlRenderContext(const SdlRenderContext&) = delete;
     SdlRenderContext& operator=(const SdlRenderContext&) = delete;
