@@ -165,6 +165,15 @@ TEST_F(Art, OpaquePicturesAreCopiedAndEverythingElseBlends) {
     // The disc's clear corner leaves the tile showing.
     EXPECT_EQ(px(img, 55, 55)[2], 0x99);
 
+    // Cut by the canvas's left edge, the disc's solid middle still lands where it belongs.
+    disc->setPosition(-20, 150);
+    img = draw();
+    EXPECT_NEAR(px(img, 0, 150)[2], 0xff, 3);
+    EXPECT_NEAR(px(img, 0, 150)[0], 0x20, 3);
+    EXPECT_NEAR(px(img, 15, 150)[0], 0x20, 3);
+    EXPECT_EQ(px(img, 22, 150)[0], 255);  // past its edge: the white background
+    EXPECT_EQ(px(img, 0, 108)[0], 255);   // above the circle, inside its box
+
     tile->setAlpha(0.5);  // half over white: blended, not copied
     img = draw();
     EXPECT_NEAR(px(img, 25, 25)[0], (0x33 + 255) / 2, 4);

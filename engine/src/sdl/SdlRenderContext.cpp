@@ -97,13 +97,14 @@ SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    Cached c{t, image, SDL_BLENDMODE_BLEND};
+    Cached c{t, image, SDL_BLENDMODE_BLEND, nullptr, 0, {}, {}};
     void* pixels = nullptr;
     if (direct_ && SDL_LockTexture(t, nullptr, &pixels, &c.pitch) == 0) {
         // The software renderer hands out the texture's own surface; it stays put while it lives.
         c.pixels = static_cast<const Uint32*>(pixels);
         c.pitch /= 4;
         SDL_UnlockTexture(t);
+        findSolidRuns(c, image->width, image->height);
     }
     return &(textures_[image->id] = c);
 }
@@ -163,6 +164,24 @@ inline Uint32 blend(Uint32 src, Uint32 dst, Uint32 a) {
 inline Uint32 scale256(Uint32 alpha) { return alpha + (alpha >> 7); }
 }  // namespace
 
+void SdlRenderContext::findSolidRuns(Cached& c, int w, int h) {
+    constexpr int SHORTEST = 8;  // shorter runs are not worth leaving the blend loop for
+    c.rowStart.assign(1, 0);
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = c.pixels + static_cast<size_t>(y) * c.pitch;
+        for (int x = 0; x < w;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < w && row[x] >> 24 == 255) ++x;
+            if (x - begin >= SHORTEST) c.solid.insert(c.solid.end(), {uint32_t(begin), uint32_t(x)});
+        }
+        c.rowStart.push_back(static_cast<uint32_t>(c.solid.size()));
+    }
+}
+
 bool SdlRenderContext::clipToTarget(SDL_Rect& r) const {
     SDL_Rect bounds{0, 0, direct_->w, direct_->h};
     if (!clips_.empty() && !SDL_IntersectRect(&bounds, &clips_.back(), &bounds)) return false;
@@ -173,12 +192,19 @@ void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha
     SDL_Rect r = rect;
     if (!clipToTarget(r)) return;
     SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
-    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha), na = 256 - a;
+    // blend() with the colour's share worked out once: a loop the compiler can vectorise.
+    const Uint32 rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
     for (int y = r.y; y < r.y + r.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch);
-        if (a == 256) std::fill(row + r.x, row + r.x + r.w, src);
-        else
-            for (int x = r.x; x < r.x + r.w; ++x) row[x] = blend(src, row[x], a);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) + r.x;
+        if (a == 256) {
+            std::fill(row, row + r.w, src);
+            continue;
+        }
+        for (int x = 0; x < r.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
+        }
     }
 }
 
@@ -194,12 +220,29 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
             std::copy(in, in + r.w, out);
             continue;
         }
-        for (int i = 0; i < r.w; ++i) {
-            const Uint32 s = in[i], sa = s >> 24;
-            if (sa == 0) continue;
-            const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
-            out[i] = a == 256 ? s : blend(s, out[i], a);
+        auto blendSpan = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const Uint32 s = in[i], sa = s >> 24;
+                if (sa == 0) continue;
+                const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
+                out[i] = a == 256 ? s : blend(s, out[i], a);
+            }
+        };
+        if (alpha != 255 || c.rowStart.empty()) {
+            blendSpan(0, r.w);
+            continue;
         }
+        // The row's solid runs, in the clipped span's own coordinates.
+        const int shift = r.x - x, iy = row - y;
+        int done = 0;
+        for (uint32_t k = c.rowStart[iy]; k < c.rowStart[iy + 1]; k += 2) {
+            const int b = std::max(0, int(c.solid[k]) - shift), e = std::min(r.w, int(c.solid[k + 1]) - shift);
+            if (e <= b) continue;
+            blendSpan(done, b);
+            std::copy(in + b, in + e, out + b);
+            done = e;
+        }
+        blendSpan(done, r.w);
     }
 }
 

@@ -41,12 +41,16 @@ private:
         SDL_BlendMode blend;
         const Uint32* pixels = nullptr;  // the texture's own pixels, on the direct path
         int pitch = 0;                    // in pixels
+        // Runs of fully opaque pixels, copied rather than blended: row y's are the [begin, end)
+        // pairs from solid[rowStart[y]] to solid[rowStart[y + 1]].
+        std::vector<uint32_t> solid, rowStart;
     };
     Cached* textureFor(const ImagePtr& image);
     void setBlend(Cached& c, bool opaqueCopy);
     void applyClip();
     // The part of `r` inside the current clip and the target; false when nothing is left.
     bool clipToTarget(SDL_Rect& r) const;
+    static void findSolidRuns(Cached& c, int w, int h);
     void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
     void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy);
     SDL_Renderer* renderer_;
