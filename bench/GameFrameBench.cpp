@@ -5,6 +5,8 @@
 
 #include <engine/Art.h>
 
+#include <malloc.h>
+
 namespace zorvik::bench {
 namespace {
 
@@ -80,27 +82,34 @@ void BM_HubEndCountUp(benchmark::State& state) {
     }
 }
 
-// Every game's round played twenty times over in one process (each on a fresh boot, so only what
-// the process keeps between rounds stays): resident memory after the first pass, the second and the
-// last. Drawn every tenth frame, so art is rasterised and textured as a player would see it.
+// Every game's round played twenty times over in one process and one boot, going from each end
+// screen back to the selection and into the next game as a player would: resident memory after
+// the first pass, the second and the last, as it stands and after the allocator has handed its
+// free pages back (what the program still holds). Drawn every tenth frame, so art is rasterised
+// and textured as a player would see it.
 void BM_MemoryTwentyPasses(benchmark::State& state) {
     constexpr int PASSES = 20;
     for (auto _ : state) {
-        double after[PASSES + 1] = {};
+        double rss[PASSES + 1] = {}, held[PASSES + 1] = {};
+        RoundBench b;
         for (int pass = 1; pass <= PASSES; ++pass) {
             for (const GameRow& g : GAMES) {
-                RoundBench b;
-                if (!b.toRound(g.code) || !b.playRound(nullptr, 60, 10)) {
+                const bool in = pass == 1 && &g == &GAMES[0] ? b.toRound(g.code) : b.nextRound(g.code);
+                if (!in || !b.playRound(nullptr, 60, 10)) {
                     state.SkipWithError((std::string(g.name) + ": the round did not reach the end screen").c_str());
                     return;
                 }
             }
-            after[pass] = residentMb();
+            rss[pass] = residentMb();
+            malloc_trim(0);
+            held[pass] = residentMb();
         }
-        state.counters["rss_pass1_MB"] = after[1];
-        state.counters["rss_pass2_MB"] = after[2];
-        state.counters["rss_pass20_MB"] = after[PASSES];
-        state.counters["growth_2_to_20_MB"] = after[PASSES] - after[2];
+        state.counters["rss_pass1_MB"] = rss[1];
+        state.counters["rss_pass20_MB"] = rss[PASSES];
+        state.counters["held_pass1_MB"] = held[1];
+        state.counters["held_pass2_MB"] = held[2];
+        state.counters["held_pass20_MB"] = held[PASSES];
+        state.counters["growth_2_to_20_MB"] = held[PASSES] - held[2];
         state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations());
     }
 }

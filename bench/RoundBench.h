@@ -129,6 +129,31 @@ public:
         return press("continue") && step() == "game";
     }
 
+    // From the end screen back to the selection and into the next round of `code`, the way a
+    // player goes on: back, the game's card, a heart (topped up, so a long session never runs out),
+    // the loading screen; past the help overlay when it is the game's first play.
+    bool nextRound(int code) {
+        const int page = pageOf(code);
+        if (page < 0 || step() != "endView") return false;
+        model().choseGamePage = page;
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);  // the game open
+        data().writeCanPlayCount(5);
+        auto fail = [&](const char* what) {
+            std::cerr << "round bench: " << what << " at " << step() << " / " << topName() << "\n";
+            return false;
+        };
+        if (!press("back")) return fail("no way back");
+        settle();
+        if (step() != "choseGameView") return fail("no selection");
+        swipeTo(page);
+        model().currentGameCode = code;
+        if (!press("next")) return fail("the card did not take the tap");
+        advance(BgLoad::MIN_SHOW_MS + 1000);
+        if (step() != "game") return fail("no round");
+        if (topName() == "help" && !press("continue")) return fail("the help stayed");
+        return step() == "game";
+    }
+
     // Plays the round with presses at a human pace, at spread-out places on the board (seeded),
     // until the time-up; the time-up overlay, the extra-time offer refused, the end screen counting
     // up for `endFrames`. Every frame timed into `times` (and drawn only every `drawEvery`th when

@@ -179,3 +179,35 @@ TEST_F(Art, OpaquePicturesAreCopiedAndEverythingElseBlends) {
     EXPECT_NEAR(px(img, 25, 25)[0], (0x33 + 255) / 2, 4);
     EXPECT_NEAR(px(img, 25, 25)[2], (0x99 + 255) / 2, 4);
 }
+
+// Rasters over the kept total go least recently shown first when a new one is made, and come back
+// when shown again; the art on show stays whatever the total.
+TEST_F(Art, RastersPastTheKeptTotalGoLeastRecentlyShownFirst) {
+    // Each one 1024 x 1024 at scale 1: 4 MB of pixels, ten of them more than the kept total.
+    constexpr int PICTURES = 10;
+    constexpr size_t EACH = size_t{1} << 22;
+    static_assert(SvgArt::KEPT_BYTES < (PICTURES - 1) * EACH);
+    std::vector<SvgArtPtr> arts;
+    for (int i = 0; i < PICTURES; ++i) {
+        const auto name = "com.t/big" + std::to_string(i) + ".svg";
+        fx.write(name, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' height='1024' fill='#123456'/></svg>");
+        arts.push_back(SvgArt::load(fx.root() / name));
+    }
+    const size_t before = SvgArt::keptBytes();
+    // All but the last shown at once: none of it may go, even past the total.
+    for (int i = 0; i + 1 < PICTURES; ++i) arts[i]->raster(1);
+    EXPECT_EQ(SvgArt::keptBytes() - before, (PICTURES - 1) * EACH);
+    // Long after, one of them shown again and a new one made: the others give way, oldest first.
+    rt.advance(SvgArt::KEEP_SHOWN_MS + 1);
+    arts[PICTURES - 2]->raster(1);
+    arts[PICTURES - 1]->raster(1);
+    EXPECT_LE(SvgArt::keptBytes() - before, SvgArt::KEPT_BYTES);
+    const uint64_t made = SvgArt::rasterisations();
+    arts[PICTURES - 2]->raster(1);  // on show: kept
+    arts[PICTURES - 3]->raster(1);  // the most recent of the rest: kept
+    EXPECT_EQ(SvgArt::rasterisations(), made);
+    arts[0]->raster(1);  // the oldest went, and is made again
+    EXPECT_EQ(SvgArt::rasterisations(), made + 1);
+    arts.clear();  // freed pictures give their bytes back
+    EXPECT_LE(SvgArt::keptBytes(), before);
+}

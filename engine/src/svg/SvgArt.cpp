@@ -1,5 +1,6 @@
 // SVG pictures through librsvg and cairo; nothing else in the engine sees either.
 #include <engine/Art.h>
+#include <engine/Runtime.h>
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -9,11 +10,21 @@
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
 std::atomic<uint64_t> rasterCount{0};
+// Every picture alive, and the bytes of all their rasters (the engine draws on one thread).
+std::unordered_set<SvgArt*>& allArt() {
+    static auto* arts = new std::unordered_set<SvgArt*>;  // outlives pictures freed at exit
+    return *arts;
+}
+size_t keptTotal = 0;
+uint64_t useClock = 0;
+size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
+int64_t clockNow() { return Runtime::exists() ? Runtime::current().now() : 0; }
 // Rasters kept per picture (one per scale it is shown at, the least recently used goes first).
 constexpr size_t KEPT_RASTERS = 4;
 // A kept raster serves any shown scale within this factor of its own.
@@ -105,7 +116,31 @@ struct SvgArt::Handle {
     }
 };
 
-SvgArt::~SvgArt() = default;
+SvgArt::SvgArt() { allArt().insert(this); }
+
+SvgArt::~SvgArt() {
+    allArt().erase(this);
+    for (auto& c : cache_) keptTotal -= bytesOf(c.image);
+}
+
+size_t SvgArt::keptBytes() { return keptTotal; }
+
+void SvgArt::trimKept() {
+    const int64_t shownBefore = clockNow() - KEEP_SHOWN_MS;
+    while (keptTotal > KEPT_BYTES) {
+        SvgArt* owner = nullptr;
+        size_t index = 0;
+        for (SvgArt* art : allArt())
+            for (size_t i = 0; i < art->cache_.size(); ++i) {
+                const Cached& c = art->cache_[i];
+                if (c.shownAt > shownBefore) continue;
+                if (!owner || c.lastUse < owner->cache_[index].lastUse) owner = art, index = i;
+            }
+        if (!owner) return;  // all of it on show
+        keptTotal -= bytesOf(owner->cache_[index].image);
+        owner->cache_.erase(owner->cache_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
 
 std::shared_ptr<SvgArt> SvgArt::load(const std::filesystem::path& file) {
     std::shared_ptr<SvgArt> art(new SvgArt());
@@ -165,14 +200,23 @@ ImagePtr SvgArt::raster(double scale) {
         const double distance = std::abs(std::log(ratio));
         if (!best || distance < bestDistance) best = &c, bestDistance = distance;
     }
+    const int64_t now = clockNow();
     if (!best) {
-        if (cache_.size() >= KEPT_RASTERS)
-            cache_.erase(std::min_element(cache_.begin(), cache_.end(),
-                                          [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; }));
-        cache_.push_back({scale, rasterise(scale), 0});
+        if (cache_.size() >= KEPT_RASTERS) {
+            auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                           [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
+            keptTotal -= bytesOf(oldest->image);
+            cache_.erase(oldest);
+        }
+        ImagePtr made = rasterise(scale);
+        keptTotal += bytesOf(made);
+        // Made now, so it is on show and stays through the trim.
+        cache_.push_back({scale, std::move(made), ++useClock, now});
+        trimKept();
         best = &cache_.back();
     }
-    best->lastUse = ++uses_;
+    best->lastUse = ++useClock;
+    best->shownAt = now;
     lastScale_ = best->scale;
     return best->image;
 }
