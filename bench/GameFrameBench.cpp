@@ -57,6 +57,7 @@ void BM_HubSelectionSwipe(benchmark::State& state) {
         b.settle();
         FrameTimes times;
         auto& rt = *b.runtime;
+        const uint64_t rasters = engine::SvgArt::rasterisations();
         for (int swipe = 0; swipe < 16; ++swipe) {
             const double by = swipe < 8 ? -320 : 320;
             b.frame(&times, [&] { rt.press(900, 400); });
@@ -65,6 +66,8 @@ void BM_HubSelectionSwipe(benchmark::State& state) {
             b.frames(&times, 30);
         }
         times.report(state);
+        // Pictures rasterised inside the timed frames: the spikes while cards come into view.
+        state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations() - rasters);
     }
 }
 
@@ -111,6 +114,7 @@ void BM_MemoryTwentyPasses(benchmark::State& state) {
         state.counters["held_pass20_MB"] = held[PASSES];
         state.counters["growth_2_to_20_MB"] = held[PASSES] - held[2];
         state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations());
+        state.counters["rasters_kept_MB"] = static_cast<double>(engine::SvgArt::keptBytes()) / 1048576.0;
     }
 }
 
