@@ -92,9 +92,8 @@ template <class F>
 void forTweensOf(const DisplayObject* target, F fn) {
     auto* impl = engineImpl();
     if (!impl || !target) return;
-    auto snapshot = impl->tweens;
-    for (auto& st : snapshot)
-        if (!st->ended && st->key == target) fn(*impl, *st);
+    for (auto& st : impl->of(target))
+        if (!st->ended) fn(*impl, *st);
 }
 
 }  // namespace
@@ -102,7 +101,7 @@ void forTweensOf(const DisplayObject* target, F fn) {
 TweenHandle Tween::to(DisplayObjectPtr target, double seconds, PropertyList endValues, TweenOptions opts) {
     auto& impl = Runtime::current().tweens().impl();
     auto st = makeState(std::move(target), seconds, endValues, opts);
-    impl.tweens.push_back(st);
+    impl.add(st);
     // Without a delay the tween starts from where things stand now.
     if (st->delayMs <= 0) impl.claim(*st);
     return TweenHandle(st);
@@ -116,7 +115,7 @@ TweenHandle Tween::from(DisplayObjectPtr target, double seconds, PropertyList st
         tr.start = tr.end;
         tr.end = st->target->getProperty(tr.prop);
     }
-    impl.tweens.push_back(st);
+    impl.add(st);
     impl.claim(*st);
     TweenEngine::Impl::apply(*st, 0.0);
     return TweenHandle(st);

@@ -28,6 +28,7 @@ TweenEngine::~TweenEngine() {
     // ever touch tween states, never this list, once it has been moved out.
     auto list = std::move(impl_->tweens);
     impl_->tweens.clear();
+    impl_->byTarget.clear();
     for (auto& st : list) Impl::end(*st);
 }
 
@@ -39,7 +40,30 @@ size_t TweenEngine::size() const {
 void TweenEngine::advance(int64_t nowMs) {
     auto snapshot = impl_->tweens;  // tweens started by callbacks wait for the next frame
     for (auto& st : snapshot) impl_->step(*st, nowMs);
-    std::erase_if(impl_->tweens, [](auto& st) { return st->ended; });
+    impl_->sweep();
+}
+
+void TweenEngine::Impl::add(std::shared_ptr<TweenState> st) {
+    byTarget[st->key].push_back(st);
+    tweens.push_back(std::move(st));
+}
+
+std::vector<std::shared_ptr<TweenState>> TweenEngine::Impl::of(const DisplayObject* key) const {
+    auto it = byTarget.find(key);
+    return it == byTarget.end() ? std::vector<std::shared_ptr<TweenState>>{} : it->second;
+}
+
+void TweenEngine::Impl::sweep() {
+    bool any = false;
+    for (auto& st : tweens) {
+        if (!st->ended) continue;
+        any = true;
+        if (auto it = byTarget.find(st->key); it != byTarget.end()) {
+            std::erase_if(it->second, [](auto& s) { return s->ended; });
+            if (it->second.empty()) byTarget.erase(it);
+        }
+    }
+    if (any) std::erase_if(tweens, [](auto& st) { return st->ended; });
 }
 
 void TweenEngine::Impl::end(TweenState& st) {
@@ -66,8 +90,7 @@ void TweenEngine::Impl::claim(TweenState& st) {
         if (st.target && !st.fromValues) tr.start = st.target->getProperty(tr.prop);
         tr.buildPath();
     }
-    auto others = tweens;
-    for (auto& other : others) {
+    for (auto& other : of(st.key)) {
         if (other.get() == &st || other->ended || !other->claimed || other->key != st.key) continue;
         const auto taken = std::erase_if(other->tracks, [&](const detail::TweenTrack& ot) {
             return std::any_of(st.tracks.begin(), st.tracks.end(), [&](auto& t) { return t.prop == ot.prop; });

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::detail {
@@ -55,6 +56,14 @@ namespace engine {
 
 struct TweenEngine::Impl {
     std::vector<std::shared_ptr<detail::TweenState>> tweens;  // in order of creation
+    // The same tweens by target, in order of creation: starting, killing or pausing the tweens of
+    // one object looks at that object's tweens only, not at every running one.
+    std::unordered_map<const DisplayObject*, std::vector<std::shared_ptr<detail::TweenState>>> byTarget;
+    void add(std::shared_ptr<detail::TweenState> st);
+    // A copy of the target's list (callbacks run meanwhile may start or end tweens).
+    std::vector<std::shared_ptr<detail::TweenState>> of(const DisplayObject* key) const;
+    // Drops ended tweens from both lists.
+    void sweep();
 
     // Reads the start values (tweens "to") and takes the properties over from older tweens.
     void claim(detail::TweenState& st);

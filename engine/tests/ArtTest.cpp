@@ -58,7 +58,8 @@ TEST_F(Art, DrawsColoursWithStraightAlphaAndPictureOffsets) {
     rt.stage().addChild(pair);
     Image img = draw();
     const uint8_t* half = px(img, 30, 30);  // 50 % red over white
-    EXPECT_EQ(half[0], 255);
+    // Blending in the target's own pixel format rounds each channel down by up to 4 / 255.
+    EXPECT_NEAR(half[0], 255, 4);
     EXPECT_NEAR(half[1], 128, 3);
     EXPECT_NEAR(half[2], 128, 3);
     const uint8_t* blue = px(img, 210 + 0, 10 + 0);  // the disc drawn at its offset (200, 0)
@@ -135,4 +136,78 @@ TEST_F(Art, ClearPixelsBesidePaintTakeItsColourSoScaledEdgesKeepIt) {
     EXPECT_EQ(edge[2], 255);
     const uint8_t* far = &img->rgba[(static_cast<size_t>(10) * img->width + 0) * 4];  // nothing painted near
     EXPECT_EQ(far[3], 0);
+}
+
+// A picture that covers every pixel is known opaque from its rasterisation and is copied as it is;
+// at less than full alpha, or where paint is partial, it still blends with what lies under it.
+TEST_F(Art, OpaquePicturesAreCopiedAndEverythingElseBlends) {
+    fx.write("com.t/tile.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 60'><rect width='60' height='60' fill='#336699'/></svg>");
+    fx.write("com.t/tile.json", R"({"art": "tile.svg"})");
+    EXPECT_TRUE(SvgArt::load(fx.root() / "com.t/tile.svg")->raster(1)->opaque);
+    EXPECT_FALSE(SvgArt::load(fx.root() / "com.t/disc.svg")->raster(1)->opaque);
+    EXPECT_FALSE(SvgArt::load(fx.root() / "com.t/half.svg")->raster(1)->opaque);
+
+    auto tile = fx.lib().make("com.t.tile");
+    auto disc = fx.lib().make("com.t.disc");
+    tile->setPosition(20, 20);
+    disc->setPosition(100, 100);  // its box over the tile's corner
+    rt.stage().addChild(tile);
+    rt.stage().addChild(disc);
+    Image img = draw();
+    const uint8_t* copied = px(img, 25, 25);
+    EXPECT_EQ(copied[0], 0x33);
+    EXPECT_EQ(copied[1], 0x66);
+    EXPECT_EQ(copied[2], 0x99);
+    const uint8_t* over = px(img, 75, 75);  // the disc on top of the tile
+    EXPECT_NEAR(over[0], 0x20, 3);
+    EXPECT_NEAR(over[2], 0xff, 3);
+    // The disc's clear corner leaves the tile showing.
+    EXPECT_EQ(px(img, 55, 55)[2], 0x99);
+
+    // Cut by the canvas's left edge, the disc's solid middle still lands where it belongs.
+    disc->setPosition(-20, 150);
+    img = draw();
+    EXPECT_NEAR(px(img, 0, 150)[2], 0xff, 3);
+    EXPECT_NEAR(px(img, 0, 150)[0], 0x20, 3);
+    EXPECT_NEAR(px(img, 15, 150)[0], 0x20, 3);
+    EXPECT_EQ(px(img, 22, 150)[0], 255);  // past its edge: the white background
+    EXPECT_EQ(px(img, 0, 108)[0], 255);   // above the circle, inside its box
+
+    tile->setAlpha(0.5);  // half over white: blended, not copied
+    img = draw();
+    EXPECT_NEAR(px(img, 25, 25)[0], (0x33 + 255) / 2, 4);
+    EXPECT_NEAR(px(img, 25, 25)[2], (0x99 + 255) / 2, 4);
+}
+
+// Rasters over the kept total go least recently shown first when a new one is made, and come back
+// when shown again; the art on show stays whatever the total.
+TEST_F(Art, RastersPastTheKeptTotalGoLeastRecentlyShownFirst) {
+    // Each one 1024 x 1024 at scale 1: 4 MB of pixels, ten of them more than the kept total.
+    constexpr int PICTURES = 10;
+    constexpr size_t EACH = size_t{1} << 22;
+    static_assert(SvgArt::KEPT_BYTES < (PICTURES - 1) * EACH);
+    std::vector<SvgArtPtr> arts;
+    for (int i = 0; i < PICTURES; ++i) {
+        const auto name = "com.t/big" + std::to_string(i) + ".svg";
+        fx.write(name, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' height='1024' fill='#123456'/></svg>");
+        arts.push_back(SvgArt::load(fx.root() / name));
+    }
+    const size_t before = SvgArt::keptBytes();
+    // All but the last shown at once: none of it may go, even past the total.
+    for (int i = 0; i + 1 < PICTURES; ++i) arts[i]->raster(1);
+    EXPECT_EQ(SvgArt::keptBytes() - before, (PICTURES - 1) * EACH);
+    // Long after, one of them shown again and a new one made: the others give way, oldest first.
+    rt.advance(SvgArt::KEEP_SHOWN_MS + 1);
+    arts[PICTURES - 2]->raster(1);
+    arts[PICTURES - 1]->raster(1);
+    EXPECT_LE(SvgArt::keptBytes() - before, SvgArt::KEPT_BYTES);
+    const uint64_t made = SvgArt::rasterisations();
+    arts[PICTURES - 2]->raster(1);  // on show: kept
+    arts[PICTURES - 3]->raster(1);  // the most recent of the rest: kept
+    EXPECT_EQ(SvgArt::rasterisations(), made);
+    arts[0]->raster(1);  // the oldest went, and is made again
+    EXPECT_EQ(SvgArt::rasterisations(), made + 1);
+    arts.clear();  // freed pictures give their bytes back
+    EXPECT_LE(SvgArt::keptBytes(), before);
 }

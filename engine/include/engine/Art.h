@@ -39,22 +39,31 @@ public:
     // How many rasters have been made since start (all pictures), for tests and benchmarks.
     static uint64_t rasterisations();
 
+    // Rasters of every picture together are kept up to this many bytes: past it, those least
+    // recently shown go first (made again if shown again), so the art of rounds played long ago
+    // does not stay in memory. A raster shown within the last KEEP_SHOWN_MS of the clock stays
+    // whatever the total, so a screen never loses the art it is showing.
+    static constexpr size_t KEPT_BYTES = size_t{24} << 20;
+    static constexpr int64_t KEEP_SHOWN_MS = 2000;
+    static size_t keptBytes();
+
     struct Handle;
 
 private:
-    SvgArt() = default;
+    SvgArt();
     struct Cached {
         double scale;
         ImagePtr image;
-        uint64_t lastUse;
+        uint64_t lastUse;   // of all pictures' rasters, in order
+        int64_t shownAt;    // clock time of the last use
     };
+    static void trimKept();
     ImagePtr rasterise(double scale) const;
     std::filesystem::path file_;
     std::unique_ptr<Handle> handle_;
     Rectangle rect_{0, 0, 100, 100};
     bool ok_ = false;
     std::vector<Cached> cache_;
-    uint64_t uses_ = 0;
     double lastScale_ = 1;
 };
 

@@ -15,6 +15,9 @@ struct Image {
     int height = 0;
     std::vector<uint8_t> rgba;
     uint64_t id = 0;  // unique per pixel content; renderers cache textures by it
+    // Every pixel fully covered: set where the pixels are made, so a renderer can copy the image
+    // without blending (the cheap path for backgrounds and panels).
+    bool opaque = false;
     double alphaAt(int px, int py) const {
         if (px < 0 || py < 0 || px >= width || py >= height) return 0;
         return rgba[(static_cast<size_t>(py) * width + px) * 4 + 3] / 255.0;

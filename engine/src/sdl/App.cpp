@@ -33,7 +33,11 @@ struct App::Impl {
         // A frame that draws what the last one drew is neither drawn nor presented: a still screen
         // then costs next to nothing, and the game logic keeps its 60 frames a second.
         runtime.setFrameRenderer([this] {
-            if (recorder.draw(runtime.stage(), ctx, [this] { ctx.beginFrame(options.background); }))
+            if (recorder.draw(runtime.stage(), ctx, [this] {
+                    // The window's surface is made again after a resize: asked for each frame.
+                    if (window.software()) ctx.setSoftwareTarget(SDL_GetWindowSurface(window.sdl()));
+                    ctx.beginFrame(options.background);
+                }))
                 SDL_RenderPresent(window.renderer());
         });
     }

@@ -13,8 +13,25 @@ SDL_Color colorOf(uint32_t rgb, double alpha) {
 }
 }  // namespace
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat)
+    : renderer_(renderer), format_(targetFormat) {
+    // A format the renderer cannot take (or one without 32 bits) falls back to its first own one.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
+        bool supported = false;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) supported = supported || info.texture_formats[i] == format_;
+        if (!supported || SDL_BITSPERPIXEL(format_) != 32) format_ = info.texture_formats[0];
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
+    // The blends below know one layout: 8-bit channels, alpha (or nothing) in the top byte, the
+    // textures with alpha.
+    const Uint32 f = surface ? surface->format->format : 0;
+    direct_ = format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
+                  ? surface
+                  : nullptr;
 }
 
 SdlRenderContext::~SdlRenderContext() {
@@ -41,6 +58,18 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
     if (pts.size() < 3) return;
     const SDL_Color col = colorOf(rgb, alpha);
     if (col.a == 0) return;
+    // An upright rectangle (a dim over the screen, a panel) is one fill, not two triangles.
+    if (direct_ && pts.size() == 4 &&
+        ((pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y && pts[3].x == pts[0].x) ||
+         (pts[0].x == pts[1].x && pts[1].y == pts[2].y && pts[2].x == pts[3].x && pts[3].y == pts[0].y))) {
+        const double x0 = std::min(pts[0].x, pts[2].x), x1 = std::max(pts[0].x, pts[2].x);
+        const double y0 = std::min(pts[0].y, pts[2].y), y1 = std::max(pts[0].y, pts[2].y);
+        // The pixels whose centres lie inside, as the triangles would cover them.
+        const int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
+        blendRect(SDL_Rect{l, t, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - t}, rgb,
+                  col.a);
+        return;
+    }
     verts_.clear();
     auto v = [&](const Point& p) { verts_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, col, {0, 0}}); };
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -51,37 +80,69 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
-SDL_Texture* SdlRenderContext::textureFor(const ImagePtr& image) {
+SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     auto it = textures_.find(image->id);
-    if (it != textures_.end()) return it->second.texture;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->rgba.data()), image->width,
-                                                        image->height, 32, image->width * 4,
-                                                        SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    if (it != textures_.end()) return &it->second;
+    // On the direct path the texture is streaming, so its pixels can be read where they lie.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       image->width, image->height);
     if (!t) return nullptr;
+    const int pitch = image->width * 4;
+    converted_.resize(static_cast<size_t>(pitch) * image->height);
+    if (SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_ABGR8888, image->rgba.data(), pitch, format_,
+                          converted_.data(), pitch) != 0 ||
+        SDL_UpdateTexture(t, nullptr, converted_.data(), pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_[image->id] = {t, image};
-    return t;
+    Cached c{t, image, SDL_BLENDMODE_BLEND, nullptr, 0, {}, {}};
+    void* pixels = nullptr;
+    if (direct_ && SDL_LockTexture(t, nullptr, &pixels, &c.pitch) == 0) {
+        // The software renderer hands out the texture's own surface; it stays put while it lives.
+        c.pixels = static_cast<const Uint32*>(pixels);
+        c.pitch /= 4;
+        SDL_UnlockTexture(t);
+        findSolidRuns(c, image->width, image->height);
+    }
+    return &(textures_[image->id] = c);
+}
+
+void SdlRenderContext::setBlend(Cached& c, bool opaqueCopy) {
+    const SDL_BlendMode mode = opaqueCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (c.blend == mode) return;
+    SDL_SetTextureBlendMode(c.texture, mode);
+    c.blend = mode;
 }
 
 void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, const Matrix& world, double alpha) {
     if (!image || image->width <= 0 || image->height <= 0 || dest.isEmpty()) return;
     const SDL_Color col = colorOf(0xffffff, alpha);
     if (col.a == 0) return;
-    SDL_Texture* tex = textureFor(image);
-    if (!tex) return;
+    Cached* cached = textureFor(image);
+    if (!cached) return;
+    SDL_Texture* tex = cached->texture;
+    // An opaque image shown at full alpha covers what is under it: a plain copy, no blend.
+    const bool opaqueCopy = image->opaque && col.a == 255;
     const Point p0 = world.apply(dest.x, dest.y), p1 = world.apply(dest.right(), dest.y);
     const Point p2 = world.apply(dest.right(), dest.bottom()), p3 = world.apply(dest.x, dest.bottom());
     // Axis-aligned, unscaled-orientation quads take the cheaper copy path.
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
         SDL_FRect r{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
+        // Placed as SDL's software renderer places it (truncated to whole pixels).
+        const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+        if (cached->pixels && w == image->width && h == image->height) {
+            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy);
+            return;
+        }
+        setBlend(*cached, opaqueCopy);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, nullptr, &r);
         return;
     }
+    // A turned or mirrored quad leaves its edges partly covered: blended, so they stay smooth.
+    setBlend(*cached, false);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4] = {{{float(p0.x), float(p0.y)}, col, {0, 0}},
                        {{float(p1.x), float(p1.y)}, col, {1, 0}},
@@ -89,6 +150,100 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
                        {{float(p3.x), float(p3.y)}, col, {0, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+namespace {
+// dst blended towards src by a (0..256), two channels at a time in the 0x00ff00ff lanes; the
+// target's alpha moves towards opaque.
+inline Uint32 blend(Uint32 src, Uint32 dst, Uint32 a) {
+    const Uint32 na = 256 - a;
+    const Uint32 rb = (((src & 0xff00ff) * a + (dst & 0xff00ff) * na) >> 8) & 0xff00ff;
+    const Uint32 ag = ((((src >> 8) & 0xff) | 0xff0000) * a + ((dst >> 8) & 0xff00ff) * na) & 0xff00ff00;
+    return rb | ag;
+}
+inline Uint32 scale256(Uint32 alpha) { return alpha + (alpha >> 7); }
+}  // namespace
+
+void SdlRenderContext::findSolidRuns(Cached& c, int w, int h) {
+    constexpr int SHORTEST = 8;  // shorter runs are not worth leaving the blend loop for
+    c.rowStart.assign(1, 0);
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = c.pixels + static_cast<size_t>(y) * c.pitch;
+        for (int x = 0; x < w;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < w && row[x] >> 24 == 255) ++x;
+            if (x - begin >= SHORTEST) c.solid.insert(c.solid.end(), {uint32_t(begin), uint32_t(x)});
+        }
+        c.rowStart.push_back(static_cast<uint32_t>(c.solid.size()));
+    }
+}
+
+bool SdlRenderContext::clipToTarget(SDL_Rect& r) const {
+    SDL_Rect bounds{0, 0, direct_->w, direct_->h};
+    if (!clips_.empty() && !SDL_IntersectRect(&bounds, &clips_.back(), &bounds)) return false;
+    return SDL_IntersectRect(&r, &bounds, &r) == SDL_TRUE;
+}
+
+void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
+    SDL_Rect r = rect;
+    if (!clipToTarget(r)) return;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha), na = 256 - a;
+    // blend() with the colour's share worked out once: a loop the compiler can vectorise.
+    const Uint32 rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) + r.x;
+        if (a == 256) {
+            std::fill(row, row + r.w, src);
+            continue;
+        }
+        for (int x = 0; x < r.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
+        }
+    }
+}
+
+void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy) {
+    SDL_Rect r{x, y, w, h};
+    if (!clipToTarget(r)) return;
+    SDL_RenderFlush(renderer_);
+    for (int row = r.y; row < r.y + r.h; ++row) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(row) * direct_->pitch);
+        const Uint32* in = c.pixels + static_cast<size_t>(row - y) * c.pitch + (r.x - x);
+        out += r.x;
+        if (opaqueCopy) {
+            std::copy(in, in + r.w, out);
+            continue;
+        }
+        auto blendSpan = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const Uint32 s = in[i], sa = s >> 24;
+                if (sa == 0) continue;
+                const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
+                out[i] = a == 256 ? s : blend(s, out[i], a);
+            }
+        };
+        if (alpha != 255 || c.rowStart.empty()) {
+            blendSpan(0, r.w);
+            continue;
+        }
+        // The row's solid runs, in the clipped span's own coordinates.
+        const int shift = r.x - x, iy = row - y;
+        int done = 0;
+        for (uint32_t k = c.rowStart[iy]; k < c.rowStart[iy + 1]; k += 2) {
+            const int b = std::max(0, int(c.solid[k]) - shift), e = std::min(r.w, int(c.solid[k + 1]) - shift);
+            if (e <= b) continue;
+            blendSpan(done, b);
+            std::copy(in + b, in + e, out + b);
+            done = e;
+        }
+        blendSpan(done, r.w);
+    }
 }
 
 void SdlRenderContext::applyClip() {

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the display tree with an SDL_Renderer: convex fills and textured quads through
 // SDL_RenderGeometry (so any affine transform works), clip rectangles for masks. Works the same on
-// the GPU renderer of the window and on the software renderer of headless runs.
+// the GPU renderer of the window and on the software renderer of headless runs. Textures are kept
+// in the target's pixel format, and opaque images are copied without blending: in software the
+// per-pixel conversion and blend are most of a frame's cost.
 #include <SDL.h>
 #include <engine/Render.h>
 
@@ -12,7 +14,13 @@ namespace engine::sdl {
 
 class SdlRenderContext : public RenderContext {
 public:
-    explicit SdlRenderContext(SDL_Renderer* renderer);
+    // `targetFormat`: the pixel format drawn into (the offscreen surface's, or the window's).
+    explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
+    // The surface a software renderer draws into (the offscreen canvas, or the window's surface
+    // this frame): unscaled upright copies and rectangle fills are then blended straight into it
+    // (a few times faster than SDL's general blitters), in order with everything SDL draws.
+    // Null, or a surface of another layout, leaves all drawing to SDL.
+    void setSoftwareTarget(SDL_Surface* surface);
     ~SdlRenderContext() override;
     SdlRenderContext(const SdlRenderContext&) = delete;
     SdlRenderContext& operator=(const SdlRenderContext&) = delete;
@@ -30,10 +38,25 @@ private:
     struct Cached {
         SDL_Texture* texture;
         std::weak_ptr<const Image> image;
+        SDL_BlendMode blend;
+        const Uint32* pixels = nullptr;  // the texture's own pixels, on the direct path
+        int pitch = 0;                    // in pixels
+        // Runs of fully opaque pixels, copied rather than blended: row y's are the [begin, end)
+        // pairs from solid[rowStart[y]] to solid[rowStart[y + 1]].
+        std::vector<uint32_t> solid, rowStart;
     };
-    SDL_Texture* textureFor(const ImagePtr& image);
+    Cached* textureFor(const ImagePtr& image);
+    void setBlend(Cached& c, bool opaqueCopy);
     void applyClip();
+    // The part of `r` inside the current clip and the target; false when nothing is left.
+    bool clipToTarget(SDL_Rect& r) const;
+    static void findSolidRuns(Cached& c, int w, int h);
+    void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
+    void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy);
     SDL_Renderer* renderer_;
+    Uint32 format_;
+    SDL_Surface* direct_ = nullptr;
+    std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;

@@ -26,7 +26,8 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : impl_(std::make_unique
         std::fprintf(stderr, "offscreen: no software renderer: %s\n", SDL_GetError());
         return;
     }
-    impl_->ctx = std::make_unique<sdl::SdlRenderContext>(impl_->renderer);
+    impl_->ctx = std::make_unique<sdl::SdlRenderContext>(impl_->renderer, impl_->surface->format->format);
+    impl_->ctx->setSoftwareTarget(impl_->surface);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

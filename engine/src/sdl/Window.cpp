@@ -19,6 +19,21 @@ void fitInto(int wantW, int wantH, int availW, int availH, int& outW, int& outH)
     outH = std::max(1, static_cast<int>(std::floor(wantH * k)));
 }
 
+namespace {
+// The GL renderer's name when the current GL context renders on the CPU, else "".
+std::string softwareGlName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!SDL_GL_GetCurrentContext() || !getString) return "";
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return "";
+    const std::string s(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+        if (s.find(cpu) != std::string::npos) return s;
+    return "";
+}
+}  // namespace
+
 Window::Window(const AppOptions& options) {
     // The Android back button comes as a key press instead of ending the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -36,6 +51,22 @@ Window::Window(const AppOptions& options) {
         throw std::runtime_error("cannot open the window: " + why);
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // A GL stack that draws on the CPU (no GPU driver, a virtual machine, Xvfb) costs more than
+    // SDL's own software renderer for the same frames: measured on the start screen under Xvfb,
+    // 46 % of a core for llvmpipe against 18 % (its worker threads, uploads and present). Unless
+    // a renderer was asked for by name, such a stack gives way to the software one.
+    std::string softwareGl = renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? softwareGlName() : "";
+    if (!softwareGl.empty()) {
+        SDL_DestroyRenderer(renderer_);
+        // The window's surface straight to the display, not through that GL stack again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_Log("renderer: software (the GL stack, %s, draws on the CPU and costs more)", softwareGl.c_str());
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    } else if (renderer_) {
+        SDL_RendererInfo chosen;
+        if (SDL_GetRendererInfo(renderer_, &chosen) == 0) SDL_Log("renderer: %s", chosen.name);
+    }
     if (!renderer_) {
         SDL_Log("no GPU renderer (%s); drawing in software", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

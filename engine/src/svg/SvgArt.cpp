@@ -1,5 +1,6 @@
 // SVG pictures through librsvg and cairo; nothing else in the engine sees either.
 #include <engine/Art.h>
+#include <engine/Runtime.h>
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -9,11 +10,21 @@
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
 std::atomic<uint64_t> rasterCount{0};
+// Every picture alive, and the bytes of all their rasters (the engine draws on one thread).
+std::unordered_set<SvgArt*>& allArt() {
+    static auto* arts = new std::unordered_set<SvgArt*>;  // outlives pictures freed at exit
+    return *arts;
+}
+size_t keptTotal = 0;
+uint64_t useClock = 0;
+size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
+int64_t clockNow() { return Runtime::exists() ? Runtime::current().now() : 0; }
 // Rasters kept per picture (one per scale it is shown at, the least recently used goes first).
 constexpr size_t KEPT_RASTERS = 4;
 // A kept raster serves any shown scale within this factor of its own.
@@ -56,12 +67,14 @@ ImagePtr toImage(cairo_surface_t* surf) {
     img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
     const unsigned char* data = cairo_image_surface_get_data(surf);
     const int stride = cairo_image_surface_get_stride(surf);
+    bool opaque = true;
     for (int y = 0; y < img->height; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         uint8_t* out = &img->rgba[static_cast<size_t>(y) * img->width * 4];
         for (int x = 0; x < img->width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
+            opaque = opaque && a == 255;
             uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
             if (a != 0 && a != 255) {
                 r = (r * 255 + a / 2) / a;
@@ -74,7 +87,8 @@ ImagePtr toImage(cairo_surface_t* surf) {
             out[x * 4 + 3] = static_cast<uint8_t>(a);
         }
     }
-    bleedIntoClearPixels(*img);
+    img->opaque = opaque;
+    if (!opaque) bleedIntoClearPixels(*img);
     return img;
 }
 
@@ -102,7 +116,31 @@ struct SvgArt::Handle {
     }
 };
 
-SvgArt::~SvgArt() = default;
+SvgArt::SvgArt() { allArt().insert(this); }
+
+SvgArt::~SvgArt() {
+    allArt().erase(this);
+    for (auto& c : cache_) keptTotal -= bytesOf(c.image);
+}
+
+size_t SvgArt::keptBytes() { return keptTotal; }
+
+void SvgArt::trimKept() {
+    const int64_t shownBefore = clockNow() - KEEP_SHOWN_MS;
+    while (keptTotal > KEPT_BYTES) {
+        SvgArt* owner = nullptr;
+        size_t index = 0;
+        for (SvgArt* art : allArt())
+            for (size_t i = 0; i < art->cache_.size(); ++i) {
+                const Cached& c = art->cache_[i];
+                if (c.shownAt > shownBefore) continue;
+                if (!owner || c.lastUse < owner->cache_[index].lastUse) owner = art, index = i;
+            }
+        if (!owner) return;  // all of it on show
+        keptTotal -= bytesOf(owner->cache_[index].image);
+        owner->cache_.erase(owner->cache_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
 
 std::shared_ptr<SvgArt> SvgArt::load(const std::filesystem::path& file) {
     std::shared_ptr<SvgArt> art(new SvgArt());
@@ -162,14 +200,23 @@ ImagePtr SvgArt::raster(double scale) {
         const double distance = std::abs(std::log(ratio));
         if (!best || distance < bestDistance) best = &c, bestDistance = distance;
     }
+    const int64_t now = clockNow();
     if (!best) {
-        if (cache_.size() >= KEPT_RASTERS)
-            cache_.erase(std::min_element(cache_.begin(), cache_.end(),
-                                          [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; }));
-        cache_.push_back({scale, rasterise(scale), 0});
+        if (cache_.size() >= KEPT_RASTERS) {
+            auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                           [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
+            keptTotal -= bytesOf(oldest->image);
+            cache_.erase(oldest);
+        }
+        ImagePtr made = rasterise(scale);
+        keptTotal += bytesOf(made);
+        // Made now, so it is on show and stays through the trim.
+        cache_.push_back({scale, std::move(made), ++useClock, now});
+        trimKept();
         best = &cache_.back();
     }
-    best->lastUse = ++uses_;
+    best->lastUse = ++useClock;
+    best->shownAt = now;
     lastScale_ = best->scale;
     return best->image;
 }

@@ -1,0 +1,142 @@
+// What a player feels: each game's frame at its busiest (a round played at a human pace through
+// its time-up, the extra-time offer and the end screen), the hub's screens, and memory over a long
+// session of every game played again and again.
+#include "RoundBench.h"
+
+#include <engine/Art.h>
+
+#include <malloc.h>
+
+namespace zorvik::bench {
+namespace {
+
+// The games with a card and a real round; a game joins the benchmarks with its row here.
+struct GameRow {
+    const char* name;
+    int code;
+};
+constexpr GameRow GAMES[] = {
+    {"game_1", 10001},  {"game_3", 10003},  {"game_5", 10005},  {"game_6", 10006},  {"game_7", 10007},
+    {"game_10", 10010}, {"game_12", 10012}, {"game_13", 10013}, {"game_14", 10014}, {"game_15", 10015},
+};
+
+void gameFrame(benchmark::State& state, int code) {
+    for (auto _ : state) {
+        RoundBench b;
+        FrameTimes times;
+        if (!b.toRound(code) || !b.playRound(&times)) {
+            state.SkipWithError("the round did not reach the end screen");
+            return;
+        }
+        times.report(state);
+    }
+}
+
+// The start screen on a first start: the day's reward over it, the hearts sparkling.
+void BM_HubStart(benchmark::State& state) {
+    for (auto _ : state) {
+        RoundBench b;
+        if (!b.toStart()) {
+            state.SkipWithError("no start screen");
+            return;
+        }
+        FrameTimes times;
+        b.frames(&times, 300);
+        times.report(state);
+    }
+}
+
+// The selection while a finger swipes it card by card to the far end and back.
+void BM_HubSelectionSwipe(benchmark::State& state) {
+    for (auto _ : state) {
+        RoundBench b;
+        if (!b.toStart() || !b.press("next")) {
+            state.SkipWithError("no selection screen");
+            return;
+        }
+        b.settle();
+        FrameTimes times;
+        auto& rt = *b.runtime;
+        const uint64_t rasters = engine::SvgArt::rasterisations();
+        for (int swipe = 0; swipe < 16; ++swipe) {
+            const double by = swipe < 8 ? -320 : 320;
+            b.frame(&times, [&] { rt.press(900, 400); });
+            for (int i = 1; i <= 8; ++i) b.frame(&times, [&] { rt.move(900 + by * i / 8, 400); });
+            b.frame(&times, [&] { rt.release(900 + by, 400); });
+            b.frames(&times, 30);
+        }
+        times.report(state);
+        // Pictures rasterised inside the timed frames: the spikes while cards come into view.
+        state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations() - rasters);
+    }
+}
+
+// The end screen from its first frame: the score counting up, the stars coming.
+void BM_HubEndCountUp(benchmark::State& state) {
+    for (auto _ : state) {
+        RoundBench b;
+        if (!b.toRound(GAMES[0].code) || !b.playRound(nullptr, 0)) {
+            state.SkipWithError("no end screen");
+            return;
+        }
+        FrameTimes times;
+        b.frames(&times, 240);
+        times.report(state);
+    }
+}
+
+// Every game's round played twenty times over in one process and one boot, going from each end
+// screen back to the selection and into the next game as a player would: resident memory after
+// the first pass, the second and the last, as it stands and after the allocator has handed its
+// free pages back (what the program still holds). Drawn every tenth frame, so art is rasterised
+// and textured as a player would see it.
+void BM_MemoryTwentyPasses(benchmark::State& state) {
+    constexpr int PASSES = 20;
+    for (auto _ : state) {
+        double rss[PASSES + 1] = {}, held[PASSES + 1] = {};
+        RoundBench b;
+        for (int pass = 1; pass <= PASSES; ++pass) {
+            for (const GameRow& g : GAMES) {
+                const bool in = pass == 1 && &g == &GAMES[0] ? b.toRound(g.code) : b.nextRound(g.code);
+                if (!in || !b.playRound(nullptr, 60, 10)) {
+                    state.SkipWithError((std::string(g.name) + ": the round did not reach the end screen").c_str());
+                    return;
+                }
+            }
+            rss[pass] = residentMb();
+            malloc_trim(0);
+            held[pass] = residentMb();
+        }
+        state.counters["rss_pass1_MB"] = rss[1];
+        state.counters["rss_pass20_MB"] = rss[PASSES];
+        state.counters["held_pass1_MB"] = held[1];
+        state.counters["held_pass2_MB"] = held[2];
+        state.counters["held_pass20_MB"] = held[PASSES];
+        state.counters["growth_2_to_20_MB"] = held[PASSES] - held[2];
+        state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations());
+        state.counters["rasters_kept_MB"] = static_cast<double>(engine::SvgArt::keptBytes()) / 1048576.0;
+    }
+}
+
+const bool registered = [] {
+    for (const GameRow& g : GAMES)
+        benchmark::RegisterBenchmark((std::string("BM_GameFrame/") + g.name).c_str(),
+                                     [code = g.code](benchmark::State& s) { gameFrame(s, code); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HubFrame/start", BM_HubStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HubFrame/selection_swipe", BM_HubSelectionSwipe)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HubFrame/end_countup", BM_HubEndCountUp)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MemoryTwentyPasses", BM_MemoryTwentyPasses)->Iterations(1)->Unit(benchmark::kSecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace zorvik::bench

@@ -1,0 +1,206 @@
+#pragma once
+// The whole program booted headless the way the scenario tests boot it (their fixture, on a fresh
+// save), with a player who presses at a human pace, and frames timed one by one: the work of the
+// loop turn (input, timers, tweens, clips, game logic) and the software draw at 1280 x 800 apart.
+// Times are the thread's CPU time, so other work on a loaded machine counts less against a frame.
+#include <benchmark/benchmark.h>
+
+#include "../tests/round/RoundFixture.h"
+#include "game/model/xml/GameXml.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace zorvik::bench {
+
+inline double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Resident memory of this process in MB (Linux).
+inline double residentMb() {
+    std::ifstream in("/proc/self/statm");
+    long pages = 0, resident = 0;
+    in >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
+}
+
+// The per-frame times of one stretch of play.
+struct FrameTimes {
+    std::vector<double> work, draw;
+
+    void add(double w, double d) {
+        work.push_back(w);
+        draw.push_back(d);
+    }
+    static double mean(const std::vector<double>& v) {
+        return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    }
+    std::vector<double> totals() const {
+        std::vector<double> t(work.size());
+        for (size_t i = 0; i < t.size(); ++i) t[i] = work[i] + draw[i];
+        return t;
+    }
+    double p99() const {
+        auto t = totals();
+        if (t.empty()) return 0;
+        std::sort(t.begin(), t.end());
+        return t[std::min(t.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(t.size())))];
+    }
+    // mean, p99, work and draw (means) in ms, and how many frames were timed.
+    void report(benchmark::State& state) const {
+        const auto t = totals();
+        state.counters["mean_ms"] = mean(t);
+        state.counters["p99_ms"] = p99();
+        state.counters["work_ms"] = mean(work);
+        state.counters["draw_ms"] = mean(draw);
+        state.counters["max_ms"] = t.empty() ? 0 : *std::max_element(t.begin(), t.end());
+        state.counters["frames"] = static_cast<double>(t.size());
+        state.SetIterationTime(mean(t) / 1e3);
+    }
+};
+
+// One booted program on its own save. Made and dropped per benchmark run; what the program keeps
+// in process-wide caches (the asset library, rasters) lives on between runs, as in a long session.
+class RoundBench : public testing::RoundFixture {
+public:
+    static constexpr uint32_t BACKGROUND = 0x000000;
+    static constexpr int PRESS_FRAMES = 18;  // a press every 0.3 s: a human pace
+
+    RoundBench() { SetUp(); }
+    ~RoundBench() override { TearDown(); }
+    void TestBody() override {}
+    using ShellFixture::press;
+    using ShellFixture::runtime;
+    using ShellFixture::settle;
+
+    // The card index of a game in the selection (the list's order), or -1.
+    static int pageOf(int code) {
+        int page = 0;
+        for (auto g : GameXml::getInstance().getXml().children("game")) {
+            if (g.attribute("code").as_int() == code) return page;
+            ++page;
+        }
+        return -1;
+    }
+
+    // One frame, timed: `input` (a press, say) counts as the frame's work.
+    template <class Input>
+    void frame(FrameTimes* times, Input&& input) {
+        const double t0 = cpuMs();
+        input();
+        runtime->advanceFrames(1);
+        const double t1 = cpuMs();
+        runtime->draw(BACKGROUND);
+        const double t2 = cpuMs();
+        if (times) times->add(t1 - t0, t2 - t1);
+    }
+    void frame(FrameTimes* times) {
+        frame(times, [] {});
+    }
+    void frames(FrameTimes* times, int n) {
+        for (int i = 0; i < n; ++i) frame(times);
+    }
+
+    // Fresh save to the start screen (the intro skipped): true when it stands there.
+    bool toStart() {
+        settle();
+        if (step() != "animView") return false;
+        backKey();
+        settle();
+        return step() == "startView";
+    }
+
+    // From the intro to a game's round, past its help overlay; true when the round runs. `clocks`:
+    // extra-time clocks in the save, so the round ends with the offer.
+    bool toRound(int code, int clocks = 10) {
+        const int page = pageOf(code);
+        if (page < 0) return false;
+        enterFromCard(code, page);
+        if (step() != "game" || topName() != "help") return false;
+        setClocks(clocks);
+        return press("continue") && step() == "game";
+    }
+
+    // From the end screen back to the selection and into the next round of `code`, the way a
+    // player goes on: back, the game's card, a heart (topped up, so a long session never runs out),
+    // the loading screen; past the help overlay when it is the game's first play.
+    bool nextRound(int code) {
+        const int page = pageOf(code);
+        if (page < 0 || step() != "endView") return false;
+        model().choseGamePage = page;
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);  // the game open
+        data().writeCanPlayCount(5);
+        auto fail = [&](const char* what) {
+            std::cerr << "round bench: " << what << " at " << step() << " / " << topName() << "\n";
+            return false;
+        };
+        if (!press("back")) return fail("no way back");
+        settle();
+        if (step() != "choseGameView") return fail("no selection");
+        swipeTo(page);
+        model().currentGameCode = code;
+        if (!press("next")) return fail("the card did not take the tap");
+        advance(BgLoad::MIN_SHOW_MS + 1000);
+        if (step() != "game") return fail("no round");
+        if (topName() == "help" && !press("continue")) return fail("the help stayed");
+        return step() == "game";
+    }
+
+    // Plays the round with presses at a human pace, at spread-out places on the board (seeded),
+    // until the time-up; the time-up overlay, the extra-time offer refused, the end screen counting
+    // up for `endFrames`. Every frame timed into `times` (and drawn only every `drawEvery`th when
+    // not timing). Gives false when the round did not reach the end screen.
+    bool playRound(FrameTimes* times, int endFrames = 180, int drawEvery = 1) {
+        uint64_t rng = 0x9e3779b97f4a7c15ull;
+        auto next = [&rng](int lo, int hi) {
+            rng ^= rng << 13, rng ^= rng >> 7, rng ^= rng << 17;
+            return lo + static_cast<int>(rng % static_cast<uint64_t>(hi - lo));
+        };
+        int n = 0;
+        auto step1 = [&](auto&& input) {
+            if (++n % drawEvery == 0 || times) {
+                frame(times, input);
+            } else {
+                input();
+                runtime->advanceFrames(1);
+            }
+        };
+        // The round on its own clock (bounded: a round that never ends fails instead of hanging).
+        for (int f = 0; f < 60 * 240 && !timeUp() && step() == "game"; ++f) {
+            if (f % PRESS_FRAMES == 0) {
+                step1([&] { runtime->click(next(60, 1220), next(170, 770)); });
+                // A press that landed on the pause or help button: back to the round.
+                if (topName() == "stopMenu" || topName() == "help") press("continue");
+            } else {
+                step1([] {});
+            }
+        }
+        // The time-up overlay plays out by itself, then the offer of extra time.
+        for (int f = 0; f < 1200 && timeUp(); ++f) step1([] {});
+        for (int f = 0; f < 600 && step() == "game" && !runner().useClockPopUp(); ++f) step1([] {});
+        for (int f = 0; f < 30 && runner().useClockPopUp(); ++f) step1([] {});  // the offer shown a while
+        if (auto offer = runner().useClockPopUp()) {
+            if (auto no = offer->clip()->getChildByName("btn_no")) {
+                const auto b = no->getBounds(&runtime->stage());
+                step1([&] { runtime->click(b.x + b.width / 2, b.y + b.height / 2); });
+            }
+        }
+        for (int f = 0; f < 600 && step() != "endView"; ++f) step1([] {});
+        if (step() != "endView") {
+            std::cerr << "round bench: stuck at " << step() << " / " << topName() << "\n";
+            return false;
+        }
+        for (int f = 0; f < endFrames; ++f) step1([] {});
+        return true;
+    }
+};
+
+}  // namespace zorvik::bench
