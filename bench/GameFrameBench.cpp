@@ -16,8 +16,9 @@ struct GameRow {
     int code;
 };
 constexpr GameRow GAMES[] = {
-    {"game_1", 10001},  {"game_3", 10003},  {"game_5", 10005},  {"game_6", 10006},  {"game_7", 10007},
-    {"game_10", 10010}, {"game_12", 10012}, {"game_13", 10013}, {"game_14", 10014}, {"game_15", 10015},
+    {"game_1", 10001},  {"game_2", 10002},  {"game_3", 10003},  {"game_4", 10004},  {"game_5", 10005},
+    {"game_6", 10006},  {"game_7", 10007},  {"game_8", 10008},  {"game_9", 10009},  {"game_10", 10010},
+    {"game_11", 10011}, {"game_12", 10012}, {"game_13", 10013}, {"game_14", 10014}, {"game_15", 10015},
 };
 
 void gameFrame(benchmark::State& state, int code) {
