@@ -32,6 +32,9 @@ protected:
     // Wall time one step may take, sanitizers included (its longest is some 3 s of virtual time).
     static constexpr double STEP_BUDGET_S = 20;
 
+    // The game's own sounds, so that a sound nobody made shows.
+    void beforeStart() override { engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR); }
+
     void log(std::string what) {
         std::ostringstream os;
         os << "#" << events_ << " t=" << runtime->now() << " [" << step() << "] " << what;
@@ -142,6 +145,7 @@ protected:
 
     // What the save allows, and what a left round may leave behind.
     void checkInvariants() {
+        if (auto top = topScreen()) screens_.insert(top->name());
         const UserVo& v = model().userVo;
         ASSERT_GE(v.canPlayCount, 0) << replay();
         ASSERT_GE(v.clockNum, 0) << replay();
@@ -166,6 +170,7 @@ protected:
         } else if (inRound_ && (step() == "choseGameView" || step() == "startView" || step() == "endView")) {
             // Left: its view, overlays, pop-ups and countdown are gone from every layer.
             inRound_ = false;
+            ++roundsLeft_;
             ASSERT_EQ(layers.gameLayer()->numChildren(), 0) << replay();
             ASSERT_FALSE(runner.countDownLayer()) << replay();
             ASSERT_FALSE(runner.useClockPopUp() || runner.clockShopPopUp() || runner.timeIsAddPopUp() ||
@@ -219,6 +224,8 @@ protected:
     std::deque<std::string> recent_;
     std::set<int> games_;
     std::set<int> pageReached_;
+    std::set<std::string> screens_;
+    long roundsLeft_ = 0;
     int target_ = 0;
     int lastPage_ = 0;
     bool inRound_ = false;
@@ -226,7 +233,7 @@ protected:
 };
 
 TEST_F(MonkeySoakTest, EveryScreenAndGameTakesRandomInputWithoutFault) {
-    const long total = envNumber("ZORVIK_SOAK_EVENTS", 6000);
+    const long total = envNumber("ZORVIK_SOAK_EVENTS", 20000);
     const long only = envNumber("ZORVIK_SOAK_SEED", -1);
     std::vector<uint64_t> seeds;
     if (only >= 0) seeds.push_back(static_cast<uint64_t>(only));
@@ -242,8 +249,12 @@ TEST_F(MonkeySoakTest, EveryScreenAndGameTakesRandomInputWithoutFault) {
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::string names;
     for (int c : reached) names += " " + std::to_string(c);
-    std::printf("[ soak ] %ld events in %.1f s (%.0f events/s), %zu games reached:%s\n", perSeed * long(seeds.size()),
-                took, perSeed * double(seeds.size()) / took, reached.size(), names.c_str());
+    std::string seen;
+    for (auto& n : screens_) seen += " " + n;
+    std::printf("[ soak ] %ld events in %.1f s (%.0f events/s), %zu games reached:%s; %ld rounds left; screens "
+                "seen:%s\n",
+                perSeed * long(seeds.size()), took, perSeed * double(seeds.size()) / took, reached.size(), names.c_str(),
+                roundsLeft_, seen.c_str());
     // Every game with a card but the coming-soon one.
     if (only < 0) {
         EXPECT_EQ(reached.size(), static_cast<size_t>(model().totalGameCount)) << names;
