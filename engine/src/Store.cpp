@@ -205,7 +205,9 @@ struct LocalStore::Impl {
 
     bool fail(const std::string& what) {
         if (!failureReported) {
-            std::fprintf(stderr, "zorvik: store %s could not be saved (%s); the last saved file is kept\n",
+            std::fprintf(stderr,
+                         "zorvik: store %s could not be saved (%s); the game plays on, but its progress will not be "
+                         "kept until it can be saved; the last saved file is kept\n",
                          file.c_str(), what.c_str());
             failureReported = true;
         }
