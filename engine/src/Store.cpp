@@ -50,10 +50,11 @@ void syncFolder(const fs::path& dir) {
     }
 }
 
-// Open stores by file, so two opens of one store never write over each other.
+// Open stores by file, so two opens of one store never write over each other. Never destroyed: a
+// store held by something that outlives the statics of this file still finds it when it closes.
 std::map<std::string, std::weak_ptr<LocalStore>>& openStores() {
-    static std::map<std::string, std::weak_ptr<LocalStore>> stores;
-    return stores;
+    static auto* stores = new std::map<std::string, std::weak_ptr<LocalStore>>;
+    return *stores;
 }
 
 std::string envOr(const char* name) {

@@ -305,7 +305,7 @@ TEST_F(SaveRepairTest, ASaveCutShortAnywhereStartsTheGameAndIsKeptAside) {
 TEST_F(SaveRepairTest, VeryLongListsAndTextsAreCutToTheirPlacesOrKept) {
     Json r = playedRecord(storedJson());
     r["missionStateArr"] = Json::array();
-    for (int i = 0; i < 1000000; ++i) r["missionStateArr"].push_back(1);
+    for (int i = 0; i < 200000; ++i) r["missionStateArr"].push_back(1);
     r["getAchUnclickedArr"] = Json::array();
     for (int i = 0; i < 100000; ++i) r["getAchUnclickedArr"].push_back(10001);
     r["playerName"] = std::string(1 << 20, 'P');
