@@ -38,7 +38,7 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save fuzz_symbol fuzz_rank_reply fuzz_settings
 
 test-fuzz: fuzz-build
-	tools/fuzz $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS)
+	tools/fuzz $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS) fresh
 
 fuzz: fuzz-build
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
