@@ -35,7 +35,7 @@ test-asan: deps
 # The fuzz targets, with clang (which also keeps the tree building with a second compiler).
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_FUZZ=ON -DZORVIK_BENCH=OFF $(CMAKE_ARGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save fuzz_symbol fuzz_rank_reply fuzz_settings
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save fuzz_symbol fuzz_rank_reply fuzz_settings fuzz_xml_lists
 
 test-fuzz: fuzz-build
 	tools/fuzz $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS) fresh
