@@ -107,7 +107,10 @@ protected:
             return;
         }
         auto chose = std::dynamic_pointer_cast<ChoseGameUI>(ui().screen(UIManager::Kind::ChoseGame));
-        if (step() != "choseGameView" || !chose) return;
+        if (step() != "choseGameView" || !chose) {
+            log("guided: nothing to walk to here");
+            return;
+        }
         if (model().userVo.canPlayCount <= 0) {
             log("guided: five hearts");
             Game::getInstance().userData().writeCanPlayCount(5);
