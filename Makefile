@@ -1,10 +1,14 @@
 # Two commands: `make play` and `make test`. Both install what is missing first.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs: briefly in `make test`, longer in `make fuzz`.
+FUZZ_TEST_SECONDS ?= 5
+FUZZ_SECONDS ?= 300
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build play test test-main test-asan bench clean
+.PHONY: deps configure build play test test-main test-asan test-fuzz fuzz-build fuzz soak bench clean
 
 deps:
 	@tools/install-deps
@@ -28,10 +32,27 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
-test: test-main test-asan
+# The fuzz targets, with clang (which also keeps the tree building with a second compiler).
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_FUZZ=ON -DZORVIK_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save fuzz_symbol fuzz_rank_reply fuzz_settings fuzz_xml_lists
+
+test-fuzz: fuzz-build
+	tools/fuzz $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS) fresh
+
+fuzz: fuzz-build
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	tools/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test: test-main test-asan test-fuzz
+
+# The long runs: 10^6 monkey events over every screen and game, and 1000 kills of the save writer.
+soak: build
+	ZORVIK_SOAK_EVENTS=1000000 ZORVIK_KILLS=1000 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
+		$(BUILD)/tests/game_tests --gtest_filter='MonkeySoakTest.*:KillTest.*'
 
 bench: build
 	$(BUILD)/bench/zorvik_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

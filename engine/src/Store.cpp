@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -34,10 +35,26 @@ std::function<void(const std::string&)>& beforeRenameHook() {
     return hook;
 }
 
-// Open stores by file, so two opens of one store never write over each other.
+std::function<void(const std::string&)>& folderSyncHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+// Makes the entries of `dir` (a rename into it, a folder made in it) durable.
+void syncFolder(const fs::path& dir) {
+    if (folderSyncHook()) folderSyncHook()(dir.string());
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+// Open stores by file, so two opens of one store never write over each other. Never destroyed: a
+// store held by something that outlives the statics of this file still finds it when it closes.
 std::map<std::string, std::weak_ptr<LocalStore>>& openStores() {
-    static std::map<std::string, std::weak_ptr<LocalStore>> stores;
-    return stores;
+    static auto* stores = new std::map<std::string, std::weak_ptr<LocalStore>>;
+    return *stores;
 }
 
 std::string envOr(const char* name) {
@@ -189,7 +206,9 @@ struct LocalStore::Impl {
 
     bool fail(const std::string& what) {
         if (!failureReported) {
-            std::fprintf(stderr, "zorvik: store %s could not be saved (%s); the last saved file is kept\n",
+            std::fprintf(stderr,
+                         "zorvik: store %s could not be saved (%s); the game plays on, but its progress will not be "
+                         "kept until it can be saved; the last saved file is kept\n",
                          file.c_str(), what.c_str());
             failureReported = true;
         }
@@ -210,8 +229,19 @@ struct LocalStore::Impl {
         const fs::path target(file);
         const fs::path dir = target.parent_path();
         std::error_code ec;
+        // The folders made here are durable only once each one's parent is synced: otherwise a
+        // crash soon after the first save can take the whole folder, file and all, with it.
+        std::vector<fs::path> made;
+        for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+            made.push_back(p);
+            if (p == p.parent_path()) break;
+        }
         fs::create_directories(dir, ec);
         if (ec) return fail("cannot create " + dir.string() + ": " + ec.message());
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            const fs::path parent = it->parent_path();
+            syncFolder(parent.empty() ? fs::path(".") : parent);
+        }
 
         const std::string tmp = file + ".tmp";
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -230,11 +260,7 @@ struct LocalStore::Impl {
             return fail("cannot replace " + file + ": " + std::strerror(renameErr));
         }
         // The rename is durable only once the folder is synced.
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
+        syncFolder(dir);
         failureReported = false;
         return true;
     }
@@ -296,6 +322,7 @@ const std::string& LocalStore::filePath() const { return impl_->file; }
 
 namespace store_testing {
 void setBeforeRenameHook(std::function<void(const std::string&)> hook) { beforeRenameHook() = std::move(hook); }
+void setFolderSyncHook(std::function<void(const std::string&)> hook) { folderSyncHook() = std::move(hook); }
 }  // namespace store_testing
 
 }  // namespace engine

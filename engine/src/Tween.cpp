@@ -43,7 +43,9 @@ std::shared_ptr<TweenState> makeState(DisplayObjectPtr target, double seconds, c
     for (auto& point : opts.path) path.push_back(named(point));
     st->target = std::move(target);
     for (auto& [prop, value] : ends) {
-        auto it = std::find_if(st->tracks.begin(), st->tracks.end(), [&](auto& t) { return t.prop == prop; });
+        // A named reference for the lambda: clang before 16 cannot capture a structured binding.
+        const std::string& name = prop;
+        auto it = std::find_if(st->tracks.begin(), st->tracks.end(), [&](auto& t) { return t.prop == name; });
         if (it == st->tracks.end()) {
             detail::TweenTrack track;
             track.prop = prop;
@@ -55,7 +57,8 @@ std::shared_ptr<TweenState> makeState(DisplayObjectPtr target, double seconds, c
         if (point.size() != path.front().size())
             throw std::invalid_argument("tween path: every point must name the same properties");
         for (auto& [prop, value] : point) {
-            auto it = std::find_if(st->tracks.begin(), st->tracks.end(), [&](auto& t) { return t.prop == prop; });
+            const std::string& name = prop;
+            auto it = std::find_if(st->tracks.begin(), st->tracks.end(), [&](auto& t) { return t.prop == name; });
             if (it == st->tracks.end())
                 throw std::invalid_argument("tween path: property \"" + prop + "\" has no end value");
             it->through.push_back(value);

@@ -343,3 +343,20 @@ TEST(StoreDataDir, FollowsFlagThenEnvironmentThenXdgThenHome) {
 }
 
 }  // namespace
+
+TEST_F(StoreTest, TheFirstSaveMakesTheFoldersItCreatedDurable) {
+    // A data folder two levels below one that exists: each new folder's entry lives in its parent.
+    const fs::path data = dir.path() / "share" / "zorvik";
+    LocalStore::setDataDir(data.string());
+    std::vector<std::string> synced;
+    engine::store_testing::setFolderSyncHook([&](const std::string& folder) { synced.push_back(folder); });
+    auto store = LocalStore::open("save");
+    store->writeJson("userVo", {{"clockNum", 3}});
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(synced, (std::vector<std::string>{dir.path().string(), (dir.path() / "share").string(), data.string()}));
+    // Later saves sync the data folder alone.
+    synced.clear();
+    ASSERT_TRUE(store->flush());
+    engine::store_testing::setFolderSyncHook(nullptr);
+    EXPECT_EQ(synced, (std::vector<std::string>{data.string()}));
+}

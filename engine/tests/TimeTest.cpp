@@ -117,7 +117,7 @@ struct ScopedWork {
                 if (log.ended) log.afterEnd.push_back(what);
             };
         };
-        scope.delayedCall(100, [this, endFromInside, note] {
+        scope.delayedCall(100, [this, endFromInside] {
             if (endFromInside) {
                 endFromInside();
                 log.ended = true;

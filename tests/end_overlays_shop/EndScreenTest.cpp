@@ -13,7 +13,6 @@ namespace {
 using engine::MovieClip;
 using engine::MovieClipPtr;
 
-constexpr int GAME_1 = 10001;  // thresholds 5, 20, 40, 70, 120
 constexpr int DUEL = 10009;
 
 class EndScreen : public Hub2Fixture {

@@ -3,6 +3,7 @@
 // the record as read is kept aside; fields this build does not know are written back untouched.
 #include "SaveFixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -240,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "nested deeper", false},
         HostileFile{"invalidUtf8InAName", [] { return recordText("P\xC3(ip\xFF"); }, "not valid UTF-8", true},
-        HostileFile{"hugeNumber", [] { return std::string(R"({"userVo": {"clockNum": 1e400}})"); }, "not valid JSON", false}),
+        HostileFile{"hugeNumber", [] { return std::string(R"({"userVo": {"clockNum": 1e400}})"); }, "not valid JSON", false},
+        HostileFile{"empty", [] { return std::string(); }, "not valid JSON", false},
+        HostileFile{"notAnObject", [] { return std::string("[42]"); }, "not a JSON object", false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveRepairTest, AFolderWhereTheSaveShouldBeIsNamedAsSuch) {
@@ -254,6 +257,105 @@ TEST_F(SaveRepairTest, AFolderWhereTheSaveShouldBeIsNamedAsSuch) {
     EXPECT_NE(err.find("folder"), std::string::npos) << err;
     EXPECT_EQ(err.find("not valid JSON"), std::string::npos) << err;
     EXPECT_EQ(mem().clockNum, 3);
+}
+
+// The bytes of every file in the folder but the save itself.
+std::vector<std::string> othersIn(const std::filesystem::path& folder, const std::string& save) {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path() == save || !e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out.push_back(ss.str());
+    }
+    return out;
+}
+
+TEST_F(SaveRepairTest, ASaveCutShortAnywhereStartsTheGameAndIsKeptAside) {
+    writeRecord(playedRecord(storedJson()));
+    start();
+    data().flush();
+    const std::string file = data().store()->filePath();
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string whole = ss.str();
+    ASSERT_GT(whole.size(), 1000u);
+    for (size_t cut = 0; cut < whole.size(); cut += 10) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        runtime.reset();
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(e.path());
+        std::ofstream(file, std::ios::trunc | std::ios::binary) << whole.substr(0, cut);
+        ::testing::internal::CaptureStderr();
+        start();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("could not be read"), std::string::npos) << err;
+        EXPECT_EQ(mem().clockNum, 3);
+        const auto others = othersIn(dir.path(), file);
+        EXPECT_NE(std::find(others.begin(), others.end(), whole.substr(0, cut)), others.end());
+        // The next save goes beside the kept copy, never over it.
+        data().addClockNum(1);
+        const auto after = othersIn(dir.path(), file);
+        EXPECT_NE(std::find(after.begin(), after.end(), whole.substr(0, cut)), after.end());
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(SaveRepairTest, VeryLongListsAndTextsAreCutToTheirPlacesOrKept) {
+    Json r = playedRecord(storedJson());
+    r["missionStateArr"] = Json::array();
+    for (int i = 0; i < 200000; ++i) r["missionStateArr"].push_back(1);
+    r["getAchUnclickedArr"] = Json::array();
+    for (int i = 0; i < 100000; ++i) r["getAchUnclickedArr"].push_back(10001);
+    r["playerName"] = std::string(1 << 20, 'P');
+    writeRecord(r);
+    ::testing::internal::CaptureStderr();
+    start();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(mem().clockNum, 42);
+    EXPECT_EQ(*mem().missionStateArr, std::vector<int>(15, 1));
+    data().addClockNum(1);
+    EXPECT_EQ(onDisk().at("clockNum"), 43);
+    EXPECT_EQ(onDisk().at("missionStateArr").size(), 15u);
+}
+
+TEST_F(SaveRepairTest, AFiftyMegabyteSaveStartsTheGameWithItsProgress) {
+    Json r = playedRecord(storedJson());
+    r["padding"] = std::string(50u << 20, 'x');
+    writeRecord(r);
+    ::testing::internal::CaptureStderr();
+    start();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(mem().clockNum, 42);
+    EXPECT_EQ(mem().canPlayCount, 7);
+    data().addClockNum(1);
+    EXPECT_EQ(onDisk().at("clockNum"), 43);
+}
+
+// A data folder that cannot be written (here: its path runs through a file, which stops root too):
+// the game plays on with its progress in memory, and says once that it will not be kept.
+TEST(SaveFolderTest, AFolderThatCannotBeWrittenLetsTheGamePlayOnAndSaysSoOnce) {
+    TempDir dir;
+    std::ofstream(dir.path() / "blocker") << "a file, not a folder";
+    engine::LocalStore::setDataDir((dir.path() / "blocker" / "zorvik").string());
+    ::testing::internal::CaptureStderr();
+    {
+        engine::testing::Headless runtime;
+        auto& data = Game::getInstance().userData();
+        data.initData(engine::LocalStore::open(UserData::STORE_NAME, UserData::STORE_PATH));
+        data.addClockNum(4);
+        data.writeCanPlayCount(2);
+        data.flush();
+        EXPECT_EQ(GameModel::getInstance().userVo.clockNum, 7);
+        EXPECT_EQ(GameModel::getInstance().userVo.canPlayCount, 2);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine::LocalStore::setDataDir("");
+    size_t says = 0;
+    for (size_t at = err.find("will not be kept"); at != std::string::npos; at = err.find("will not be kept", at + 1))
+        ++says;
+    EXPECT_EQ(says, 1u) << err;
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ namespace store_testing {
 // Runs after the temporary file is written and synced, before it is renamed over the old file, so
 // a test can end the process there (a crash in the middle of a flush). Empty to remove.
 void setBeforeRenameHook(std::function<void(const std::string& tempPath)> hook);
+// Runs with each folder just before it is synced. Empty to remove.
+void setFolderSyncHook(std::function<void(const std::string& folder)> hook);
 }  // namespace store_testing
 
 }  // namespace engine
