@@ -7,11 +7,11 @@
 #include <engine/Sprite.h>
 #include <engine/testing/Headless.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -147,7 +147,8 @@ void BM_PlainSDL(benchmark::State& state) {
             const float cx[4] = {-tw / 2, tw / 2, tw / 2, -tw / 2}, cy[4] = {-th / 2, -th / 2, th / 2, th / 2};
             const float u[4] = {0, 1, 1, 0}, w[4] = {0, 0, 1, 1};
             for (int k = 0; k < 4; ++k)
-                v[k] = {{float(it.x + cs * cx[k] - sn * cy[k]), float(it.y + sn * cx[k] + cs * cy[k])}, col, {u[k], w[k]}};
+                v[k] = {
+                    {float(it.x + cs * cx[k] - sn * cy[k]), float(it.y + sn * cx[k] + cs * cy[k])}, col, {u[k], w[k]}};
             SDL_SetTextureAlphaMod(tex, 255);
             SDL_RenderGeometry(r, tex, v, 4, quad, 6);
         }

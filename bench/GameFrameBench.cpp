@@ -126,7 +126,10 @@ const bool registered = [] {
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_HubFrame/start", BM_HubStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HubFrame/start", BM_HubStart)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HubFrame/selection_swipe", BM_HubSelectionSwipe)
         ->UseManualTime()
         ->Iterations(1)
@@ -135,7 +138,9 @@ const bool registered = [] {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_MemoryTwentyPasses", BM_MemoryTwentyPasses)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_MemoryTwentyPasses", BM_MemoryTwentyPasses)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     return true;
 }();
 

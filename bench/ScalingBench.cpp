@@ -70,8 +70,8 @@ void scene(benchmark::State& state, Mix mix) {
         benchmark::DoNotOptimize(&h.draw(BACKGROUND));
     }
     state.counters["objects"] = n;
-    state.counters["us_per_object"] =
-        benchmark::Counter(static_cast<double>(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_object"] = benchmark::Counter(
+        static_cast<double>(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_SceneMixed(benchmark::State& s) { scene(s, Mix::Mixed); }

@@ -23,10 +23,11 @@ inline const std::filesystem::path& folder() {
 inline std::filesystem::path freshFile(const std::string& name, const uint8_t* data, size_t size) {
     std::error_code ec;
     const auto path = folder() / name;
-    for (auto& e : std::filesystem::directory_iterator(path.parent_path(), ec)) std::filesystem::remove_all(e.path(), ec);
+    for (auto& e : std::filesystem::directory_iterator(path.parent_path(), ec))
+        std::filesystem::remove_all(e.path(), ec);
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
 

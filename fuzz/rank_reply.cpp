@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t from = 0;
     for (;;) {
         const size_t at = reply.find(';', from);
-        auto rec = zorvik::RankUI::parseRecord(reply.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        auto rec =
+            zorvik::RankUI::parseRecord(reply.substr(from, at == std::string::npos ? std::string::npos : at - from));
         if (rec && (rec->level < 0 || rec->level > zorvik::RankUI::MAX_LEVEL)) __builtin_trap();
         if (at == std::string::npos) break;
         from = at + 1;

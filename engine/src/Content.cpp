@@ -89,8 +89,8 @@ pugi::xml_document xml(std::string_view name) {
     const pugi::xml_parse_result result =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
-        throw std::runtime_error("embedded XML " + std::string(name) + " is not well-formed: " +
-                                 result.description() + " at offset " + std::to_string(result.offset));
+        throw std::runtime_error("embedded XML " + std::string(name) + " is not well-formed: " + result.description() +
+                                 " at offset " + std::to_string(result.offset));
     return doc;
 }
 

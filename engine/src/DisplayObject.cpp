@@ -99,8 +99,8 @@ double DisplayObject::getProperty(const std::string& p) const {
 }
 
 bool DisplayObject::isTweenable(const std::string& p) const {
-    if (p == "x" || p == "y" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" ||
-        p == "width" || p == "height")
+    if (p == "x" || p == "y" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" || p == "width" ||
+        p == "height")
         return true;
     // A value the owner put in the open record first (a score counted up) is its to tween.
     return record_.count(p) > 0;

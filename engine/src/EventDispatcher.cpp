@@ -56,8 +56,8 @@ Connection EventDispatcher::addEventListener(const std::string& type, Listener l
     slot->alive = std::make_shared<bool>(true);
     table_->prune();
     // Keep the list sorted by priority (high first), then by insertion.
-    auto pos = std::find_if(table_->slots.begin(), table_->slots.end(),
-                            [&](auto& s) { return s->priority < priority; });
+    auto pos =
+        std::find_if(table_->slots.begin(), table_->slots.end(), [&](auto& s) { return s->priority < priority; });
     table_->slots.insert(pos, slot);
     if (detail::isBroadcastType(type)) detail::registerBroadcast(table_);
     std::weak_ptr<detail::ListenerTable> weakTable = table_;

@@ -81,10 +81,18 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
 void FrameRecorder::replay(RenderContext& target) const {
     for (const auto& op : shown_) {
         switch (op.kind) {
-            case Op::Fill: target.fillConvex(op.points, op.rgb, op.alpha); break;
-            case Op::Image: target.drawImage(op.image, op.rect, op.world, op.alpha); break;
-            case Op::PushClip: target.pushClip(op.rect); break;
-            case Op::PopClip: target.popClip(); break;
+            case Op::Fill:
+                target.fillConvex(op.points, op.rgb, op.alpha);
+                break;
+            case Op::Image:
+                target.drawImage(op.image, op.rect, op.world, op.alpha);
+                break;
+            case Op::PushClip:
+                target.pushClip(op.rect);
+                break;
+            case Op::PopClip:
+                target.popClip();
+                break;
         }
     }
 }

@@ -43,7 +43,9 @@ void Graphics::add(std::vector<Point> pts) {
     shapes_.push_back(std::move(f));
 }
 
-void Graphics::drawRect(double x, double y, double w, double h) { add({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}); }
+void Graphics::drawRect(double x, double y, double w, double h) {
+    add({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
     if (eh < 0) eh = ew;

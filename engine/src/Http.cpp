@@ -136,7 +136,8 @@ struct HttpSession::Impl {
 
     void start(const std::string& url, const HttpFields& fields, int timeoutMs) {
         UrlParts parts;
-        if (!parseUrl(url, parts) || !(parts.scheme == "https" || (parts.scheme == "http" && isLoopbackHost(parts.host)))) {
+        if (!parseUrl(url, parts) ||
+            !(parts.scheme == "https" || (parts.scheme == "http" && isLoopbackHost(parts.host)))) {
             if (parts.scheme == "http")
                 std::fprintf(stderr, "zorvik: refused plain http to %s (only https leaves this machine)\n",
                              parts.host.c_str());

@@ -43,7 +43,7 @@ bool validArtPath(const std::string& s) {
     return true;
 }
 
-const std::set<std::string> KEY_FIELDS = {"frame", "art",   "symbol",   "name",  "x",     "y",  "scaleX",
+const std::set<std::string> KEY_FIELDS = {"frame",  "art",   "symbol",   "name",  "x",     "y",  "scaleX",
                                           "scaleY", "scale", "rotation", "alpha", "tween", "new"};
 const std::set<std::string> SYMBOL_FIELDS = {"frames", "labels", "layers", "art", "actions", "note"};
 const std::set<std::string> ACTIONS = {"stop", "remove", "rewind"};
@@ -230,8 +230,7 @@ struct Library::Core : std::enable_shared_from_this<Core> {
         if (auto it = j.find("art"); it != j.end()) {
             if (it->is_array())
                 for (auto& p : *it) k.pictures.push_back(picture(p, folder));
-            else
-                k.pictures.push_back(picture(*it, folder));
+            else k.pictures.push_back(picture(*it, folder));
         }
         if (auto it = j.find("symbol"); it != j.end()) {
             if (!it->is_string()) throw ParseError("\"symbol\" must be a name");
@@ -241,7 +240,7 @@ struct Library::Core : std::enable_shared_from_this<Core> {
         }
         if (auto it = j.find("name"); it != j.end()) k.name = it->get<std::string>();
         const double scale = num(j, "scale", 1);
-        k.transform = {num(j, "x", 0),        num(j, "y", 0),        num(j, "scaleX", scale),
+        k.transform = {num(j, "x", 0),          num(j, "y", 0),        num(j, "scaleX", scale),
                        num(j, "scaleY", scale), num(j, "rotation", 0), num(j, "alpha", 1)};
         k.tween = j.value("tween", false);
         k.fresh = j.value("new", false);
@@ -316,7 +315,8 @@ struct Library::Core : std::enable_shared_from_this<Core> {
                 }
             } else if (it->is_object()) {
                 for (auto& [name, f] : it->items()) {
-                    if (!f.is_number_integer() || f.get<int>() < 1) throw ParseError("label \"" + name + "\" needs a frame");
+                    if (!f.is_number_integer() || f.get<int>() < 1)
+                        throw ParseError("label \"" + name + "\" needs a frame");
                     s->labels.push_back({name, f.get<int>()});
                 }
             } else {
@@ -348,8 +348,8 @@ struct Library::Core : std::enable_shared_from_this<Core> {
             if (!it->is_number_integer() || it->get<int>() < 1) throw ParseError("\"frames\" must be 1 or more");
             s->frames = it->get<int>();
             if (s->frames < reach)
-                warnOnce(linkage + "#frames", linkage + ": keyframes or labels lie beyond its " +
-                                                  std::to_string(s->frames) + " frames");
+                warnOnce(linkage + "#frames",
+                         linkage + ": keyframes or labels lie beyond its " + std::to_string(s->frames) + " frames");
         }
         for (auto& l : s->layers)
             for (size_t i = 0; i < l.keys.size(); ++i)

@@ -196,8 +196,12 @@ void MovieClip::applyTransform(size_t layer, int k) {
         const KeyTransform& to = keys[k + 1].transform;
         const double f = double(current_ - keys[k].frame) / double(keys[k + 1].frame - keys[k].frame);
         auto mix = [f](double a, double b) { return a + (b - a) * f; };
-        t = {mix(t.x, to.x),           mix(t.y, to.y),           mix(t.scaleX, to.scaleX),
-             mix(t.scaleY, to.scaleY), mix(t.rotation, to.rotation), mix(t.alpha, to.alpha)};
+        t = {mix(t.x, to.x),
+             mix(t.y, to.y),
+             mix(t.scaleX, to.scaleX),
+             mix(t.scaleY, to.scaleY),
+             mix(t.rotation, to.rotation),
+             mix(t.alpha, to.alpha)};
     }
     o->setPosition(t.x, t.y);
     o->setScaleX(t.scaleX);

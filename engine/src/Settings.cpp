@@ -18,12 +18,9 @@ namespace {
 void flatten(const nlohmann::json& j, const std::string& prefix, std::map<std::string, std::string>& out) {
     for (auto& [k, v] : j.items()) {
         const std::string key = prefix.empty() ? k : prefix + "." + k;
-        if (v.is_object())
-            flatten(v, key, out);
-        else if (v.is_string())
-            out[key] = v.get<std::string>();
-        else if (!v.is_null())
-            out[key] = v.dump();
+        if (v.is_object()) flatten(v, key, out);
+        else if (v.is_string()) out[key] = v.get<std::string>();
+        else if (!v.is_null()) out[key] = v.dump();
     }
 }
 }  // namespace
@@ -51,8 +48,8 @@ Settings::Settings(std::string filePath) : filePath_(std::move(filePath)) {
         return;
     } catch (const nlohmann::json::exception& e) {
         // A number beyond a double's range and the like: the same as a parse error.
-        std::fprintf(stderr, "zorvik: settings file %s cannot be read (error %d); it is ignored\n",
-                     filePath_.c_str(), e.id);
+        std::fprintf(stderr, "zorvik: settings file %s cannot be read (error %d); it is ignored\n", filePath_.c_str(),
+                     e.id);
         return;
     }
     if (!doc.is_object()) {
@@ -66,12 +63,9 @@ Settings::Settings(std::string filePath) : filePath_(std::move(filePath)) {
 std::string Settings::environmentName(const std::string& key) {
     std::string name = "ZORVIK_SETTING_";
     for (unsigned char c : key) {
-        if (c >= 'a' && c <= 'z')
-            name += static_cast<char>(c - 'a' + 'A');
-        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            name += static_cast<char>(c);
-        else
-            name += '_';
+        if (c >= 'a' && c <= 'z') name += static_cast<char>(c - 'a' + 'A');
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += static_cast<char>(c);
+        else name += '_';
     }
     return name;
 }

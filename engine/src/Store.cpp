@@ -104,9 +104,8 @@ bool readWholeFile(const std::string& path, std::string& out, std::string& why) 
 
 // A name beside `path` that nothing uses yet, for keeping an unreadable file.
 std::string asideName(const std::string& path) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string base = path + ".unreadable-" + std::to_string(stamp);
     std::string candidate = base;
     for (int n = 1; fs::exists(fs::symlink_status(candidate)); ++n) candidate = base + "-" + std::to_string(n);

@@ -10,7 +10,8 @@ namespace engine {
 double Timer::clampDelay(double delayMs) { return delayMs > 0 ? delayMs : std::ceil(Runtime::FRAME_MS); }
 
 Timer::Timer(double delayMs, int repeatCount)
-    : delay_(clampDelay(delayMs)), repeat_(repeatCount > 0 ? repeatCount : 0),
+    : delay_(clampDelay(delayMs)),
+      repeat_(repeatCount > 0 ? repeatCount : 0),
       order_(Scheduler::nextOrder()),
       core_(std::make_shared<Core>(Core{this})) {}
 
@@ -76,10 +77,8 @@ void Timer::tick() {
     entry_ = 0;
     ++count_;
     const bool last = finished();
-    if (last)
-        running_ = false;
-    else
-        schedule();
+    if (last) running_ = false;
+    else schedule();
     const uint64_t epoch = epoch_;
     dispatchEvent(TimerEvent(TimerEvent::TIMER));
     if (!core->owner || !last || epoch_ != epoch) return;

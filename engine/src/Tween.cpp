@@ -32,8 +32,7 @@ std::shared_ptr<TweenState> makeState(DisplayObjectPtr target, double seconds, c
                 out.push_back({"scaleY", value});
                 continue;
             }
-            if (!target->isTweenable(prop))
-                throw std::invalid_argument("tween: unknown property \"" + prop + "\"");
+            if (!target->isTweenable(prop)) throw std::invalid_argument("tween: unknown property \"" + prop + "\"");
             out.push_back({prop, value});
         }
         return out;
@@ -126,10 +125,8 @@ TweenHandle Tween::from(DisplayObjectPtr target, double seconds, PropertyList st
 
 void Tween::killTweensOf(const DisplayObject* target, bool complete) {
     forTweensOf(target, [complete](TweenEngine::Impl& impl, TweenState& st) {
-        if (complete)
-            impl.complete(st);
-        else
-            TweenEngine::Impl::end(st);
+        if (complete) impl.complete(st);
+        else TweenEngine::Impl::end(st);
     });
 }
 

@@ -42,8 +42,8 @@ struct TweenState {
     int64_t pausedTotal = 0;
     bool paused = false;
     bool fromValues = false;  // start values were given ("from" tweens), not read at the start
-    bool claimed = false;  // start values known and properties taken over from older tweens
-    bool begun = false;    // onStart has run
+    bool claimed = false;     // start values known and properties taken over from older tweens
+    bool begun = false;       // onStart has run
     bool ended = false;
 
     // Eased progress of the last step: 0 for yoyo tweens that come back, else 1.

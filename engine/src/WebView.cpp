@@ -27,10 +27,8 @@ struct WebViewFactory {
 struct MakeFactory {
     std::shared_ptr<WebViewFactory> operator()(Runtime& rt) const {
         auto f = std::make_shared<WebViewFactory>();
-        if (rt.options().headless)
-            f->make = [] { return std::make_shared<ScriptedWebView>(); };
-        else
-            f->make = [] { return makeDesktopWebView(); };
+        if (rt.options().headless) f->make = [] { return std::make_shared<ScriptedWebView>(); };
+        else f->make = [] { return makeDesktopWebView(); };
         return f;
     }
 };

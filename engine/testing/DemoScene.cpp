@@ -94,9 +94,8 @@ void DemoScene::build(double width, double height) {
     g.drawEllipse(-50, -40, 50, 30);
     spinner_->setPosition(640, 600);
     addChild(spinner_);
-    conns_ += spinner_->addEventListener(Event::ENTER_FRAME, [this](Event&) {
-        spinner_->setRotation(spinner_->rotation() + 2);
-    });
+    conns_ += spinner_->addEventListener(Event::ENTER_FRAME,
+                                         [this](Event&) { spinner_->setRotation(spinner_->rotation() + 2); });
 
     // The button: each click changes its face and adds a dot beside it.
     button_ = std::make_shared<Sprite>();

@@ -135,7 +135,8 @@ DisplayObjectPtr Headless::get(const DisplayObjectContainer& from, std::string_v
         const size_t dot = path.find('.', start);
         const std::string_view name = path.substr(start, dot == std::string_view::npos ? dot : dot - start);
         auto child = at->getChildByName(name);
-        const std::string where = start == 0 ? std::string("the root") : "'" + std::string(path.substr(0, start - 1)) + "'";
+        const std::string where =
+            start == 0 ? std::string("the root") : "'" + std::string(path.substr(0, start - 1)) + "'";
         if (!child) throw std::runtime_error("no child '" + std::string(name) + "' under " + where);
         if (dot == std::string_view::npos) return child;
         if (!child->isContainer())

@@ -23,7 +23,8 @@ struct Art : ::testing::Test {
         fx.write("com.t/half.svg",
                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
                  "<rect width='40' height='40' fill='#ff0000' fill-opacity='0.5'/></svg>");
-        fx.write("com.t/pair.json", R"({"layers": [{"keys": [{"art": ["half.svg", {"svg": "disc.svg", "x": 200, "y": 0}]}]}]})");
+        fx.write("com.t/pair.json",
+                 R"({"layers": [{"keys": [{"art": ["half.svg", {"svg": "disc.svg", "x": 200, "y": 0}]}]}]})");
     }
     Image draw() {
         OffscreenCanvas canvas(300, 300);
@@ -96,7 +97,8 @@ TEST_F(Art, RasterisesOncePerShownScaleAndSharesBetweenInstances) {
 
 TEST_F(Art, AMissingOrBrokenPictureDrawsThePlaceholderAndWarnsOnce) {
     fx.write("com.t/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' <<<");
-    fx.write("com.t/bad.json", R"({"layers": [{"keys": [{"art": "broken.svg"}, {"art": "gone.svg"}, {"art": "broken.svg"}]}]})");
+    fx.write("com.t/bad.json",
+             R"({"layers": [{"keys": [{"art": "broken.svg"}, {"art": "gone.svg"}, {"art": "broken.svg"}]}]})");
     ::testing::internal::CaptureStderr();
     auto a = fx.lib().make("com.t.bad");
     auto b = fx.lib().make("com.t.bad");
@@ -142,7 +144,8 @@ TEST_F(Art, ClearPixelsBesidePaintTakeItsColourSoScaledEdgesKeepIt) {
 // at less than full alpha, or where paint is partial, it still blends with what lies under it.
 TEST_F(Art, OpaquePicturesAreCopiedAndEverythingElseBlends) {
     fx.write("com.t/tile.svg",
-             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 60'><rect width='60' height='60' fill='#336699'/></svg>");
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 60 60'><rect width='60' height='60' "
+             "fill='#336699'/></svg>");
     fx.write("com.t/tile.json", R"({"art": "tile.svg"})");
     EXPECT_TRUE(SvgArt::load(fx.root() / "com.t/tile.svg")->raster(1)->opaque);
     EXPECT_FALSE(SvgArt::load(fx.root() / "com.t/disc.svg")->raster(1)->opaque);
@@ -190,7 +193,9 @@ TEST_F(Art, RastersPastTheKeptTotalGoLeastRecentlyShownFirst) {
     std::vector<SvgArtPtr> arts;
     for (int i = 0; i < PICTURES; ++i) {
         const auto name = "com.t/big" + std::to_string(i) + ".svg";
-        fx.write(name, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' height='1024' fill='#123456'/></svg>");
+        fx.write(name,
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' height='1024' "
+                 "fill='#123456'/></svg>");
         arts.push_back(SvgArt::load(fx.root() / name));
     }
     const size_t before = SvgArt::keptBytes();

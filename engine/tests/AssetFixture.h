@@ -3,12 +3,12 @@
 // in a folder of its own so tests can run side by side.
 #include <engine/Library.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace engine::test {
 
@@ -17,9 +17,8 @@ public:
     AssetFixture() {
         static std::atomic<int> counter{0};
         std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() /
-                ("zorvik-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(rd()));
+        root_ = std::filesystem::temp_directory_path() / ("zorvik-assets-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(counter++) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(root_);
         lib_.setRoot(root_);
     }

@@ -22,10 +22,8 @@ protected:
         setZone("CST-8");  // UTC+8 all year
     }
     void TearDown() override {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
+        if (saved_) setenv("TZ", saved_->c_str(), 1);
+        else unsetenv("TZ");
         tzset();
         Calendar::useSystemClock();
     }
@@ -74,9 +72,9 @@ TEST_F(CalendarTest, LocalAndUtcFieldsOfKnownInstants) {
 }
 
 TEST_F(CalendarTest, OutOfRangeLocalFieldsCarryOver) {
-    EXPECT_EQ(Date::fromLocal(2024, 12, 1), Date::fromLocal(2025, 0, 1));          // month 12
-    EXPECT_EQ(Date::fromLocal(2024, 2, 0), Date::fromLocal(2024, 1, 29));          // day 0: leap day
-    EXPECT_EQ(Date::fromLocal(2024, 0, 1, 25), Date::fromLocal(2024, 0, 2, 1));    // hour 25
+    EXPECT_EQ(Date::fromLocal(2024, 12, 1), Date::fromLocal(2025, 0, 1));        // month 12
+    EXPECT_EQ(Date::fromLocal(2024, 2, 0), Date::fromLocal(2024, 1, 29));        // day 0: leap day
+    EXPECT_EQ(Date::fromLocal(2024, 0, 1, 25), Date::fromLocal(2024, 0, 2, 1));  // hour 25
     EXPECT_EQ(Date::fromLocal(2024, 0, 1, 0, 0, -1), Date::fromLocal(2023, 11, 31, 23, 59, 59));
 }
 

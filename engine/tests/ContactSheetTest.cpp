@@ -101,7 +101,8 @@ TEST(ContactSheet, EverySymbolOfTheLibraryDrawsWithoutProblems) {
         for (int y = y0 + 6; y < y0 + CELL_H - CAPTION_H; y += 3)
             for (int x = x0 + 6; x < x0 + CELL_W - 6; x += 3) {
                 const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * width + x) * 4];
-                if (std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]) > 30) ++differing;
+                if (std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]) > 30)
+                    ++differing;
             }
         EXPECT_GT(differing, 20) << cells[i].linkage << " frame " << cells[i].frame << " draws nothing";
     }

@@ -31,9 +31,8 @@ TEST(Events, CaptureTargetBubbleOrderWithTargetAndCurrentTarget) {
         o->addEventListener(
             "poke", [&](Event& e) { log.push_back("cap:" + nameOf(e.currentTarget()) + "/" + nameOf(e.target())); },
             true);
-        o->addEventListener("poke", [&](Event& e) {
-            log.push_back("bub:" + nameOf(e.currentTarget()) + "/" + nameOf(e.target()));
-        });
+        o->addEventListener(
+            "poke", [&](Event& e) { log.push_back("bub:" + nameOf(e.currentTarget()) + "/" + nameOf(e.target())); });
     }
     t.leaf->dispatchEvent(Event("poke", true));
     EXPECT_EQ(log, (std::vector<std::string>{"cap:root/leaf", "cap:mid/leaf", "bub:leaf/leaf", "bub:mid/leaf",
@@ -132,7 +131,8 @@ TEST(Events, BroadcastEventsReachEachListenerOnceAtItsTarget) {
     std::vector<std::string> heard;
     for (const char* type : {Event::ENTER_FRAME, Event::DEACTIVATE}) {
         heard.clear();
-        t.root->addEventListener(type, [&](Event& e) { heard.push_back("root capture " + e.type()); }, true);
+        t.root->addEventListener(
+            type, [&](Event& e) { heard.push_back("root capture " + e.type()); }, true);
         for (auto& s : {t.root, t.mid, t.leaf})
             s->addEventListener(type, [&heard, s = s.get()](Event& e) {
                 EXPECT_EQ(e.target(), s);

@@ -6,8 +6,8 @@
 #include <engine/Sprite.h>
 #include <engine/Stage.h>
 #include <engine/Tween.h>
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace engine;
 
@@ -65,8 +65,13 @@ TEST_F(Still, AChangeDrawsOnceThenStandsStillAgain) {
         {"faded", [&] { box->setAlpha(0.5); }},
         {"hidden", [&] { box->setVisible(false); }},
         {"shown", [&] { box->setVisible(true); }},
-        {"redrawn", [&] { box->graphics().beginFill(0xff0000, 1); box->graphics().drawRect(0, 0, 5, 5); }},
-        {"added", [&] {
+        {"redrawn",
+         [&] {
+             box->graphics().beginFill(0xff0000, 1);
+             box->graphics().drawRect(0, 0, 5, 5);
+         }},
+        {"added",
+         [&] {
              auto dot = std::make_shared<Shape>();
              dot->graphics().beginFill(0x00ff00, 1);
              dot->graphics().drawCircle(100, 100, 8);

@@ -147,7 +147,8 @@ TEST_F(HttpTest, NoStatusIsZeroWithoutBody) {
         session.post(c.url, {{"a", "1"}}, c.timeoutMs, log.status(), log.body());
         ASSERT_TRUE(runUntil(rt, [&] { return !log.events.empty(); }));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.timeoutMs + 1000));
-        runUntil(rt, [] { return false; }, 50ms);  // a body would have followed by now
+        runUntil(
+            rt, [] { return false; }, 50ms);  // a body would have followed by now
         EXPECT_EQ(log.events, std::vector<std::string>{"status 0"});
     }
 }
@@ -165,16 +166,29 @@ TEST_F(HttpTest, CancelledRequestsNeverCallBack) {
     };
     const std::string echo = server.url("/echo");
     const Case cases[] = {
-        {"a new request replaces a pending one", "/slow",
-         [&](auto& s, Log& next) { s->post(echo, {{"nickName", "b"}}, 2000, next.status(), next.body()); }, nullptr,
-         {}, {"status 200", "body body=nickName=b|nickName=b|type=application/x-www-form-urlencoded"}},
+        {"a new request replaces a pending one",
+         "/slow",
+         [&](auto& s, Log& next) {
+             s->post(echo, {{"nickName", "b"}}, 2000, next.status(), next.body());
+         },
+         nullptr,
+         {},
+         {"status 200", "body body=nickName=b|nickName=b|type=application/x-www-form-urlencoded"}},
         {"cancel before the reply", "/echo", [](auto& s, Log&) { s->cancel(); }, nullptr, {}, {}},
         {"session destroyed before the reply", "/echo", [](auto& s, Log&) { s.reset(); }, nullptr, {}, {}},
         {"cancel from the status callback", "/missing", nullptr, [](auto& s) { s->cancel(); }, {"status 404"}, {}},
-        {"session destroyed from the status callback", "/missing", nullptr, [](auto& s) { s.reset(); },
-         {"status 404"}, {}},
-        {"new request from the status callback", "/missing", nullptr,
-         [&](auto& s) { s->post(echo, {}, 2000, nullptr, nullptr); }, {"status 404"}, {}},
+        {"session destroyed from the status callback",
+         "/missing",
+         nullptr,
+         [](auto& s) { s.reset(); },
+         {"status 404"},
+         {}},
+        {"new request from the status callback",
+         "/missing",
+         nullptr,
+         [&](auto& s) { s->post(echo, {}, 2000, nullptr, nullptr); },
+         {"status 404"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,7 +206,8 @@ TEST_F(HttpTest, CancelledRequestsNeverCallBack) {
         Log w;
         witness.post(echo, {}, 2000, w.status(), w.body());
         ASSERT_TRUE(runUntil(rt, [&] { return w.events.size() == 2 && second.events.size() == c.second.size(); }));
-        runUntil(rt, [] { return false; }, 50ms);
+        runUntil(
+            rt, [] { return false; }, 50ms);
         EXPECT_EQ(first.events, c.first);
         EXPECT_EQ(second.events, c.second);
         server.release();  // lets a waiting /slow reply finish for the next case
@@ -255,7 +270,8 @@ TEST(HttpTls, UnverifiablePeerGivesStatusZero) {
     Log log;
     session.post(server.url("/echo", "https"), {{"nickName", "x"}}, 2000, log.status(), log.body());
     ASSERT_TRUE(runUntil(h.runtime(), [&] { return !log.events.empty(); }));
-    runUntil(h.runtime(), [] { return false; }, 50ms);
+    runUntil(
+        h.runtime(), [] { return false; }, 50ms);
     EXPECT_EQ(log.events, std::vector<std::string>{"status 0"});
 }
 

@@ -89,7 +89,8 @@ TEST(Input, MouseEventsCarryLocalCoordinatesAndBubble) {
         seen.push_back("child");
         got = e;
     });
-    parent->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [&](MouseEvent& e) { seen.push_back("parent:" + nameOf(e.target())); });
+    parent->on<MouseEvent>(MouseEvent::MOUSE_DOWN,
+                           [&](MouseEvent& e) { seen.push_back("parent:" + nameOf(e.target())); });
     h.stage().on<MouseEvent>(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { seen.push_back("stage"); });
 
     h.press(10 + 200 + 2 * 30, 20 + 100 + 2 * 15);
@@ -201,7 +202,8 @@ TEST(Input, TwoFingersAtOnceKeepTheirIds) {
     log.listen(h.stage(), {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END,
                            TouchEvent::TOUCH_OVER, TouchEvent::TOUCH_OUT});
     std::vector<bool> primaries;
-    h.stage().on<TouchEvent>(TouchEvent::TOUCH_BEGIN, [&](TouchEvent& e) { primaries.push_back(e.isPrimaryTouchPoint); });
+    h.stage().on<TouchEvent>(TouchEvent::TOUCH_BEGIN,
+                             [&](TouchEvent& e) { primaries.push_back(e.isPrimaryTouchPoint); });
 
     h.touchBegin(7, 150, 150);
     h.touchBegin(9, 450, 150);
@@ -210,10 +212,9 @@ TEST(Input, TwoFingersAtOnceKeepTheirIds) {
     h.touchMove(7, 155, 155);
     h.touchEnd(9, 160, 160);
     h.touchEnd(7, 700, 700);
-    EXPECT_EQ(log.take(), (Lines{"touchOver:a#7", "touchBegin:a#7", "touchOver:b#9", "touchBegin:b#9",
-                                 "touchOut:b#9", "touchOver:a#9", "touchMove:a#9", "touchMove:a#7",
-                                 "touchEnd:a#9", "touchOut:a#9", "touchOut:a#7", "touchOver:stage#7",
-                                 "touchEnd:stage#7", "touchOut:stage#7"}));
+    EXPECT_EQ(log.take(), (Lines{"touchOver:a#7", "touchBegin:a#7", "touchOver:b#9", "touchBegin:b#9", "touchOut:b#9",
+                                 "touchOver:a#9", "touchMove:a#9", "touchMove:a#7", "touchEnd:a#9", "touchOut:a#9",
+                                 "touchOut:a#7", "touchOver:stage#7", "touchEnd:stage#7", "touchOut:stage#7"}));
     EXPECT_EQ(primaries, (std::vector<bool>{true, false}));
     EXPECT_EQ(h.runtime().input().touchesDown(), 0);
 }
@@ -234,8 +235,8 @@ TEST(Input, PrimaryTouchYieldsOnePointerPressInEitherMode) {
         h.touchEnd(2, 450, 150);
         h.touchEnd(1, 150, 150);
         EXPECT_EQ(mouse.take(), (Lines{"mouseDown:a", "mouseUp:a", "click:a"}));
-        EXPECT_EQ(touch.take(), touchPoints ? (Lines{"touchBegin:a#1", "touchBegin:b#2", "touchEnd:b#2", "touchEnd:a#1"})
-                                            : Lines{});
+        EXPECT_EQ(touch.take(),
+                  touchPoints ? (Lines{"touchBegin:a#1", "touchBegin:b#2", "touchEnd:b#2", "touchEnd:a#1"}) : Lines{});
 
         // A finger that goes down while another is still down is not primary, even after the
         // first one lifts.

@@ -43,7 +43,7 @@ TEST(Library, AMissingSymbolGivesAVisiblePlaceholderAndOneWarning) {
     canvas.draw(rt.stage(), 0xffffff);
     Image img = canvas.image();
     const uint8_t* px = &img.rgba[(static_cast<size_t>(100 - 30) * 200 + (100 - 10)) * 4];  // off the cross
-    EXPECT_GT(px[0], 200);  // magenta
+    EXPECT_GT(px[0], 200);                                                                  // magenta
     EXPECT_LT(px[1], 80);
     EXPECT_GT(px[2], 200);
 }

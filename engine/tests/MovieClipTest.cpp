@@ -81,8 +81,8 @@ TEST_F(Clips, GotoByLabelOrNumberUnknownLabelsGoToFrameOneNumbersClamp) {
         std::string label;
         int number;  // used when label is empty
         int expected;
-    } cases[] = {{"locked", 0, 4}, {"opening", 0, 6}, {"no_such_label", 0, 1}, {"", 3, 3},
-                 {"", 0, 1},       {"", -5, 1},       {"", 99, 6}};
+    } cases[] = {{"locked", 0, 4}, {"opening", 0, 6}, {"no_such_label", 0, 1}, {"", 3, 3}, {"", 0, 1},
+                 {"", -5, 1},      {"", 99, 6}};
     for (auto& k : cases) {
         c->gotoAndStop(5);
         if (k.label.empty()) c->gotoAndStop(k.number);

@@ -48,10 +48,10 @@ TEST(Render, FillsTransformsAlphaAndMaskClips) {
     Rgba half = at(img, 110, 20);  // blue at 50 % over white
     EXPECT_NEAR(half.r, 127, 3);
     EXPECT_EQ(half.b, 255);
-    EXPECT_EQ(at(img, 150, 10).g, 255);   // inside the mask
-    EXPECT_EQ(at(img, 150, 40).r, 255);   // outside it: background white, not green
+    EXPECT_EQ(at(img, 150, 10).g, 255);  // inside the mask
+    EXPECT_EQ(at(img, 150, 40).r, 255);  // outside it: background white, not green
     EXPECT_EQ(at(img, 150, 40).b, 255);
-    EXPECT_EQ(at(img, 5, 5).g, 255);      // mask itself is not drawn, background stays
+    EXPECT_EQ(at(img, 5, 5).g, 255);  // mask itself is not drawn, background stays
 
     red->setRotation(45);  // rotated content still draws through geometry
     canvas.draw(rt.stage(), 0xffffff);

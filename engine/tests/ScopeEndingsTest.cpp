@@ -45,7 +45,8 @@ class WhenAtEnd : public ScopeClips, public ::testing::WithParamInterface<EndCas
 TEST_P(WhenAtEnd, CallsBackOnceAtTheLastFrameStoppedThereAndRemovedWhenAsked) {
     auto clip = onStage("com.t.stopped");  // made stopped: whenAtEnd plays it
     std::vector<int> seen;
-    scope.whenAtEnd(clip, [&] { seen.push_back(clip->currentFrame()); }, GetParam().remove);
+    scope.whenAtEnd(
+        clip, [&] { seen.push_back(clip->currentFrame()); }, GetParam().remove);
     frames(2);
     EXPECT_TRUE(seen.empty());
     frames(10);
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Scope, WhenAtEnd, ::testing::Values(EndCase{"kept", fal
 TEST_F(ScopeClips, AClipTakenAwayBeforeItsEndEndsTheWatchWithoutTheCallback) {
     auto clip = onStage("com.t.five");
     int calls = 0;
-    auto watch = scope.whenAtEnd(clip, [&] { ++calls; }, true);
+    auto watch = scope.whenAtEnd(
+        clip, [&] { ++calls; }, true);
     frames(1);
     clip->removeFromParent();
     frames(10);
@@ -151,7 +153,8 @@ TEST(ScopeEvery, RepeatsUntilTheScopeEndsOrForItsCount) {
     {
         Scope scope;
         scope.every(100, [&] { at.push_back(getTimer()); });
-        scope.every(30, [&] { limited.push_back(getTimer()); }, 2);
+        scope.every(
+            30, [&] { limited.push_back(getTimer()); }, 2);
         rt.advance(350);
     }
     rt.advance(500);

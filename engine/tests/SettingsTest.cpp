@@ -43,9 +43,9 @@ TEST(Settings, FileNestedAndFlatKeysEnvironmentWinsEmptyByDefault) {
         {"ranking.baseUrl", "https://rank.example.org:8443", true},
         {"qq.appId", "123456789", true},  // numbers are read as their text
         {"qq.enabled", "true", true},
-        {"carrier.sound", "on", true},    // the environment wins over the file
-        {"share.sinaHost", "", true},     // even when it sets the empty text
-        {"share.siteUrl", "", false},     // unset: empty
+        {"carrier.sound", "on", true},  // the environment wins over the file
+        {"share.sinaHost", "", true},   // even when it sets the empty text
+        {"share.siteUrl", "", false},   // unset: empty
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -63,11 +63,10 @@ TEST(Settings, EnvironmentNamesAreCapitalsWithUnderscores) {
 TEST(Settings, BrokenFileIsIgnoredAndReportedWithoutItsContent) {
     const std::string secret = "0123456789abcdef0123456789abcdef";
     const std::string files[] = {
-        R"({"qq": {"appKey": ")" + secret + R"(" )",  // cut short
-        R"([")" + secret + R"("])",                   // not an object
+        R"({"qq": {"appKey": ")" + secret + R"(" )",               // cut short
+        R"([")" + secret + R"("])",                                // not an object
         R"({"qq": {"appKey": ")" + secret + R"(", "n": 1e400}})",  // a number beyond a double
-        R"({"qq": {"appKey": ")" + secret + R"(", "deep": )" + std::string(30000, '[') +
-            std::string(30000, ']') + "}}",
+        R"({"qq": {"appKey": ")" + secret + R"(", "deep": )" + std::string(30000, '[') + std::string(30000, ']') + "}}",
     };
     for (const auto& text : files) {
         engine::testing::TempDir dir;

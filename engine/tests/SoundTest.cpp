@@ -2,12 +2,12 @@
 #include <engine/Sound.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "Synth.h"
 
@@ -105,14 +105,12 @@ TEST_F(SoundTest, LoopsAndStartPositionsFollowTheClock) {
         double position;
         bool complete;
     } cases[] = {
-        {0, 2, 1000, 200, false},     // second of three plays of 800 ms
-        {0, 2, 2390, 790, false},     // just before the end of the third
-        {0, 2, 2420, 800, true},
-        {500, 0, 200, 700, false},    // from the middle
-        {500, 0, 320, 800, true},     // 300 ms left
-        {500, 1, 350, 550, false},    // the repeat begins at 500 again
-        {500, 1, 620, 800, true},
-        {5000, 0, 20, 800, true},     // beyond the end: nothing left to play
+        {0, 2, 1000, 200, false},                              // second of three plays of 800 ms
+        {0, 2, 2390, 790, false},                              // just before the end of the third
+        {0, 2, 2420, 800, true},   {500, 0, 200, 700, false},  // from the middle
+        {500, 0, 320, 800, true},                              // 300 ms left
+        {500, 1, 350, 550, false},                             // the repeat begins at 500 again
+        {500, 1, 620, 800, true},  {5000, 0, 20, 800, true},   // beyond the end: nothing left to play
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " loops " << c.loops << " at " << c.at);
@@ -228,13 +226,12 @@ TEST_F(SoundTest, AMissingSoundIsSilentWithOneWarning) {
 
 TEST_F(SoundTest, NamesAreLookedUpAsFamilyFolderAndFile) {
     // A family folder of its own: every dot but the last belongs to the family.
-    const auto dir = std::filesystem::path(testing::TempDir()) /
-                     ("sounds-" + std::to_string(::getpid()) + "-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto dir =
+        std::filesystem::path(testing::TempDir()) /
+        ("sounds-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir / "com.game_5");
     std::filesystem::copy_file(std::string(ZORVIK_TEST_SOUNDS_DIR) + "/com.test/blip.wav",
-                               dir / "com.game_5" / "sound_hit.wav",
-                               std::filesystem::copy_options::overwrite_existing);
+                               dir / "com.game_5" / "sound_hit.wav", std::filesystem::copy_options::overwrite_existing);
     sound::setSoundDir(dir.string());
     EXPECT_TRUE(Sound::exists("com.game_5.sound_hit"));
     EXPECT_FALSE(Sound::exists("com.game_5"));
@@ -296,7 +293,7 @@ TEST(Synth, LengthsFollowTheNotesTempoAndLoop) {
         size_t samples;
     } cases[] = {
         {"rate 8000\ntempo 60\nvoice a release=0.5\nplay a: A4/1 r/1 C4+E4/0.5", 8000 * 3},  // 2.5 s + release
-        {"rate 8000\ntempo 120\nvoice a release=0.5\nplay a: A4/1 r/3", 8000 * 2},            // rests end it
+        {"rate 8000\ntempo 120\nvoice a release=0.5\nplay a: A4/1 r/3", 8000 * 2},           // rests end it
         {"rate 8000\ntempo 60\nloop\nvoice a release=0.5\nplay a x3: A4/1", 8000 * 3},       // exact in a loop
         {"rate 8000\nlength 0.25\nvoice a\nplay a: A4/8", 2000},
         {"rate 8000\nlength 1", 8000},  // silence of a given length

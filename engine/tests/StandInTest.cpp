@@ -20,7 +20,8 @@ using engine::StatusEvent;
 struct Heard {
     std::vector<std::pair<std::string, std::string>> statuses;
     engine::Connection listen(engine::EventDispatcher& d) {
-        return d.on<StatusEvent>(StatusEvent::STATUS, [this](StatusEvent& e) { statuses.emplace_back(e.code, e.level); });
+        return d.on<StatusEvent>(StatusEvent::STATUS,
+                                 [this](StatusEvent& e) { statuses.emplace_back(e.code, e.level); });
     }
 };
 
@@ -35,10 +36,8 @@ struct IsolatedSettings {
 
 struct SoundSetting {
     explicit SoundSetting(const char* v) {
-        if (v)
-            setenv("ZORVIK_SETTING_CARRIER_SOUND", v, 1);
-        else
-            unsetenv("ZORVIK_SETTING_CARRIER_SOUND");
+        if (v) setenv("ZORVIK_SETTING_CARRIER_SOUND", v, 1);
+        else unsetenv("ZORVIK_SETTING_CARRIER_SOUND");
     }
     ~SoundSetting() { unsetenv("ZORVIK_SETTING_CARRIER_SOUND"); }
 };
@@ -49,8 +48,8 @@ TEST(Carrier, SoundQueryIsAnsweredFromTheSettingAtTheNextTurn) {
         const char* level;
     };
     const Case cases[] = {
-        {nullptr, "snd:yes"}, {"", "snd:yes"}, {"on", "snd:yes"}, {"yes", "snd:yes"},
-        {"off", "snd:no"},    {"OFF", "snd:no"}, {"no", "snd:no"}, {"0", "snd:no"},
+        {nullptr, "snd:yes"}, {"", "snd:yes"},   {"on", "snd:yes"}, {"yes", "snd:yes"},
+        {"off", "snd:no"},    {"OFF", "snd:no"}, {"no", "snd:no"},  {"0", "snd:no"},
     };
     IsolatedSettings isolated;
     engine::testing::Headless h;
@@ -58,7 +57,8 @@ TEST(Carrier, SoundQueryIsAnsweredFromTheSettingAtTheNextTurn) {
         SCOPED_TRACE(c.setting ? c.setting : "(unset)");
         SoundSetting s(c.setting);
         // The desktop stand-in and the scripted one's default give the same answer.
-        for (auto ext : {engine::makeDesktopCarrier(), std::shared_ptr<CarrierExtension>(std::make_shared<ScriptedCarrier>())}) {
+        for (auto ext :
+             {engine::makeDesktopCarrier(), std::shared_ptr<CarrierExtension>(std::make_shared<ScriptedCarrier>())}) {
             Heard heard;
             auto conn = heard.listen(*ext);
             ext->init("", "");
@@ -215,11 +215,13 @@ TEST(ShareService, KeepsTheLastRecordAndSaysItIsUnavailable) {
     svc.share(2, second);
     EXPECT_TRUE(heard.statuses.empty());
     h.advance(1);
-    EXPECT_EQ(heard.statuses, (Statuses{{engine::ShareService::UNAVAILABLE, "1"}, {engine::ShareService::UNAVAILABLE, "2"}}));
+    EXPECT_EQ(heard.statuses,
+              (Statuses{{engine::ShareService::UNAVAILABLE, "1"}, {engine::ShareService::UNAVAILABLE, "2"}}));
     ASSERT_TRUE(svc.lastShare());
     EXPECT_EQ(svc.lastPlatform(), 2);
     // The record keeps its fields in the order they were given.
-    EXPECT_EQ(svc.lastShare()->dump(), R"({"title":"《Game》","titleUrl":"https://site.example.org","text":"37 分","description":"   "})");
+    EXPECT_EQ(svc.lastShare()->dump(),
+              R"({"title":"《Game》","titleUrl":"https://site.example.org","text":"37 分","description":"   "})");
 
     auto scripted = std::make_shared<engine::ScriptedShareService>();
     scripted->setAnswer("complete", "ok");

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <engine/testing/TempDir.h>
@@ -139,7 +139,7 @@ TEST_F(StoreTest, SharedListChangedAfterWriteReachesTheFileAtTheNextFlush) {
     sharedList->push_back(42);
     (*sharedMap)[20003] += 5;
     rec->count = 8;
-    EXPECT_EQ(store->read("userVo")->at("list"), json::array({42}));  // seen at once in the open store
+    EXPECT_EQ(store->read("userVo")->at("list"), json::array({42}));    // seen at once in the open store
     EXPECT_EQ(slurp(store->filePath()).find("42"), std::string::npos);  // but not durable yet
     ASSERT_TRUE(store->flush());
     store.reset();
@@ -245,9 +245,10 @@ TEST_F(StoreTest, FailedFlushReturnsFalseKeepsTheOldFileAndReportsOnce) {
     };
     if (geteuid() != 0) {
         // Permissions mean nothing to root, so this case runs only for ordinary users.
-        cases.push_back({"read-only folder",
-                         [this](const fs::path&) { fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec); },
-                         [this](const fs::path&) { fs::permissions(dir.path(), fs::perms::owner_all); }});
+        cases.push_back(
+            {"read-only folder",
+             [this](const fs::path&) { fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec); },
+             [this](const fs::path&) { fs::permissions(dir.path(), fs::perms::owner_all); }});
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -325,7 +326,10 @@ TEST(StoreDataDir, FollowsFlagThenEnvironmentThenXdgThenHome) {
         {"", "", "/xdg", "/home/u", "/xdg/zorvik"},
         {"", "", "", "/home/u", "/home/u/.local/share/zorvik"},
     };
-    auto keep = [](const char* n) { const char* v = std::getenv(n); return v ? std::optional<std::string>(v) : std::nullopt; };
+    auto keep = [](const char* n) {
+        const char* v = std::getenv(n);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
     const auto z = keep("ZORVIK_DATA_DIR"), x = keep("XDG_DATA_HOME"), h = keep("HOME");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -336,7 +340,9 @@ TEST(StoreDataDir, FollowsFlagThenEnvironmentThenXdgThenHome) {
         EXPECT_EQ(LocalStore::dataDir(), c.expected);
     }
     LocalStore::setDataDir("");
-    auto restore = [](const char* n, const std::optional<std::string>& v) { v ? setenv(n, v->c_str(), 1) : unsetenv(n); };
+    auto restore = [](const char* n, const std::optional<std::string>& v) {
+        v ? setenv(n, v->c_str(), 1) : unsetenv(n);
+    };
     restore("ZORVIK_DATA_DIR", z);
     restore("XDG_DATA_HOME", x);
     restore("HOME", h);

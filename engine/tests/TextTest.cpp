@@ -49,7 +49,8 @@ std::pair<int, int> inkColumns(const Image& img) {
     int lo = img.width, hi = -1;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.rgba[(static_cast<size_t>(y) * img.width + x) * 4] < 128) lo = std::min(lo, x), hi = std::max(hi, x);
+            if (img.rgba[(static_cast<size_t>(y) * img.width + x) * 4] < 128)
+                lo = std::min(lo, x), hi = std::max(hi, x);
     return {lo, hi};
 }
 
@@ -105,7 +106,7 @@ TEST(Text, AlignmentPlacesTheTextInItsBox) {
     enum Edge { Middle, LeftEdge, RightEdge };
     struct Case {
         TextAlign align;
-        Edge edge;        // of the ink, in stage x; the box runs from 100 to 500
+        Edge edge;  // of the ink, in stage x; the box runs from 100 to 500
         double expected;
     } cases[] = {{TextAlign::Center, Middle, 300},
                  {TextAlign::Left, LeftEdge, 100 + TextField::GUTTER},
@@ -137,8 +138,8 @@ TEST(Text, WordWrapKeepsLinesInsideTheBox) {
         int minLines;
     } cases[] = {
         {"one two three four five six", 3},
-        {"该昵称含有敏感词，请重新输入", 3},              // Chinese breaks between characters
-        {"supercalifragilisticexpialidocious", 2},        // a word wider than the box is split
+        {"该昵称含有敏感词，请重新输入", 3},        // Chinese breaks between characters
+        {"supercalifragilisticexpialidocious", 2},  // a word wider than the box is split
         {"line one\nline two", 2},
     };
     for (const auto& c : cases) {
@@ -205,7 +206,10 @@ TEST(Text, AFieldIsAPressTargetOverItsBox) {
 TEST(Text, MalformedTextIsCleaned) {
     Runtime rt;
     auto f = std::make_shared<TextField>();
-    f->setText("a\xff\xfe" "b\x01" "c\r\nd\xe9\xb8");  // bad bytes, a control, CR LF, a cut-off character
+    f->setText(
+        "a\xff\xfe"
+        "b\x01"
+        "c\r\nd\xe9\xb8");  // bad bytes, a control, CR LF, a cut-off character
     EXPECT_EQ(f->text(), "abc\nd");
 }
 

@@ -1,8 +1,8 @@
 #include <engine/Runtime.h>
 #include <engine/Scheduler.h>
-#include <engine/TweenEngine.h>
 #include <engine/Sprite.h>
 #include <engine/Time.h>
+#include <engine/TweenEngine.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,7 +42,9 @@ TEST(DelayedCall, CancelledBeforeItsTimeNeverRuns) {
 TEST(DelayedCall, DroppingTheHandleDoesNotCancel) {
     Runtime rt;
     int runs = 0;
-    { delayedCall(10, [&] { ++runs; }); }
+    {
+        delayedCall(10, [&] { ++runs; });
+    }
     rt.advance(100);
     EXPECT_EQ(runs, 1);
 }

@@ -20,7 +20,8 @@ struct TickLog {
     Connections connections;
     explicit TickLog(Timer& t) {
         connections += t.addEventListener(TimerEvent::TIMER, [this](Event&) { ticks.push_back(getTimer()); });
-        connections += t.addEventListener(TimerEvent::TIMER_COMPLETE, [this](Event&) { completes.push_back(getTimer()); });
+        connections +=
+            t.addEventListener(TimerEvent::TIMER_COMPLETE, [this](Event&) { completes.push_back(getTimer()); });
     }
 };
 }  // namespace

@@ -48,16 +48,15 @@ TEST_P(Easing, ValuesAtAFewTimes) {
 }
 
 // Back easings with an overshoot constant s = 1.70158: in(t) = t^2 ((s + 1) t - s).
-INSTANTIATE_TEST_SUITE_P(
-    All, Easing,
-    ::testing::Values(EaseCase{Ease::Linear, "Linear", 0.25, 0.5, 0.75},
-                      EaseCase{Ease::QuadIn, "QuadIn", 0.0625, 0.25, 0.5625},
-                      EaseCase{Ease::QuadOut, "QuadOut", 0.4375, 0.75, 0.9375},
-                      EaseCase{Ease::QuadInOut, "QuadInOut", 0.125, 0.5, 0.875},
-                      EaseCase{Ease::BackIn, "BackIn", -0.0641365625, -0.0876975, 0.1825903125},
-                      EaseCase{Ease::BackOut, "BackOut", 0.8174096875, 1.0876975, 1.0641365625},
-                      EaseCase{Ease::BackInOut, "BackInOut", -0.0438487500, 0.5, 1.0438487500}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, Easing,
+                         ::testing::Values(EaseCase{Ease::Linear, "Linear", 0.25, 0.5, 0.75},
+                                           EaseCase{Ease::QuadIn, "QuadIn", 0.0625, 0.25, 0.5625},
+                                           EaseCase{Ease::QuadOut, "QuadOut", 0.4375, 0.75, 0.9375},
+                                           EaseCase{Ease::QuadInOut, "QuadInOut", 0.125, 0.5, 0.875},
+                                           EaseCase{Ease::BackIn, "BackIn", -0.0641365625, -0.0876975, 0.1825903125},
+                                           EaseCase{Ease::BackOut, "BackOut", 0.8174096875, 1.0876975, 1.0641365625},
+                                           EaseCase{Ease::BackInOut, "BackInOut", -0.0438487500, 0.5, 1.0438487500}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tween, DefaultEasingIsQuadOut) {
     Runtime rt;
@@ -181,10 +180,8 @@ TEST_P(TweenKill, LeavesValuesOrJumpsToTheEndAndCompletes) {
     o.onComplete = [&] { ++completes; };
     auto h = Tween::to(s, 1.0, {{"x", 100}}, o);
     advanceTo(rt, 500);
-    if (c.byObject)
-        Tween::killTweensOf(s.get(), c.complete);
-    else
-        h.kill(c.complete);
+    if (c.byObject) Tween::killTweensOf(s.get(), c.complete);
+    else h.kill(c.complete);
     EXPECT_DOUBLE_EQ(s->x(), c.x);
     EXPECT_EQ(completes, c.completes);
     EXPECT_FALSE(h.active());
@@ -439,17 +436,13 @@ TEST_P(TweenPause, ShiftsTheFinishByThePausedTime) {
     o.onComplete = [&] { completedAt = getTimer(); };
     auto h = Tween::to(s, 1.0, {{"x", 100}}, o);
     advanceTo(rt, 200);
-    if (byObject)
-        Tween::pauseTweensOf(s.get());
-    else
-        h.pause();
+    if (byObject) Tween::pauseTweensOf(s.get());
+    else h.pause();
     EXPECT_TRUE(h.paused());
     advanceTo(rt, 500);
     EXPECT_DOUBLE_EQ(s->x(), 20);
-    if (byObject)
-        Tween::resumeTweensOf(s.get());
-    else
-        h.resume();
+    if (byObject) Tween::resumeTweensOf(s.get());
+    else h.resume();
     EXPECT_FALSE(h.paused());
     advanceTo(rt, 1000);
     EXPECT_DOUBLE_EQ(s->x(), 70);

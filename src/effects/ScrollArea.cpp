@@ -155,12 +155,9 @@ void ScrollArea::dropOldSamples(int64_t now) {
 
 double ScrollArea::overshoot(double pos, double limit) const {
     double o = 0;
-    if (limit > 0)
-        o = pos;
-    else if (pos < limit)
-        o = pos - limit;
-    else if (pos > 0)
-        o = pos;
+    if (limit > 0) o = pos;
+    else if (pos < limit) o = pos - limit;
+    else if (pos > 0) o = pos;
     return o * o < REST_OVERSHOOT_SQUARED ? 0 : o;
 }
 
@@ -170,21 +167,15 @@ void ScrollArea::step() {
     speed_.x *= FRICTION;
     speed_.y *= FRICTION;
     double ox = 0, oy = 0;
-    if (enabled(H))
-        ox = overshoot(pos_.x, limitX_);
-    else
-        speed_.x = 0;
-    if (enabled(V))
-        oy = overshoot(pos_.y, limitY_);
-    else
-        speed_.y = 0;
+    if (enabled(H)) ox = overshoot(pos_.x, limitX_);
+    else speed_.x = 0;
+    if (enabled(V)) oy = overshoot(pos_.y, limitY_);
+    else speed_.y = 0;
     auto spring = [](double o, double& speed) {
         if (o == 0) return;
         const double p = -o;
-        if (p * speed <= 0)
-            speed += p * SPRING_PULL;
-        else
-            speed = p * SPRING_RETURN;
+        if (p * speed <= 0) speed += p * SPRING_PULL;
+        else speed = p * SPRING_RETURN;
     };
     spring(ox, speed_.x);
     spring(oy, speed_.y);
@@ -198,14 +189,10 @@ void ScrollArea::step() {
 }
 
 void ScrollArea::applyPosition() {
-    if (enabled(H))
-        content_->setX(pos_.x);
-    else
-        pos_.x = 0;
-    if (enabled(V))
-        content_->setY(pos_.y);
-    else
-        pos_.y = 0;
+    if (enabled(H)) content_->setX(pos_.x);
+    else pos_.x = 0;
+    if (enabled(V)) content_->setY(pos_.y);
+    else pos_.y = 0;
     drawBars();
 }
 
@@ -214,18 +201,16 @@ void ScrollArea::drawBars() {
     const double maskW = mask_->width(), maskH = mask_->height();
     if (hBar_) {
         drawBar(*hBar_, true, content_->x(), limitX_, maskW, hFull_, hLen_, hOffset_);
-        hBar_->setPosition(maskX + hOffset_,
-                           maskY + (hBarAtBottom_ ? maskH - BARSIZE + barMargin_ : barMargin_));
+        hBar_->setPosition(maskX + hOffset_, maskY + (hBarAtBottom_ ? maskH - BARSIZE + barMargin_ : barMargin_));
     }
     if (vBar_) {
         drawBar(*vBar_, false, content_->y(), limitY_, maskH, vFull_, vLen_, vOffset_);
-        vBar_->setPosition(maskX + (vBarAtRight_ ? maskW - BARSIZE + barMargin_ : barMargin_),
-                           maskY + vOffset_);
+        vBar_->setPosition(maskX + (vBarAtRight_ ? maskW - BARSIZE + barMargin_ : barMargin_), maskY + vOffset_);
     }
 }
 
-void ScrollArea::drawBar(engine::Shape& bar, bool horizontal, double pos, double limit, double maskSize,
-                         double fullLen, double& len, double& offset) {
+void ScrollArea::drawBar(engine::Shape& bar, bool horizontal, double pos, double limit, double maskSize, double fullLen,
+                         double& len, double& offset) {
     // The content's far end: the limit, or 0 when the content fits and rests at 0.
     const double end = std::min(limit, 0.0);
     const double travel = maskSize - fullLen;
@@ -242,10 +227,8 @@ void ScrollArea::drawBar(engine::Shape& bar, bool horizontal, double pos, double
     g.clear();
     if (len <= 0) return;
     g.beginFill(barColor_, BAR_ALPHA);
-    if (horizontal)
-        g.drawRoundRect(0, 0, len, BARSIZE, BARSIZE);
-    else
-        g.drawRoundRect(0, 0, BARSIZE, len, BARSIZE);
+    if (horizontal) g.drawRoundRect(0, 0, len, BARSIZE, BARSIZE);
+    else g.drawRoundRect(0, 0, BARSIZE, len, BARSIZE);
     g.endFill();
 }
 

@@ -21,8 +21,9 @@ ScrollUtils::~ScrollUtils() { destroy(); }
 double ScrollUtils::roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 void ScrollUtils::startScroll(std::vector<engine::DisplayObjectPtr> items,
-                              std::shared_ptr<engine::DisplayObjectContainer> strip, const engine::DisplayObject* reference,
-                              double dist, double w, double totalW, std::function<void(int)> onPage) {
+                              std::shared_ptr<engine::DisplayObjectContainer> strip,
+                              const engine::DisplayObject* reference, double dist, double w, double totalW,
+                              std::function<void(int)> onPage) {
     items_ = std::move(items);
     strip_ = strip;
     reference_ = reference;
@@ -95,12 +96,9 @@ void ScrollUtils::move(double stageX, double stageY) {
     follow();
     const double x = strip->x();
     const double d = refX(stageX) - startX_;
-    if (d >= dist_)
-        report(static_cast<int>(std::floor(-x / w_)));
-    else if (d <= -dist_)
-        report(static_cast<int>(std::ceil(-x / w_)));
-    else
-        report(static_cast<int>(roundHalfUp(-x / w_)));
+    if (d >= dist_) report(static_cast<int>(std::floor(-x / w_)));
+    else if (d <= -dist_) report(static_cast<int>(std::ceil(-x / w_)));
+    else report(static_cast<int>(roundHalfUp(-x / w_)));
     setBackEnabled(false);
 }
 
@@ -114,12 +112,9 @@ void ScrollUtils::release(double stageX) {
     const double last = 2 * w_ - totalW_;
     engine::Tween::killTweensOf(strip.get());
     double target;
-    if (e >= dist_)
-        target = x < last ? last : std::floor(x / w_) * w_;
-    else if (e <= -dist_)
-        target = x > 0 ? 0 : std::ceil(x / w_) * w_;
-    else
-        target = std::clamp(roundHalfUp(x / w_) * w_, last, 0.0);
+    if (e >= dist_) target = x < last ? last : std::floor(x / w_) * w_;
+    else if (e <= -dist_) target = x > 0 ? 0 : std::ceil(x / w_) * w_;
+    else target = std::clamp(roundHalfUp(x / w_) * w_, last, 0.0);
     engine::TweenOptions opts;
     opts.ease = ease_;
     opts.onUpdate = [this] { follow(); };

@@ -2,8 +2,8 @@
 
 #include <engine/Carrier.h>
 #include <engine/Event.h>
-#include <engine/StatusEvent.h>
 #include <engine/Runtime.h>
+#include <engine/StatusEvent.h>
 #include <engine/Store.h>
 
 #include "game/define/Define.h"

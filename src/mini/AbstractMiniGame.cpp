@@ -33,12 +33,9 @@ void AbstractMiniGame::relay(engine::Event& e) {
         auto* action = e.as<ActionEvent>();
         dispatchEvent(ActionEvent(type, action ? action->score : 0));
     } else if (type == ConstVar::GAME_OVER) {
-        if (auto* duel = e.as<ActionEvent2>())
-            dispatchEvent(ActionEvent2(type, duel->score, duel->state));
-        else if (auto* action = e.as<ActionEvent>())
-            dispatchEvent(ActionEvent(type, action->score));
-        else
-            dispatchEvent(ActionEvent(type, 0));
+        if (auto* duel = e.as<ActionEvent2>()) dispatchEvent(ActionEvent2(type, duel->score, duel->state));
+        else if (auto* action = e.as<ActionEvent>()) dispatchEvent(ActionEvent(type, action->score));
+        else dispatchEvent(ActionEvent(type, 0));
     } else {
         dispatchEvent(engine::Event(type));
     }

@@ -115,10 +115,8 @@ void MiniGameView::addClock() {
                                            TimeView::SOUND_COUNT_DOWN);
     _timeView->setPosition(CLOCK_X, CLOCK_Y);
     _timeView->setInputEnabled(false);
-    if (settings_.layout == PatternSettings::Template::Second && _mainLayer)
-        _mainLayer->addChild(_timeView);
-    else
-        addChild(_timeView);
+    if (settings_.layout == PatternSettings::Template::Second && _mainLayer) _mainLayer->addChild(_timeView);
+    else addChild(_timeView);
 }
 
 void MiniGameView::hookClockStart() {
@@ -229,10 +227,8 @@ void MiniGameView::showTimeAdd(int ms, engine::Point at) {
     setTimeAddNum();
     _timeAddLayer->addChild(_timeAdd);
     // Shown under a pause (the runner's extra time comes before its resume), it waits for resume.
-    if (pausedNow_)
-        _timeAdd->stop();
-    else
-        followTimeAdd();
+    if (pausedNow_) _timeAdd->stop();
+    else followTimeAdd();
 }
 
 void MiniGameView::followTimeAdd() {

@@ -15,20 +15,16 @@ std::shared_ptr<engine::Sprite> NumUtils::showNum(const std::string& text, int s
     for (int i = 0; i < n; ++i) {
         auto digit = engine::library().make(digitClass);
         double x = 0;
-        if (align == "left")
-            x = static_cast<double>(i) * spacing;
-        else if (align == "right")
-            x = -static_cast<double>(n - 1 - i) * spacing;
+        if (align == "left") x = static_cast<double>(i) * spacing;
+        else if (align == "right") x = -static_cast<double>(n - 1 - i) * spacing;
         else if (align == "center")
             x = -static_cast<double>(spacing) * (n - 1) / 2.0 + static_cast<double>(i) * spacing;
         digit->setX(x);
         digit->setScale(scale);
         const char c = text[static_cast<size_t>(i)];
         const int frame = (c >= '0' && c <= '9') ? c - '0' + 1 : 1;
-        if (auto num = digit->child<engine::MovieClip>("num"))
-            num->gotoAndStop(frame);
-        else
-            digit->gotoAndStop(frame);
+        if (auto num = digit->child<engine::MovieClip>("num")) num->gotoAndStop(frame);
+        else digit->gotoAndStop(frame);
         row->addChild(digit);
     }
     return row;

@@ -18,12 +18,9 @@ std::string TimeUtils::changeFormat1(int ms) {
     const std::string whole = text.substr(0, point);
     const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
     std::string hundredths;
-    if (fraction.empty())
-        hundredths = "00";
-    else if (fraction.size() == 1)
-        hundredths = fraction + "0";
-    else
-        hundredths = fraction.substr(0, 2);
+    if (fraction.empty()) hundredths = "00";
+    else if (fraction.size() == 1) hundredths = fraction + "0";
+    else hundredths = fraction.substr(0, 2);
     return pad2(whole, true) + hundredths;
 }
 

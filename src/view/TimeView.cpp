@@ -108,15 +108,13 @@ void TimeView::showTime(int ms, const std::string& digitClass) {
     const std::string text = TimeUtils::changeFormat1(ms);
     digits_->removeChildren();
     std::string set = digitClass;
-    if (_isAddEffect && !effects_.empty())
-        set = effects_[0];
-    else if (_isUnderFiveEffect && !effects_.empty())
-        set = effects_[1];
+    if (_isAddEffect && !effects_.empty()) set = effects_[0];
+    else if (_isUnderFiveEffect && !effects_.empty()) set = effects_[1];
     auto secondsRow = NumUtils::showNum(text.substr(0, 2), DIGIT_SPACING, set, "right", DIGIT_SCALE);
     secondsRow->setPosition(SECONDS_X, DIGITS_Y);
     digits_->addChild(secondsRow);
-    auto hundredthsRow = NumUtils::showNum(text.size() > 2 ? text.substr(2, 2) : std::string(), DIGIT_SPACING, set,
-                                           "left", DIGIT_SCALE);
+    auto hundredthsRow =
+        NumUtils::showNum(text.size() > 2 ? text.substr(2, 2) : std::string(), DIGIT_SPACING, set, "left", DIGIT_SCALE);
     hundredthsRow->setPosition(HUNDREDTHS_X, DIGITS_Y);
     digits_->addChild(hundredthsRow);
 }

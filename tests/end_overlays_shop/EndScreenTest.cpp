@@ -98,7 +98,7 @@ TEST_F(EndScreen, ScoreZeroPopsItsZeroAtOnceAndRunsNothing) {
 
 TEST_F(EndScreen, BelowTheFirstThresholdTheHalfSecondCallSwapsTheBestScore) {
     open(3);
-    EXPECT_EQ(stored().bestScore(0), 3);  // stored at build
+    EXPECT_EQ(stored().bestScore(0), 3);     // stored at build
     EXPECT_EQ(digits(end->bestRow()), "0");  // a game never scored shows 0 until the swap
     advance(51 * 20 + 520 + 500);
     EXPECT_EQ(played("sound_get_star"), 0);

@@ -24,7 +24,8 @@ struct Need {
 
 const std::vector<Need>& needs() {
     static const std::vector<Need> table = {
-        {"com.mc.endBackMc", 1,
+        {"com.mc.endBackMc",
+         1,
          {"btn_back", "btn_restart", "star1", "star2", "star3", "star4", "star5", "mc_gth", "mc_level", "mc_bar"}},
         {"com.mc.gridMc", 56, {}, true},
         {"com.mc.wGridMc", 1, {}},
@@ -150,8 +151,7 @@ TEST_F(Hub2Assets, PreviewsAreDrawn) {
     for (const auto& n : needs()) {
         auto clip = engine::library().make(n.linkage);
         // State clips frame by frame, and every help page; animations at their first frame.
-        const int frames =
-            clip->totalFrames() <= 3 || n.linkage == "com.common.helpUIMc" ? clip->totalFrames() : 1;
+        const int frames = clip->totalFrames() <= 3 || n.linkage == "com.common.helpUIMc" ? clip->totalFrames() : 1;
         for (int f = 1; f <= frames; ++f) {
             h.stage().removeChildren();
             auto c = engine::library().make(n.linkage);

@@ -57,7 +57,8 @@ protected:
         }
         const auto b = obj->getBounds(&runtime->stage());
         auto hit = std::make_shared<bool>(false);
-        auto c = obj->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        auto c = obj->addEventListener(
+            engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
         runtime->click(b.x + b.width / 2, b.y + b.height / 2);
         c.disconnect();
         return *hit;

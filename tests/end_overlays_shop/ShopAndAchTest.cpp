@@ -37,7 +37,8 @@ protected:
     }
     // The clock counter as drawn: the clock layer's first row.
     std::string clocksShown() {
-        auto layer = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(shop->getChildAt(shop->numChildren() - 3));
+        auto layer =
+            std::dynamic_pointer_cast<engine::DisplayObjectContainer>(shop->getChildAt(shop->numChildren() - 3));
         return layer && layer->numChildren() ? digits(layer->getChildAt(0)) : "(none)";
     }
     std::shared_ptr<ShopUI> shop;

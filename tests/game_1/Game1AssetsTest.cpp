@@ -19,13 +19,12 @@
 namespace zorvik::game_1 {
 namespace {
 
-class Game1AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game1AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game1AssetsTest, EverySymbolTheCodeMakesIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::CHICK_MC, GameView::DEAD_MC, Define::ITEM_1, Define::ITEM_2,
-                             MiniGameView::TIME_BACK_MC, MiniGameView::STOP_MC, MiniGameView::HELP_MC,
-                             MiniGameView::TIME_ADD_MC, "com.common.helpUIMc"});
+                   MiniGameView::TIME_BACK_MC, MiniGameView::STOP_MC, MiniGameView::HELP_MC, MiniGameView::TIME_ADD_MC,
+                   "com.common.helpUIMc"});
     expectSounds({GameView::SOUND_CLICK_CHICK, GameView::SOUND_EGG_BROKEN, MiniGameView::SOUND_ADD_TIME}, 50, 1500);
 }
 

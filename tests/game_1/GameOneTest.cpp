@@ -5,12 +5,12 @@
 #include <engine/Input.h>
 #include <engine/MovieClip.h>
 
+#include "game/define/Define.h"
 #include "game/miniGame/game_1/GameOne.h"
+#include "game/miniGame/game_1/define/Define.h"
 #include "game/miniGame/game_1/model/GameModel.h"
 #include "game/miniGame/game_1/model/xml/ConfigXml.h"
 #include "game/miniGame/game_1/view/GameView.h"
-#include "game/define/Define.h"
-#include "game/miniGame/game_1/define/Define.h"
 
 #include <functional>
 
@@ -241,10 +241,10 @@ TEST_F(GameOneTest, PlayNeverChangesTheSharedLayoutRecords) {
     const int level = GameModel::getInstance().level;
     clearBoard();
     for (const auto& c : ConfigXml::getInstance().getInfo(level)) EXPECT_GE(c.life, 1);
-    EXPECT_GT(std::count_if(ConfigXml::getInstance().getInfo(level).begin(),
-                            ConfigXml::getInstance().getInfo(level).end(),
-                            [](const ChickInfo& c) { return c.life == 2; }),
-              0);
+    EXPECT_GT(
+        std::count_if(ConfigXml::getInstance().getInfo(level).begin(), ConfigXml::getInstance().getInfo(level).end(),
+                      [](const ChickInfo& c) { return c.life == 2; }),
+        0);
     // A replay reaches the same layout with its shells and lives whole.
     game->dispose();
     game->start();

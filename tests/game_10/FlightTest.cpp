@@ -40,7 +40,8 @@ TEST(Game10FlightTest, TheFirstEntryComesAtTheTickTheHeightPasses50) {
         EXPECT_EQ(s.entry, tick == 6) << "tick " << tick << ", height " << f.height;
         if (tick < 6) {
             EXPECT_LE(f.height, 50);
-            EXPECT_DOUBLE_EQ(f.newestEntry, newest + f.ground) << "the newest place comes down at the speed after friction";
+            EXPECT_DOUBLE_EQ(f.newestEntry, newest + f.ground)
+                << "the newest place comes down at the speed after friction";
         }
     }
     EXPECT_EQ(f.newestEntry, Flight::ENTRY_MADE_Y) << "the newest is the one just made";
@@ -52,7 +53,8 @@ TEST(Game10FlightTest, FastPressesHoldEverySpeedAtItsCap) {
         double push;
         double cap;
     };
-    const Case cases[] = {{&Flight::ground, 10, 40}, {&Flight::nearCloud, 5, 30}, {&Flight::balloon, 2, 6}, {&Flight::farCloud, 1, 2}};
+    const Case cases[] = {
+        {&Flight::ground, 10, 40}, {&Flight::nearCloud, 5, 30}, {&Flight::balloon, 2, 6}, {&Flight::farCloud, 1, 2}};
     for (auto [speed, push, cap] : cases) {
         Flight f;
         f = pushed(f);

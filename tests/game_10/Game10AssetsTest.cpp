@@ -18,13 +18,12 @@
 namespace zorvik::game_10 {
 namespace {
 
-class Game10AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game10AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game10AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::LAND_MC, GameView::NEAR_CLOUD_MC, GameView::FAR_CLOUD_MC,
-                             GameView::BALLOON_1_MC, GameView::BALLOON_2_MC, GameView::BUBBLE_MC, GameView::CLOCK_MC,
-                             GameView::CHICK_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT});
+                   GameView::BALLOON_1_MC, GameView::BALLOON_2_MC, GameView::BUBBLE_MC, GameView::CLOCK_MC,
+                   GameView::CHICK_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT});
     expectSounds({GameView::SOUND_HIT_BUBBLE, MiniGameView::SOUND_ADD_TIME}, 50, 800);
     expectStageBackground(GameView::BACK_MC);
     // The pool makes its bubbles through the class table.
@@ -82,8 +81,8 @@ TEST_F(Game10AssetsTest, TheCatchBoxTakesBubblesWithinAboutOneStepOfThePattern) 
     for (auto [linkage, dx, dy, caught] :
          {Case{GameView::BUBBLE_MC, 0, 0, true}, Case{GameView::BUBBLE_MC, 140, 0, true},
           Case{GameView::BUBBLE_MC, -140, 0, true}, Case{GameView::BUBBLE_MC, 160, 0, false},
-          Case{GameView::BUBBLE_MC, 0, -125, true}, Case{GameView::BUBBLE_MC, 0, -155, false}, Case{GameView::CLOCK_MC, 140, 0, true},
-          Case{GameView::CLOCK_MC, -160, 0, false}}) {
+          Case{GameView::BUBBLE_MC, 0, -125, true}, Case{GameView::BUBBLE_MC, 0, -155, false},
+          Case{GameView::CLOCK_MC, 140, 0, true}, Case{GameView::CLOCK_MC, -160, 0, false}}) {
         auto item = engine::library().make(linkage);
         item->setPosition(GameView::CHICK_X + dx, GameView::CHICK_Y + dy);
         layer->addChild(item);

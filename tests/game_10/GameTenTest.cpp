@@ -25,17 +25,18 @@ protected:
     void SetUp() override { enter(); }
     // A new round on the same game object (the runner's replay does the same).
     void enter(bool first = true) {
-        if (first)
-            take(std::make_shared<GameTen>());
-        else
-            game->start();
+        if (first) take(std::make_shared<GameTen>());
+        else game->start();
         runtime->advanceFrames(1);
         ASSERT_TRUE(board() && board()->built());
         ticks = 0;
-        tickCount = board()->moveTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
+        tickCount =
+            board()->moveTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
     }
     std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
-    static std::vector<engine::DisplayObjectPtr> in(const std::shared_ptr<engine::Sprite>& layer) { return layer->children(); }
+    static std::vector<engine::DisplayObjectPtr> in(const std::shared_ptr<engine::Sprite>& layer) {
+        return layer->children();
+    }
     std::vector<engine::DisplayObjectPtr> items() { return in(board()->itemLayer()); }
     // Runs the world `n` move ticks on (the view's own tick runs before the count's).
     void runTicks(int n) {
@@ -53,7 +54,9 @@ protected:
         return board()->chick()->child<engine::MovieClip>(std::string(jetName) + ".mc_huo");
     }
     // Puts an item right on the chick's catch box.
-    void onChick(const engine::DisplayObjectPtr& item) { item->setPosition(board()->chick()->x(), board()->chick()->y()); }
+    void onChick(const engine::DisplayObjectPtr& item) {
+        item->setPosition(board()->chick()->x(), board()->chick()->y());
+    }
     static std::vector<std::string> bubbleEvents(int score) {
         const std::string s = std::to_string(score);
         return {"game_score_change " + s, "send_new_count 100001 1 save", "send_new_count 100002 1 save",
@@ -220,7 +223,7 @@ TEST_F(GameTenTest, ABubbleCaughtScoresAndGoesIntoThePool) {
 
 TEST_F(GameTenTest, OnlyTheNewerOfTwoOverlappingItemsIsCaughtInATick) {
     struct Case {
-        int level;         // the entry of the older item
+        int level;  // the entry of the older item
         bool newerIsClock;
     };
     // Two bubbles; then a clock (entry 29) over an older bubble (entry 28).

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(Game11AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
-    std::vector<std::string> names{GameView::FAST_1,  GameView::FAST_2,   GameView::ROAD_BACK_MC,
-                                   GameView::GANG_MC, GameView::CHICK_MC, GameView::CLOCK_MC,
+    std::vector<std::string> names{GameView::FAST_1,       GameView::FAST_2,   GameView::ROAD_BACK_MC,
+                                   GameView::GANG_MC,      GameView::CHICK_MC, GameView::CLOCK_MC,
                                    GameView::ADD_SPEED_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT};
     for (int n = 1; n <= 5; ++n) names.push_back(obstacle(n));
     for (auto& r : roadside()) names.push_back(r);
@@ -37,7 +37,8 @@ TEST_F(Game11AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
     EXPECT_FALSE(engine::library().exists("com.game_11.item_9")) << "there is no item_9";
     // The whole family com.g11: game_11's two, game_10's bubble and game_14's point and crash.
     expectSounds({GameView::SOUND_DIR_CHANGE, GameView::SOUND_SPEED_UP, "com.g11.sound_hit_bubble",
-                              "com.g11.sound_sfx_point", "com.g11.sound_sfx_hit", MiniGameView::SOUND_ADD_TIME}, 50, 1000);
+                  "com.g11.sound_sfx_point", "com.g11.sound_sfx_hit", MiniGameView::SOUND_ADD_TIME},
+                 50, 1000);
     // Played on every tick of a contact, restarting itself: short.
     EXPECT_LT(engine::Sound::make(GameView::SOUND_SPEED_UP)->length(), 400);
 }
@@ -122,10 +123,11 @@ TEST_F(Game11AssetsTest, TouchesNeedTheSameLaneAndOverlappingBoxes) {
             bool touch;
         };
         const double lane = GameView::LANE_Y[1];
-        for (auto [x, y, touch] : {Case{GameView::CHICK_X, lane, true}, Case{GameView::CHICK_X + 80, lane, true},
-                                   Case{GameView::CHICK_X + 200, lane, false}, Case{GameView::CHICK_X - 200, lane, false},
-                                   Case{GameView::CHICK_X, lane - 86, false}, Case{GameView::CHICK_X, lane + 86, false},
-                                   Case{GameView::CHICK_X, lane - 20, false}}) {
+        for (auto [x, y, touch] :
+             {Case{GameView::CHICK_X, lane, true}, Case{GameView::CHICK_X + 80, lane, true},
+              Case{GameView::CHICK_X + 200, lane, false}, Case{GameView::CHICK_X - 200, lane, false},
+              Case{GameView::CHICK_X, lane - 86, false}, Case{GameView::CHICK_X, lane + 86, false},
+              Case{GameView::CHICK_X, lane - 20, false}}) {
             t->setPosition(x, y);
             EXPECT_EQ(GameView::touches(*chick, *t), touch) << name << " at " << x << ", " << y;
         }

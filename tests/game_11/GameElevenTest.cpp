@@ -27,8 +27,7 @@ protected:
     void SetUp() override { newRound(); }
     // A fresh view (the first one, or a replay's), its move ticks counted.
     void newRound() {
-        if (!game)
-            take(std::make_shared<GameEleven>());
+        if (!game) take(std::make_shared<GameEleven>());
         else {
             game->dispose();
             game->start();
@@ -257,8 +256,9 @@ TEST_F(GameElevenTest, ObstaclesChangeWithTheDistance) {
         double draw;
         int item;
     };
-    for (auto [draw, item] : {Draw{0, 1}, Draw{0.0999, 1}, Draw{0.1, 2}, Draw{0.3, 4}, Draw{0.379, 4}, Draw{0.38, 5},
-                              Draw{0.45, 6}, Draw{0.749, 8}, Draw{0.75, 10}, Draw{0.899, 10}, Draw{0.9, 11}, Draw{0.9999, 11}})
+    for (auto [draw, item] :
+         {Draw{0, 1}, Draw{0.0999, 1}, Draw{0.1, 2}, Draw{0.3, 4}, Draw{0.379, 4}, Draw{0.38, 5}, Draw{0.45, 6},
+          Draw{0.749, 8}, Draw{0.75, 10}, Draw{0.899, 10}, Draw{0.9, 11}, Draw{0.9999, 11}})
         EXPECT_EQ(GameView::roadsideFor(draw), "com.game_11.item_" + std::to_string(item)) << draw;
 }
 

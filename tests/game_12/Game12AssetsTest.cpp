@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(Game12AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
-    std::vector<std::string> names{GameView::BACK_MC, GameView::LAND_MC, GameView::CLOUD_MC,
-                                   GameView::HOOK_MC, GameView::DUST_MC};
+    std::vector<std::string> names{GameView::BACK_MC, GameView::LAND_MC, GameView::CLOUD_MC, GameView::HOOK_MC,
+                                   GameView::DUST_MC};
     for (int n = 1; n <= GameView::GRID_KINDS; ++n) names.push_back(grid(n));
     for (auto& name : names) EXPECT_TRUE(engine::library().exists(name)) << name;
     expectSounds({GameView::SOUND_DROP, MiniGameView::SOUND_ADD_TIME}, 50, 1500);

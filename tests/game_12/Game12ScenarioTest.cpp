@@ -15,7 +15,7 @@ constexpr int GAME_12 = 10012;
 constexpr int GAME_12_PAGE = 8;
 
 class Game12ScenarioTest : public RoundFixture {
-  protected:
+protected:
     std::shared_ptr<game_12::GameView> board() {
         auto game = std::dynamic_pointer_cast<game_12::GameTwelve>(runner().module);
         return game ? std::dynamic_pointer_cast<game_12::GameView>(game->gameView()) : nullptr;

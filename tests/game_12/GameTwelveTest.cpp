@@ -20,7 +20,7 @@ namespace {
 using zorvik::testing::MiniGameFixture;
 
 class GameTwelveTest : public ::testing::Test, public MiniGameFixture {
-  protected:
+protected:
     void SetUp() override {
         take(std::make_shared<GameTwelve>());
         ASSERT_TRUE(board());
@@ -68,8 +68,8 @@ class GameTwelveTest : public ::testing::Test, public MiniGameFixture {
     }
     static std::vector<std::string> brickSends(int score) {
         const std::string s = std::to_string(score);
-        return {"send_new_count 120001 1 save", "send_new_count 120002 1 save",
-                "send_new_count 120003 " + s + " round", "send_new_count 120004 " + s + " round"};
+        return {"send_new_count 120001 1 save", "send_new_count 120002 1 save", "send_new_count 120003 " + s + " round",
+                "send_new_count 120004 " + s + " round"};
     }
 };
 
@@ -79,8 +79,7 @@ TEST(GameTwelveModel, OrdersBricksByXAndIsGuarded) {
         double a, b;
         int expected;
     };
-    for (auto [a, b, expected] :
-         {Case{100, 200, -1}, Case{200, 100, 1}, Case{150, 150, 0}, Case{-43.5, -44, 1}}) {
+    for (auto [a, b, expected] : {Case{100, 200, -1}, Case{200, 100, 1}, Case{150, 150, 0}, Case{-43.5, -44, 1}}) {
         engine::Sprite sa, sb;
         sa.setX(a);
         sb.setX(b);
@@ -113,8 +112,7 @@ TEST(GameTwelveRows, EveryRowIsCentredOnItsXAndBricksStandEdgeToEdge) {
         for (int i = 0; i < n; ++i) xs.push_back(GameView::brickX(n, 640, i));
         EXPECT_EQ(xs, expected[n - 1]) << "n = " << n;
         // Anywhere else the same row, moved.
-        for (int i = 0; i < n; ++i)
-            EXPECT_DOUBLE_EQ(GameView::brickX(n, 0, i), expected[n - 1][i] - 640) << n;
+        for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(GameView::brickX(n, 0, i), expected[n - 1][i] - 640) << n;
     }
 }
 
@@ -198,8 +196,7 @@ TEST_F(GameTwelveTest, ABrickLandsWhenItOverlapsTheTopRowByTenPixels) {
     for (size_t i = 0; i < row.size(); ++i) row[i]->setX(cases[i].x);
     press();
     EXPECT_EQ(board()->needDropCount(), 4);
-    for (size_t i = 0; i < row.size(); ++i)
-        EXPECT_EQ(row[i]->get<bool>("need"), cases[i].lands) << cases[i].what;
+    for (size_t i = 0; i < row.size(); ++i) EXPECT_EQ(row[i]->get<bool>("need"), cases[i].lands) << cases[i].what;
     // The next region runs from the leftmost landing brick to the rightmost, 10 px inside each.
     EXPECT_DOUBLE_EQ(board()->xMinRegion(), 292 + 10 - 43.5 - 33.5);
     EXPECT_DOUBLE_EQ(board()->xMaxRegion(), 988 - 10 + 43.5 + 33.5);

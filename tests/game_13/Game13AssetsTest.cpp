@@ -23,7 +23,7 @@ protected:
 
 TEST_F(Game13AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
     for (const std::string& name : {std::string(GameView::BACK_MC), std::string(GameView::CLOCK_MC),
-                                   std::string(GameView::HAMMER_MC), egg(1), egg(2), egg(3), egg(4), egg(5)})
+                                    std::string(GameView::HAMMER_MC), egg(1), egg(2), egg(3), egg(4), egg(5)})
         EXPECT_TRUE(engine::library().exists(name)) << name;
     expectSounds({GameView::SOUND_EGG_BROKEN, MiniGameView::SOUND_ADD_TIME}, 50, 1500);
     expectStageBackground(GameView::BACK_MC);

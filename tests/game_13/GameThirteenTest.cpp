@@ -24,7 +24,8 @@ protected:
         take(std::make_shared<GameThirteen>());
         ASSERT_TRUE(board());
         ticks = 0;
-        tickCount = board()->beltTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
+        tickCount =
+            board()->beltTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
     }
     std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     std::vector<engine::MovieClipPtr> items() {

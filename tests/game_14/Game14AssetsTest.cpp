@@ -25,13 +25,14 @@ protected:
 };
 
 TEST_F(Game14AssetsTest, EverySymbolAndSoundTheCodeMakesIsInTheLibrary) {
-    expectSymbols({GameView::BACK_MC, GameView::MOUNTAIN_MC, GameView::ROAD_MC, GameView::PILLAR_MC,
-                             GameView::CLOCK_MC, GameView::CHICK_MC});
+    expectSymbols({GameView::BACK_MC, GameView::MOUNTAIN_MC, GameView::ROAD_MC, GameView::PILLAR_MC, GameView::CLOCK_MC,
+                   GameView::CHICK_MC});
     // The pool makes pillars by their qualified name through the class table.
     EXPECT_TRUE(Define::has(PILLAR_CLASS));
     EXPECT_EQ(std::string(PILLAR_CLASS), GameView::PILLAR_MC);
-    expectSounds({GameView::SOUND_SFX_POINT, GameView::SOUND_SFX_HIT, GameView::SOUND_DROP,
-                              MiniGameView::SOUND_ADD_TIME}, 50, 1500);
+    expectSounds(
+        {GameView::SOUND_SFX_POINT, GameView::SOUND_SFX_HIT, GameView::SOUND_DROP, MiniGameView::SOUND_ADD_TIME}, 50,
+        1500);
 }
 
 TEST_F(Game14AssetsTest, TheSceneryFillsTheStageAndTheRoadsTopIsTheGroundLine) {
@@ -103,7 +104,8 @@ TEST_F(Game14AssetsTest, TheChickFlapsAtChildZeroAndCarriesItsHitBox) {
 TEST_F(Game14AssetsTest, TheClockSitsBetweenThePillarsOfItsPair) {
     auto clock = box(engine::library().make(GameView::CLOCK_MC));
     auto pillar = box(engine::library().make(GameView::PILLAR_MC));
-    EXPECT_NEAR(clock.x + clock.width / 2, pillar.x + pillar.width / 2, 2) << "placed at the pillars' x, drawn on their middle";
+    EXPECT_NEAR(clock.x + clock.width / 2, pillar.x + pillar.width / 2, 2)
+        << "placed at the pillars' x, drawn on their middle";
     EXPECT_NEAR(clock.y + clock.height / 2, 0, 2) << "placed at the middle of the gap";
     EXPECT_LT(clock.height, GameView::PILLAR_Y_SPACE / 3);
 }

@@ -38,7 +38,8 @@ public:
     }
     void hookTicks() {
         ticks = 0;
-        tickCount = board()->worldTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
+        tickCount =
+            board()->worldTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
     }
     std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
 
@@ -79,7 +80,8 @@ public:
 
     std::vector<engine::MovieClipPtr> pillars() {
         std::vector<engine::MovieClipPtr> out;
-        for (auto& c : board()->pillarLayer()->children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
+        for (auto& c : board()->pillarLayer()->children())
+            out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
         return out;
     }
     std::vector<std::pair<engine::MovieClipPtr, engine::MovieClipPtr>> pairs() {

@@ -267,7 +267,8 @@ TEST_F(GameFourteenTest, APillarCrashAndAGroundFallDifferInWhatTheySendAndPlay) 
         EXPECT_EQ(board()->chick()->y(), 640) << name;
         EXPECT_EQ(landTick > crashTick, pillar) << name << ": a pillar crash drops the chick to the ground";
         runtime->advance(400);
-        EXPECT_EQ(sentOf("send_new_count"), std::vector<std::string>(crashCounts, "send_new_count 140004 1 save")) << name;
+        EXPECT_EQ(sentOf("send_new_count"), std::vector<std::string>(crashCounts, "send_new_count 140004 1 save"))
+            << name;
         EXPECT_EQ(count(GameView::SOUND_SFX_HIT), 1) << name;
         EXPECT_EQ(count(GameView::SOUND_DROP), drops) << name;
         EXPECT_EQ(flashes(), 0) << name << ": the flash faded and went";
@@ -360,8 +361,11 @@ TEST_F(GameFourteenTest, FourTicksAfterLandingTheChickIsSetBackAndBlinks) {
         double distance;  // of the first pair's x from the chick's, when it is set back; none: far off
         bool intoGap;
     };
-    const Case cases[] = {{"no pillar near", 600, false},   {"pillar ahead", 100, true}, {"pillar behind", -139, true},
-                          {"at 140 px", 140, false},         {"right at the chick", 0, false}};
+    const Case cases[] = {{"no pillar near", 600, false},
+                          {"pillar ahead", 100, true},
+                          {"pillar behind", -139, true},
+                          {"at 140 px", 140, false},
+                          {"right at the chick", 0, false}};
     for (const auto& c : cases) {
         game->dispose();
         game->start();

@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(Game15AssetsTest, EverySymbolAndSoundTheGameMakesIsInTheLibrary) {
-    expectSymbols({GameView::BACK_MC, GameView::CHICK_1, GameView::CHICK_2, GameView::GOU_MC,
-                             GameView::CHA_MC, GameView::ADDITION_MC, GameView::EQUAL_MC, GameView::WEN_MC,
-                             GameView::READY_TXT_MC, GameView::CORRECT_TXT_MC, NumUtils::FONT_1});
+    expectSymbols({GameView::BACK_MC, GameView::CHICK_1, GameView::CHICK_2, GameView::GOU_MC, GameView::CHA_MC,
+                   GameView::ADDITION_MC, GameView::EQUAL_MC, GameView::WEN_MC, GameView::READY_TXT_MC,
+                   GameView::CORRECT_TXT_MC, NumUtils::FONT_1});
     expectSounds({GameView::SOUND_CORRECT, GameView::SOUND_WRONG}, 50, 1200);
 }
 
@@ -74,12 +74,9 @@ TEST_F(Game15AssetsTest, TheWidestSumRowLeavesItsSignsClear) {
     for (int i = 0; i < 5; ++i) {
         const double x = GameView::ROW_X + i * GameView::ROW_STEP;
         engine::DisplayObjectPtr piece;
-        if (i == 1)
-            piece = engine::library().make(GameView::ADDITION_MC);
-        else if (i == 3)
-            piece = engine::library().make(GameView::EQUAL_MC);
-        else
-            piece = NumUtils::showNum(i == 4 ? 21 : 10, GameView::DIGIT_SPACING, NumUtils::FONT_1, "center");
+        if (i == 1) piece = engine::library().make(GameView::ADDITION_MC);
+        else if (i == 3) piece = engine::library().make(GameView::EQUAL_MC);
+        else piece = NumUtils::showNum(i == 4 ? 21 : 10, GameView::DIGIT_SPACING, NumUtils::FONT_1, "center");
         row.push_back(boundsAt(piece, x, GameView::ROW_Y));
     }
     for (size_t i = 0; i + 1 < row.size(); ++i)

@@ -56,16 +56,15 @@ TEST_P(NumberRules, DrawOnlyAndEveryOneOfTheirNumbers) {
     EXPECT_EQ(drawn, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameFifteen, NumberRules,
-    ::testing::Values(DrawCase{"numbersOfASum", 0, 1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                      DrawCase{"oneNumberRange", 0, 4, 4, {4}},
-                      DrawCase{"oneOffTheSumOf2", 2, 1, 3, {1, 3}},
-                      DrawCase{"oneOffTheSumOf20", 20, 19, 21, {19, 21}},
-                      DrawCase{"leftOutAtTheLowEnd", 1, 1, 4, {2, 3, 4}},
-                      DrawCase{"leftOutAtTheHighEnd", 4, 1, 4, {1, 2, 3}},
-                      DrawCase{"leftOutOutsideTheRange", 9, 1, 3, {1, 2, 3}}),
-    [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameFifteen, NumberRules,
+                         ::testing::Values(DrawCase{"numbersOfASum", 0, 1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                           DrawCase{"oneNumberRange", 0, 4, 4, {4}},
+                                           DrawCase{"oneOffTheSumOf2", 2, 1, 3, {1, 3}},
+                                           DrawCase{"oneOffTheSumOf20", 20, 19, 21, {19, 21}},
+                                           DrawCase{"leftOutAtTheLowEnd", 1, 1, 4, {2, 3, 4}},
+                                           DrawCase{"leftOutAtTheHighEnd", 4, 1, 4, {1, 2, 3}},
+                                           DrawCase{"leftOutOutsideTheRange", 9, 1, 3, {1, 2, 3}}),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 TEST(GameFifteenModel, ARangeWithNothingButTheNumberLeftOutIsAnError) {
     engine::testing::Headless runtime;
@@ -143,10 +142,8 @@ TEST_F(GameFifteenTest, TheFirstPressOnlyStartsTheRoundWhereverItFalls) {
         forget();
         auto v = board();
         ASSERT_TRUE(v->readyPrompt()->parent());
-        if (where == Board)
-            tap(100, 760);
-        else
-            pressButton(where == Gou ? v->gouButton() : v->chaButton());
+        if (where == Board) tap(100, 760);
+        else pressButton(where == Gou ? v->gouButton() : v->chaButton());
         EXPECT_TRUE(v->isClicked()) << where;
         EXPECT_FALSE(v->isOnce()) << where;
         EXPECT_TRUE(sent.empty()) << where;
@@ -199,8 +196,8 @@ TEST_P(Judging, EachAnswerScoresSendsAndReactsAsJudged) {
     std::vector<std::string> expected;
     if (c.judgedRight) {
         const std::string n = std::to_string(now);
-        expected = {"send_new_count 150001 1 save", "send_new_count 150002 1 save", "send_new_count 150003 " + n + " round",
-                    "send_new_count 150004 " + n + " round"};
+        expected = {"send_new_count 150001 1 save", "send_new_count 150002 1 save",
+                    "send_new_count 150003 " + n + " round", "send_new_count 150004 " + n + " round"};
     }
     expected.push_back("game_score_change " + std::to_string(now));
     EXPECT_EQ(sent, expected);

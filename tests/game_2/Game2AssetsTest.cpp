@@ -19,12 +19,11 @@
 namespace zorvik::game_2 {
 namespace {
 
-class Game2AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game2AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game2AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
-    std::vector<std::string> names{GameView::BACK_MC,  GameView::NEXT_ONE_BTN, GameView::NEXT_TWO_BTN,
-                                   GameView::CHICK_MC, GameView::CLOCK_MC,     GameView::DROP_WAVE_MC,
+    std::vector<std::string> names{GameView::BACK_MC,     GameView::NEXT_ONE_BTN, GameView::NEXT_TWO_BTN,
+                                   GameView::CHICK_MC,    GameView::CLOCK_MC,     GameView::DROP_WAVE_MC,
                                    GameModel::ITEM_WINDOW};
     for (int look = 1; look <= 5; ++look)
         for (int variant = 1; variant <= 2; ++variant)

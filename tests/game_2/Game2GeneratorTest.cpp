@@ -78,13 +78,15 @@ TEST_F(Game2GeneratorTest, TheStartLineBeginsOnANestAndNeverHasWaterAfterWater) 
 }
 
 TEST_F(Game2GeneratorTest, TheClockSlotsAreFixedWhateverTheDraws) {
-    const std::set<int> expected{6, 12, 18, 24, 30, 36, 48, 56, 64, 72, 89, 98, 107, 116, 130, 140, 150, 180, 220, 260, 300, 340};
+    const std::set<int> expected{6,  12,  18,  24,  30,  36,  48,  56,  64,  72,  89,
+                                 98, 107, 116, 130, 140, 150, 180, 220, 260, 300, 340};
     for (double d : {0.0, 0.59, 0.6, 0.99}) {
         script({}, d);
         std::set<int> clocks;
         const auto types = line(350, &clocks);
         EXPECT_EQ(clocks, expected) << "draws " << d;
-        for (int n : clocks) EXPECT_NE(types[static_cast<size_t>(n)], GameModel::WATER) << "a clock slot is a nest: " << n;
+        for (int n : clocks)
+            EXPECT_NE(types[static_cast<size_t>(n)], GameModel::WATER) << "a clock slot is a nest: " << n;
     }
 }
 
@@ -136,13 +138,22 @@ TEST_F(Game2GeneratorTest, TheNestsTakeANewLookAtEachCheckpoint) {
 TEST_F(Game2GeneratorTest, TheNestVariantAndTheDecorationComeFromTheirDraws) {
     double variant = 0, item = 0;
     model().setRandom([&](Draw what) { return what == Draw::Variant ? variant : what == Draw::Item ? item : 0.0; });
-    for (auto [d, name] : {std::pair{0.0, "com.game_2.leaf_3_1"}, {0.49, "com.game_2.leaf_3_1"}, {0.5, "com.game_2.leaf_3_2"},
+    for (auto [d, name] : {std::pair{0.0, "com.game_2.leaf_3_1"},
+                           {0.49, "com.game_2.leaf_3_1"},
+                           {0.5, "com.game_2.leaf_3_2"},
                            {0.99, "com.game_2.leaf_3_2"}}) {
         variant = d;
         EXPECT_EQ(model().getLeafClass(3), name) << d;
     }
-    for (auto [d, name] : {std::pair{0.0, "item_window"}, {0.39, "item_window"}, {0.4, "item_1"}, {0.51, "item_1"},
-                           {0.52, "item_2"}, {0.64, "item_3"}, {0.75, "item_3"}, {0.76, "item_4"}, {0.88, "item_5"},
+    for (auto [d, name] : {std::pair{0.0, "item_window"},
+                           {0.39, "item_window"},
+                           {0.4, "item_1"},
+                           {0.51, "item_1"},
+                           {0.52, "item_2"},
+                           {0.64, "item_3"},
+                           {0.75, "item_3"},
+                           {0.76, "item_4"},
+                           {0.88, "item_5"},
                            {0.999, "item_5"}}) {
         item = d;
         EXPECT_EQ(GameModel::itemClassOf(d), std::string("com.game_2.") + name) << d;

@@ -16,8 +16,7 @@
 namespace zorvik::game_3 {
 namespace {
 
-class Game3AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game3AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game3AssetsTest, EverySymbolAndSoundTheGameMakesIsThere) {
     EXPECT_TRUE(engine::library().exists(GameView::BACK_MC));

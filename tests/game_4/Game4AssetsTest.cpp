@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(Game4AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
-    expectSymbols({GameView::BACK_MC, GameView::LAND_MC, GameView::CHICK_MC, GameView::CLOCK_MC,
-                             GameView::BTN_LEFT, GameView::BTN_RIGHT});
+    expectSymbols({GameView::BACK_MC, GameView::LAND_MC, GameView::CHICK_MC, GameView::CLOCK_MC, GameView::BTN_LEFT,
+                   GameView::BTN_RIGHT});
     for (int k = 1; k <= 4; ++k) {
         const std::string name = std::string(GameView::ITEM_PREFIX) + std::to_string(k);
         EXPECT_TRUE(engine::library().exists(name)) << name;

@@ -18,7 +18,9 @@ inline engine::MovieClipPtr above(const GameView& view, double x, double y, int 
     return view.cloudAt(x + side * GameView::X_SPACE / 2, y - GameView::Y_SPACE);
 }
 inline bool whole(const engine::MovieClipPtr& c) { return c && c->get<int>("type") == GameModel::WHOLE; }
-inline bool hasClock(const engine::MovieClipPtr& c) { return c && c->has("cl") && c->get<engine::DisplayObjectPtr>("cl"); }
+inline bool hasClock(const engine::MovieClipPtr& c) {
+    return c && c->has("cl") && c->get<engine::DisplayObjectPtr>("cl");
+}
 
 // How good a cloud is to land on, looking one row further.
 inline int worth(const GameView& view, const engine::MovieClipPtr& c, bool further = true) {

@@ -30,14 +30,12 @@ using zorvik::testing::MiniGameFixture;
 
 // The cloud rows as the game is laid out, bottom first: x, then w(hole) or b(roken), c for a clock.
 const std::vector<std::string> LAYOUT = {
-    "160 b, 480 w, 800 b, 1120 w", "320 w, 640 w, 960 b",         "160 b, 480 w, 800 w c, 1120 b",
-    "320 b, 640 w, 960 b",         "160 b, 480 w, 800 b, 1120 w", "320 w, 640 w, 960 w",
-    "160 b, 480 w, 800 w, 1120 b", "320 b, 640 w, 960 b",         "160 b, 480 w, 800 b, 1120 b",
-    "320 b, 640 w, 960 w",         "160 b, 480 b, 800 w, 1120 b", "320 b, 640 w, 960 b",
-    "160 b, 480 w, 800 b, 1120 b", "320 b, 640 w, 960 b",         "160 b, 480 w c, 800 w, 1120 b",
-    "320 b, 640 w, 960 b",         "160 b, 480 w, 800 b, 1120 w", "320 b, 640 w, 960 w",
-    "160 b, 480 w, 800 b, 1120 w", "320 w, 640 b, 960 w",         "160 b, 480 w, 800 w, 1120 b",
-    "320 w, 640 w, 960 b",
+    "160 b, 480 w, 800 b, 1120 w", "320 w, 640 w, 960 b", "160 b, 480 w, 800 w c, 1120 b", "320 b, 640 w, 960 b",
+    "160 b, 480 w, 800 b, 1120 w", "320 w, 640 w, 960 w", "160 b, 480 w, 800 w, 1120 b",   "320 b, 640 w, 960 b",
+    "160 b, 480 w, 800 b, 1120 b", "320 b, 640 w, 960 w", "160 b, 480 b, 800 w, 1120 b",   "320 b, 640 w, 960 b",
+    "160 b, 480 w, 800 b, 1120 b", "320 b, 640 w, 960 b", "160 b, 480 w c, 800 w, 1120 b", "320 b, 640 w, 960 b",
+    "160 b, 480 w, 800 b, 1120 w", "320 b, 640 w, 960 w", "160 b, 480 w, 800 b, 1120 w",   "320 w, 640 b, 960 w",
+    "160 b, 480 w, 800 w, 1120 b", "320 w, 640 w, 960 b",
 };
 
 std::string written(const std::vector<CloudInfo>& row) {
@@ -343,8 +341,8 @@ TEST_F(GameFourTest, TheLandingWaitsForTheSlidesOfItsOwnHopAndComesOnce) {
         const char* name;
         bool addStray, removeOne;
     };
-    for (auto [name, addStray, removeOne] :
-         {Case{"a cloud more", true, false}, Case{"a cloud fewer", false, true}, Case{"one more, one fewer", true, true}}) {
+    for (auto [name, addStray, removeOne] : {Case{"a cloud more", true, false}, Case{"a cloud fewer", false, true},
+                                             Case{"one more, one fewer", true, true}}) {
         SCOPED_TRACE(name);
         fresh();
         auto b = board();
@@ -381,7 +379,8 @@ TEST_F(GameFourTest, HopNTargetsLayoutRowNMinusOneAndTheClocksComeAtTheirHops) {
             clockHops.push_back(n);
         for (auto& c : board()->cloudLayer()->children())
             if (c->y() == 400) {
-                EXPECT_EQ(testing::hasClock(std::dynamic_pointer_cast<engine::MovieClip>(c)), c->get<int>("clock") == 1);
+                EXPECT_EQ(testing::hasClock(std::dynamic_pointer_cast<engine::MovieClip>(c)),
+                          c->get<int>("clock") == 1);
             }
         forget();
         // Mostly the side a careful player takes; every fifth hop the other one, where there is one.

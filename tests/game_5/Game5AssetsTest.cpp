@@ -18,12 +18,11 @@
 namespace zorvik::game_5 {
 namespace {
 
-class Game5AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game5AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game5AssetsTest, EverySymbolAndSoundTheGameMakesIsInTheLibrary) {
-    expectSymbols({GameView::BACK_MC, GameView::CHICK_MC, GameView::CIRCLE_MC, GameView::GOU_MC,
-                             GameView::CHA_MC, NumUtils::FONT_2});
+    expectSymbols({GameView::BACK_MC, GameView::CHICK_MC, GameView::CIRCLE_MC, GameView::GOU_MC, GameView::CHA_MC,
+                   NumUtils::FONT_2});
     expectSounds({GameView::SOUND_CORRECT, GameView::SOUND_WRONG}, 100, 1200);
 }
 

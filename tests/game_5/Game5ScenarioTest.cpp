@@ -117,10 +117,8 @@ TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
 
     // Extra time declined: the end screen with the round's score.
     goOn();  // the time-up overlay leads on when its animation has played
-    if (runner().useClockPopUp())
-        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    else
-        ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
+    if (runner().useClockPopUp()) ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    else ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
     settle();
     ASSERT_EQ(step(), "endView");
     EXPECT_FALSE(runner().module);

@@ -32,8 +32,9 @@ protected:
     std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     std::vector<engine::MovieClipPtr> byNumber() {
         auto circles = board()->circles();
-        std::sort(circles.begin(), circles.end(),
-                  [](const auto& a, const auto& b) { return a->template get<int>("num") < b->template get<int>("num"); });
+        std::sort(circles.begin(), circles.end(), [](const auto& a, const auto& b) {
+            return a->template get<int>("num") < b->template get<int>("num");
+        });
         return circles;
     }
     void press(const engine::MovieClipPtr& c) { tap(c->x(), c->y()); }
@@ -128,7 +129,7 @@ TEST_F(GameFiveTest, ASetPressedInOrderScoresThreeSendsTwelveCountsOneScoreAndTh
     EXPECT_EQ(board()->currentScore(), 3);
     EXPECT_EQ(board()->count(), 1);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{GameView::SOUND_CORRECT, GameView::SOUND_CORRECT,
-                                                         GameView::SOUND_CORRECT, MiniGameView::SOUND_ADD_TIME}));
+                                                        GameView::SOUND_CORRECT, MiniGameView::SOUND_ADD_TIME}));
     ASSERT_TRUE(board()->timeAddPlaying());
     EXPECT_EQ(board()->timeAddClip()->child<engine::MovieClip>("mc_num")->currentFrame(), 4);
     runtime->advance(40);
@@ -196,8 +197,8 @@ std::ostream& operator<<(std::ostream& os, const StepCase& c) { return os << c.c
 
 // Clears sets one after another and checks the set that stands after each given count.
 TEST_F(GameFiveTest, EveryThirdClearedSetStepsUpSizeRangeAndLook) {
-    const StepCase cases[] = {{0, 3, 30, 1},   {2, 3, 30, 1},   {3, 4, 60, 2},   {5, 4, 60, 2},  {6, 5, 90, 3},
-                              {9, 6, 99, 4},   {12, 7, 99, 5},  {15, 8, 99, 1},  {18, 9, 99, 2}, {30, 13, 99, 1},
+    const StepCase cases[] = {{0, 3, 30, 1},   {2, 3, 30, 1},   {3, 4, 60, 2},  {5, 4, 60, 2},  {6, 5, 90, 3},
+                              {9, 6, 99, 4},   {12, 7, 99, 5},  {15, 8, 99, 1}, {18, 9, 99, 2}, {30, 13, 99, 1},
                               {33, 14, 99, 2}, {36, 14, 99, 3}, {45, 14, 99, 1}};
     int cleared = 0;
     for (const auto& c : cases) {
@@ -310,8 +311,8 @@ protected:
 };
 
 TEST_F(GameFiveModelTest, TheListHoldsTheFifteenGivenPositionsInOrder) {
-    const std::vector<CirclePos> given = {{120, 250}, {110, 400}, {160, 540}, {300, 180}, {530, 120},
-                                          {860, 100}, {390, 330}, {300, 500}, {500, 600}, {880, 340},
+    const std::vector<CirclePos> given = {{120, 250},  {110, 400},  {160, 540}, {300, 180}, {530, 120},
+                                          {860, 100},  {390, 330},  {300, 500}, {500, 600}, {880, 340},
                                           {1050, 190}, {1120, 400}, {950, 550}, {800, 680}, {1100, 530}};
     EXPECT_EQ(ConfigXml::getInstance().getInfo(), given);
     EXPECT_EQ(model().chickPosArr, given);
@@ -320,8 +321,9 @@ TEST_F(GameFiveModelTest, TheListHoldsTheFifteenGivenPositionsInOrder) {
 
 TEST_F(GameFiveModelTest, ThePositionsOfEveryGroupUnderTheRootComeInDocumentOrder) {
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<root><poses><frog x='1' y='2'/><frog x='3.5' y='4'/></poses>"
-                                "<!-- a note --><poses><frog x='5'/></poses></root>"));
+    ASSERT_TRUE(
+        doc.load_string("<root><poses><frog x='1' y='2'/><frog x='3.5' y='4'/></poses>"
+                        "<!-- a note --><poses><frog x='5'/></poses></root>"));
     EXPECT_EQ(ConfigXml::read(doc.child("root")), (std::vector<CirclePos>{{1, 2}, {3.5, 4}, {5, 0}}));
 }
 
@@ -352,9 +354,8 @@ TEST_F(GameFiveModelTest, ANumberIsTheMinimumWhenNoNumberOnTheBoardIsSmaller) {
         int num;
         bool min;
     };
-    const Case cases[] = {{{5, 9, 12}, 5, true},  {{5, 9, 12}, 9, false}, {{5, 9, 12}, 12, false},
-                          {{9}, 9, true},         {{}, 40, true},         {{30, 2}, 2, true},
-                          {{30, 2}, 30, false}};
+    const Case cases[] = {{{5, 9, 12}, 5, true}, {{5, 9, 12}, 9, false}, {{5, 9, 12}, 12, false}, {{9}, 9, true},
+                          {{}, 40, true},        {{30, 2}, 2, true},     {{30, 2}, 30, false}};
     for (const auto& c : cases) EXPECT_EQ(model().checkIsMin(c.nums, c.num), c.min) << c.num;
 }
 

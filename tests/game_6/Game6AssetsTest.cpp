@@ -17,8 +17,7 @@
 namespace zorvik::game_6 {
 namespace {
 
-class Game6AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game6AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game6AssetsTest, EverySymbolAndSoundTheGameMakesIsThere) {
     std::vector<std::string> names{GameView::BACK_MC, GameView::BOX_MC};

@@ -19,8 +19,7 @@
 namespace zorvik::game_7 {
 namespace {
 
-class Game7AssetsTest : public zorvik::testing::GameAssetsFixture {
-};
+class Game7AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game7AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::TREE_MC, GameView::CHICK_MC});

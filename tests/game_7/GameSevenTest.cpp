@@ -107,9 +107,9 @@ TEST(Game7HopRule, AtMostOneColumnAndOneRowAway) {
         bool allowed;
     };
     std::vector<Case> cases = {
-        {tree(0, 0), tree(1, 0), true},  {tree(0, 0), tree(0, 1), true},  {tree(0, 0), tree(1, 1), true},
-        {tree(0, 0), tree(0, 0), true},  {tree(0, 0), tree(2, 0), false}, {tree(0, 0), tree(0, 2), false},
-        {tree(3, 2), tree(2, 1), true},  {tree(3, 2), tree(1, 2), false}, {tree(2, 0), tree(3, 1), true},
+        {tree(0, 0), tree(1, 0), true}, {tree(0, 0), tree(0, 1), true},  {tree(0, 0), tree(1, 1), true},
+        {tree(0, 0), tree(0, 0), true}, {tree(0, 0), tree(2, 0), false}, {tree(0, 0), tree(0, 2), false},
+        {tree(3, 2), tree(2, 1), true}, {tree(3, 2), tree(1, 2), false}, {tree(2, 0), tree(3, 1), true},
     };
     // From the middle row's second tree: its own column and the two beside it, none two away.
     for (int column = 0; column < 4; ++column)
@@ -371,8 +371,8 @@ protected:
                 if (f.path().filename() != "chaMc.json") fs::create_symlink(f.path(), game5 / f.path().filename());
         std::ofstream(game5 / "standInCross.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -40 80 80"><path d="M-30 -30 L30 30 M30 -30 L-30 30" stroke="#FF5A5F" stroke-width="14"/></svg>)";
-        std::ofstream(game5 / "chaMc.json") << R"({"frames": )" << MARK_FRAMES
-                                            << R"(, "layers": [{"keys": [{"art": "standInCross.svg"}]}]})";
+        std::ofstream(game5 / "chaMc.json")
+            << R"({"frames": )" << MARK_FRAMES << R"(, "layers": [{"keys": [{"art": "standInCross.svg"}]}]})";
         engine::library().setRoot(assets.path());
         take(std::make_shared<GameSeven>());
     }
@@ -380,7 +380,8 @@ protected:
     std::vector<engine::MovieClipPtr> marks() {
         std::vector<engine::MovieClipPtr> out;
         for (auto& c : view()->children())
-            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c); clip && clip->linkage() == GameView::CHA_MC)
+            if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c);
+                clip && clip->linkage() == GameView::CHA_MC)
                 out.push_back(clip);
         return out;
     }

@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(Game8AssetsTest, EverySymbolAndTheSoundOfTheGameIsInTheLibrary) {
-    expectSymbols({GameView::BACK_MC, GameView::TRAY_MC, GameView::PIPE_MC, GameView::BTN_LEFT,
-                             GameView::BTN_RIGHT, GameView::CLOCK_MC});
+    expectSymbols({GameView::BACK_MC, GameView::TRAY_MC, GameView::PIPE_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT,
+                   GameView::CLOCK_MC});
     std::set<std::set<const void*>> looks;
     for (int art = 1; art <= 5; ++art) {
         const std::string name = std::string(GameModel::THING_PREFIX) + std::to_string(art);
@@ -75,8 +75,8 @@ TEST_F(Game8AssetsTest, ABallIsCaughtWithinAboutItsOwnSizeOfTheTraysEdge) {
         bool caught;
     };
     // 95 px of box either side, 28 px of ball (40 when turned by 45 degrees).
-    for (auto c : {Case{0, 0, true}, Case{120, 0, true}, Case{-120, 0, true}, Case{125, 0, false},
-                   Case{130, 45, true}, Case{-140, 45, false}}) {
+    for (auto c : {Case{0, 0, true}, Case{120, 0, true}, Case{-120, 0, true}, Case{125, 0, false}, Case{130, 45, true},
+                   Case{-140, 45, false}}) {
         auto ball = placed("com.game_8.thing_1", 640 + c.dx, GameView::FLOOR_Y);
         ball->setRotation(c.rotation);
         auto b = ball->getBounds(&runtime.stage());

@@ -169,7 +169,8 @@ TEST_F(GameEightTest, AReleaseAwayFromTheButtonOrThePointerLeavingTheStageLetsIt
         std::function<void(MiniGameFixture&)> letGo;
     };
     const Case cases[] = {
-        {"released on the board", [](MiniGameFixture& f) {
+        {"released on the board",
+         [](MiniGameFixture& f) {
              f.runtime->move(640, 300);
              f.runtime->release(640, 300);
          }},
@@ -358,20 +359,18 @@ TEST_F(GameEightTest, ThePaceFollowsTheTableAndTheBurstComesThirtyMsApartWithout
             known.insert(c);
             auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c);
             if (clip == board()->tray()) continue;
-            if (clip->linkage() == GameView::CLOCK_MC)
-                clockDrops.push_back(runtime->now());
-            else
-                throws.push_back({runtime->now(), clip->linkage()});
+            if (clip->linkage() == GameView::CLOCK_MC) clockDrops.push_back(runtime->now());
+            else throws.push_back({runtime->now(), clip->linkage()});
         }
         ASSERT_TRUE(sentOf(ConstVar::GAME_OVER).empty());
     }
     ASSERT_GE(throws.size(), 375u);
     // Each wait is its ball's row's, met at the first poll tick after it (20 ms apart).
     auto gap = [&](int i) { return throws[i + 1].at - throws[i].at; };
-    for (auto [from, to, low, high] : {std::tuple{1, 37, 840, 999}, std::tuple{38, 104, 660, 839},
-                                       std::tuple{105, 175, 540, 759}, std::tuple{176, 236, 440, 619},
-                                       std::tuple{237, 292, 320, 459}, std::tuple{293, 338, 260, 399},
-                                       std::tuple{344, 372, 300, 399}, std::tuple{374, 374, 200, 299}})
+    for (auto [from, to, low, high] :
+         {std::tuple{1, 37, 840, 999}, std::tuple{38, 104, 660, 839}, std::tuple{105, 175, 540, 759},
+          std::tuple{176, 236, 440, 619}, std::tuple{237, 292, 320, 459}, std::tuple{293, 338, 260, 399},
+          std::tuple{344, 372, 300, 399}, std::tuple{374, 374, 200, 299}})
         for (int i = from; i <= to; ++i) {
             EXPECT_GE(gap(i), low) << "after ball " << i;
             EXPECT_LE(gap(i), high + 25) << "after ball " << i;
@@ -394,14 +393,17 @@ TEST_F(GameEightTest, ThePaceFollowsTheTableAndTheBurstComesThirtyMsApartWithout
     // From ball 374 on a caught clock adds 2 s, and the time-added clip says so.
     EXPECT_EQ(model().add_time, 2000);
     const size_t dropped = clockDrops.size();
-    ASSERT_TRUE(until([&] {
-        auto falling = clocks();
-        return falling.size() > 0 && runtime->now() > clockDrops[dropped - 1] &&
-               board()->moving(falling.front().get()) && falling.front()->y() < 100;
-    }, 4000));
+    ASSERT_TRUE(until(
+        [&] {
+            auto falling = clocks();
+            return falling.size() > 0 && runtime->now() > clockDrops[dropped - 1] &&
+                   board()->moving(falling.front().get()) && falling.front()->y() < 100;
+        },
+        4000));
     board()->tray()->setX(std::clamp(clocks().front()->x(), 400.0, 886.0));
     forget();
-    ASSERT_TRUE(until([&] { return !soundsPlayed().empty() && soundsPlayed().back() == MiniGameView::SOUND_ADD_TIME; }, 2000));
+    ASSERT_TRUE(
+        until([&] { return !soundsPlayed().empty() && soundsPlayed().back() == MiniGameView::SOUND_ADD_TIME; }, 2000));
     EXPECT_EQ(view()->timeAddClip()->child<engine::MovieClip>("mc_num")->currentFrame(), 3);
 }
 

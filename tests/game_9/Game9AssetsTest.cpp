@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Game9AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::CHICK_1_MC, GameView::CHICK_2_MC, GameView::START_MC,
-                             "com.game_9.endUIMC", NumUtils::FONT_1});
+                   "com.game_9.endUIMC", NumUtils::FONT_1});
     expectSounds({GameView::SOUND_SUMO_1, GameView::SOUND_SUMO_2, GameView::SOUND_TIME_UP}, 50, 1500);
     EXPECT_STREQ(GameView::SOUND_TIME_UP, TimeUpUI::SOUND_TIME_UP);
     auto back = engine::library().make(GameView::BACK_MC);

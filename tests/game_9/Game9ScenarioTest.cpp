@@ -27,8 +27,9 @@ protected:
         return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
     }
     // Two players, each pressing their own chick every `leftMs` / `rightMs` with a finger of their
-    // own (the right one starting `rightLater` ms after the left), until the match is over (the board gone, or the time-up overlay up). A picture once both
-    // chicks have been pressed and stand in touch. Gives the presses made by each.
+    // own (the right one starting `rightLater` ms after the left), until the match is over (the board gone, or the
+    // time-up overlay up). A picture once both chicks have been pressed and stand in touch. Gives the presses made by
+    // each.
     std::pair<int, int> duel(int leftMs, int rightMs, int rightLater = 0, const std::string& snapName = "") {
         int left = 0, right = 0;
         int64_t nextLeft = runtime->now(), nextRight = runtime->now() + rightLater;
@@ -48,8 +49,7 @@ protected:
                 nextRight = now + rightMs;
             }
             if (!snapped && b->chick1()->currentFrame() == GameView::PRESSED_FRAME &&
-                b->chick2()->currentFrame() == GameView::PRESSED_FRAME &&
-                b->chick2()->x() - b->chick1()->x() < 110) {
+                b->chick2()->currentFrame() == GameView::PRESSED_FRAME && b->chick2()->x() - b->chick1()->x() < 110) {
                 snapped = true;
                 snap(snapName);
             }

@@ -40,21 +40,20 @@ TEST_P(Game9CheckResult, GivesTheWinnerOrGoesOn) {
     EXPECT_EQ(GameModel::getInstance().checkResult(c.left, c.right, 640, c.timeUp, 90, 1190), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Game9CheckResult,
-    ::testing::Values(
-        // The clock ran out: the chick nearer the centre line wins; equal distances draw.
-        ResultCase{250, 1030, true, 0}, ResultCase{500, 780, true, 0},
-        ResultCase{700, 800, true, 1},   // a = -60 (past the line), b = 160
-        ResultCase{400, 700, true, 2},   // a = 240, b = 60
-        ResultCase{600, 700, true, 1}, ResultCase{560, 700, true, 2},
-        ResultCase{600, 590, true, 2},  // the right chick has crossed the line: it is the nearer
-        // A ring-out test: on or beyond an edge is out.
-        ResultCase{250, 1030, false, 0}, ResultCase{91, 1189, false, 0},
-        ResultCase{90, 1030, false, 2}, ResultCase{70, 800, false, 2},
-        ResultCase{250, 1190, false, 1}, ResultCase{250, 1235, false, 1},
-        // Both out at once: the right edge is read first.
-        ResultCase{90, 1190, false, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, Game9CheckResult,
+                         ::testing::Values(
+                             // The clock ran out: the chick nearer the centre line wins; equal distances draw.
+                             ResultCase{250, 1030, true, 0}, ResultCase{500, 780, true, 0},
+                             ResultCase{700, 800, true, 1},  // a = -60 (past the line), b = 160
+                             ResultCase{400, 700, true, 2},  // a = 240, b = 60
+                             ResultCase{600, 700, true, 1}, ResultCase{560, 700, true, 2},
+                             ResultCase{600, 590, true, 2},  // the right chick has crossed the line: it is the nearer
+                             // A ring-out test: on or beyond an edge is out.
+                             ResultCase{250, 1030, false, 0}, ResultCase{91, 1189, false, 0},
+                             ResultCase{90, 1030, false, 2}, ResultCase{70, 800, false, 2},
+                             ResultCase{250, 1190, false, 1}, ResultCase{250, 1235, false, 1},
+                             // Both out at once: the right edge is read first.
+                             ResultCase{90, 1190, false, 1}));
 
 TEST(Game9Model, IsAGuardedSingleton) {
     engine::testing::Headless runtime;
@@ -193,7 +192,8 @@ TEST_F(GameNineTest, APressStepsThePressedChickTowardsTheOtherWithItsOwnSound) {
         double expected;
         const char* sound;
     };
-    for (auto [left, expected, sound] : {Case{true, 295, GameView::SOUND_SUMO_1}, Case{false, 985, GameView::SOUND_SUMO_2}}) {
+    for (auto [left, expected, sound] :
+         {Case{true, 295, GameView::SOUND_SUMO_1}, Case{false, 985, GameView::SOUND_SUMO_2}}) {
         forget();
         const double otherX = chick(!left)->x();
         pressChick(left);

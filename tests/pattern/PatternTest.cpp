@@ -8,12 +8,12 @@
 
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
+#include "game/miniGame/game_10/GameTen.h"
+#include "game/miniGame/game_10/view/GameView.h"
 #include "game/miniGame/game_11/GameEleven.h"
 #include "game/miniGame/game_11/view/GameView.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
-#include "game/miniGame/game_10/GameTen.h"
-#include "game/miniGame/game_10/view/GameView.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
 #include "game/miniGame/game_14/GameFourteen.h"
@@ -103,27 +103,35 @@ void holdGame8Back() {
 std::ostream& operator<<(std::ostream& os, const PatternRow& row) { return os << row.name; }
 
 const PatternRow ROWS[] = {
-    {"game_1", [] { return std::make_shared<game_1::GameOne>(); }, {80, 760},
+    {"game_1",
+     [] { return std::make_shared<game_1::GameOne>(); },
+     {80, 760},
      [](MiniGameFixture& f) {
          auto chick = f.viewAs<game_1::GameView>()->chickLayer()->getChildAt(0);
          f.tap(chick->x(), chick->y());
      }},
     // A hop onto a nest (over the water if the next slot is water) scores as the line's slide ends.
-    {"game_2", [] { return std::make_shared<game_2::GameTwo>(); }, {640, 250},
+    {"game_2",
+     [] { return std::make_shared<game_2::GameTwo>(); },
+     {640, 250},
      [](MiniGameFixture& f) {
          auto v = f.viewAs<game_2::GameView>();
          f.tapButton(v->typeAhead(1) == game_2::GameModel::WATER ? v->twoButton() : v->oneButton());
          f.runtime->advance(ROW_GAME_2_SCORE_MS);
      },
      ROW_GAME_2_SCORE_MS},
-    {"game_15", [] { return std::make_shared<game_15::GameFifteen>(); }, {100, 760},
+    {"game_15",
+     [] { return std::make_shared<game_15::GameFifteen>(); },
+     {100, 760},
      [](MiniGameFixture& f) {
          // The first press only shows the sum; a right judgement of it scores.
          auto v = f.viewAs<game_15::GameView>();
          if (v->isOnce()) f.tap(100, 760);
          f.tapButton(v->proposalIsRight() ? v->gouButton() : v->chaButton());
      }},
-    {"game_3", [] { return std::make_shared<game_3::GameThree>(); }, {60, 760},
+    {"game_3",
+     [] { return std::make_shared<game_3::GameThree>(); },
+     {60, 760},
      [](MiniGameFixture& f) {
          // Flip every chick of the grid's second colour to the first: the grid clears and scores.
          auto board = f.viewAs<game_3::GameView>();
@@ -133,23 +141,30 @@ const PatternRow ROWS[] = {
              if (chick->get<int>("color") != first) f.tap(chick->x(), chick->y());
      }},
     // The first hop, up-left onto a whole cloud: the point comes at the landing, when the slide is over.
-    {"game_4", [] { return std::make_shared<game_4::GameFour>(); }, {640, 760},
+    {"game_4",
+     [] { return std::make_shared<game_4::GameFour>(); },
+     {640, 760},
      [](MiniGameFixture& f) {
          f.tapButton(f.viewAs<game_4::GameView>()->leftButton());
          f.runtime->advance(ROW_GAME_4_SCORE_MS);
      },
      ROW_GAME_4_SCORE_MS},
     // Presses the first set's circles in ascending order: the set is cleared and the score sent.
-    {"game_5", [] { return std::make_shared<game_5::GameFive>(); }, {640, 760},
+    {"game_5",
+     [] { return std::make_shared<game_5::GameFive>(); },
+     {640, 760},
      [](MiniGameFixture& f) {
          auto circles = f.viewAs<game_5::GameView>()->circles();
-         std::sort(circles.begin(), circles.end(),
-                   [](const auto& a, const auto& b) { return a->template get<int>("num") < b->template get<int>("num"); });
+         std::sort(circles.begin(), circles.end(), [](const auto& a, const auto& b) {
+             return a->template get<int>("num") < b->template get<int>("num");
+         });
          for (auto& c : circles) f.tap(c->x(), c->y());
      }},
     // The wall between two boxes; the score rises when the egg has landed in its box, with the
     // clock running from the press on.
-    {"game_6", [] { return std::make_shared<game_6::GameSix>(); }, {470, 380},
+    {"game_6",
+     [] { return std::make_shared<game_6::GameSix>(); },
+     {470, 380},
      [](MiniGameFixture& f) {
          auto v = f.viewAs<game_6::GameView>();
          const int type = v->fruitLayer()->getChildAt(0)->get<int>("type");
@@ -157,7 +172,9 @@ const PatternRow ROWS[] = {
          f.runtime->advance(ROW_GAME_6_SCORE_MS);
      },
      ROW_GAME_6_SCORE_MS},
-    {"game_7", [] { return std::make_shared<game_7::GameSeven>(); }, {80, 760},
+    {"game_7",
+     [] { return std::make_shared<game_7::GameSeven>(); },
+     {80, 760},
      [](MiniGameFixture& f) {
          // An insect put on the tree beside the chick; a second press while the chick is on its way
          // eats it at once.
@@ -171,7 +188,9 @@ const PatternRow ROWS[] = {
      }},
     // A press anywhere throws a hammer: the board point's lands between the eggs; the scoring one is
     // aimed where the fourth starting egg stands when the hammer comes down 24 belt ticks later.
-    {"game_13", [] { return std::make_shared<game_13::GameThirteen>(); }, {520, 300},
+    {"game_13",
+     [] { return std::make_shared<game_13::GameThirteen>(); },
+     {520, 300},
      [](MiniGameFixture& f) {
          f.tap(1080 - 24 * game_13::GameView::START_SPEED, 300);
          f.runtime->advance(ROW_GAME_13_SCORE_MS);
@@ -179,12 +198,16 @@ const PatternRow ROWS[] = {
      ROW_GAME_13_SCORE_MS,
      [](int score) { return std::vector<std::string>{"send_new_count 130004 " + std::to_string(score) + " round"}; }},
     // The first press on the sky starts the ride; the score is the distance.
-    {"game_11", [] { return std::make_shared<game_11::GameEleven>(); }, {640, 150},
+    {"game_11",
+     [] { return std::make_shared<game_11::GameEleven>(); },
+     {640, 150},
      [](MiniGameFixture& f) {
          f.tap(640, 150);
          f.runtime->advance(ROW_GAME_11_SCORE_MS);
      },
-     ROW_GAME_11_SCORE_MS, nullptr, 0,
+     ROW_GAME_11_SCORE_MS,
+     nullptr,
+     0,
      // The move timer stopped: no more distance (score) and no clock ridden into.
      [](MiniGameFixture& f) { f.viewAs<game_11::GameView>()->moveTimer()->stop(); }},
     {"game_8",
@@ -202,24 +225,29 @@ const PatternRow ROWS[] = {
          holdGame8Back();
          auto ball = v->thingLayer()->getChildAt(v->thingLayer()->numChildren() - 1);
          for (int t = 0; t < 500 && !ball->has("targetX"); t += 5) f.runtime->advance(5);
-         v->tray()->setX(std::clamp<double>(ball->get<int>("targetX"), game_8::GameView::TRAY_MIN_X,
-                                            game_8::GameView::TRAY_MAX_X));
+         v->tray()->setX(
+             std::clamp<double>(ball->get<int>("targetX"), game_8::GameView::TRAY_MIN_X, game_8::GameView::TRAY_MAX_X));
          for (int t = 0; t < ROW_GAME_8_SCORE_MS && v->currentScore() == 0 && !v->destroyed(); t += 10)
              f.runtime->advance(10);
      },
      ROW_GAME_8_SCORE_MS},
     // A press at once drops the row while it hangs at its edge: its outermost brick overlaps the base
     // and lands. The next row, that one brick at an edge, lands nothing where the board press drops it.
-    {"game_12", [] { return std::make_shared<game_12::GameTwelve>(); }, {640, 500},
+    {"game_12",
+     [] { return std::make_shared<game_12::GameTwelve>(); },
+     {640, 500},
      [](MiniGameFixture& f) {
          f.tap(640, 500);
          f.runtime->advance(ROW_GAME_12_SCORE_MS);
      },
-     ROW_GAME_12_SCORE_MS, nullptr,
+     ROW_GAME_12_SCORE_MS,
+     nullptr,
      // After 2 s the row hangs at the far edge: its outermost brick lands.
      1},
     // The open sky; the scoring press is a jet's, and the first entry it brings is put on the chick.
-    {"game_10", [] { return std::make_shared<game_10::GameTen>(); }, {640, 400},
+    {"game_10",
+     [] { return std::make_shared<game_10::GameTen>(); },
+     {640, 400},
      [](MiniGameFixture& f) {
          auto v = f.viewAs<game_10::GameView>();
          f.tapButton(v->leftButton());
@@ -232,7 +260,9 @@ const PatternRow ROWS[] = {
      [](int score) { return std::vector<std::string>{"send_new_count 100004 " + std::to_string(score) + " round"}; }},
     // A press anywhere flaps (and starts the clock); the first pair is brought to the chick, its gap
     // around it.
-    {"game_14", [] { return std::make_shared<game_14::GameFourteen>(); }, {800, 500},
+    {"game_14",
+     [] { return std::make_shared<game_14::GameFourteen>(); },
+     {800, 500},
      [](MiniGameFixture& f) {
          auto v = f.viewAs<game_14::GameView>();
          f.tap(800, 500);
@@ -245,23 +275,34 @@ const PatternRow ROWS[] = {
          }
          f.runtime->advance(ROW_GAME_14_SCORE_MS - 10 * game_14::GameView::WORLD_MS - 5);
      },
-     ROW_GAME_14_SCORE_MS, nullptr, 0,
+     ROW_GAME_14_SCORE_MS,
+     nullptr,
+     0,
      // The world timer stopped (a pause leaves a stopped timer stopped).
      [](MiniGameFixture& f) { f.viewAs<game_14::GameView>()->worldTimer()->stop(); }},
     // The duel: "scoring" is the left chick's step after the countdown, which wins it the match at
     // time-out (result 1, state 0); with no press the match is a draw.
-    {"game_9", [] { return std::make_shared<game_9::GameNine>(); }, {640, 300},
+    {"game_9",
+     [] { return std::make_shared<game_9::GameNine>(); },
+     {640, 300},
      [](MiniGameFixture& f) {
          for (int i = 0; i < 400 && !f.view()->isClicked(); ++i) f.runtime->advance(10);
          auto chick = f.viewAs<game_9::GameView>()->chick1();
          f.tap(chick->x(), chick->y() + 20);
      },
-     ROW_GAME_9_SCORE_MS, nullptr, 0, nullptr, game_9::GameView::COUNT_FROM * game_9::GameView::COUNT_MS, false,
+     ROW_GAME_9_SCORE_MS,
+     nullptr,
+     0,
+     nullptr,
+     game_9::GameView::COUNT_FROM* game_9::GameView::COUNT_MS,
+     false,
      [](MiniGameFixture& f) {
          const bool stepped = f.viewAs<game_9::GameView>()->chick1()->x() > game_9::GameView::CHICK_1_X;
          return std::string(stepped ? "game_over 1 0" : "game_over 0 0");
      }},
-    {"secondTemplate", [] { return std::make_shared<ProbeGame>(); }, {100, 700},
+    {"secondTemplate",
+     [] { return std::make_shared<ProbeGame>(); },
+     {100, 700},
      [](MiniGameFixture& f) { f.tap(ProbeView::SQUARE_X + 20, ProbeView::SQUARE_Y + 20); }},
 };
 
@@ -282,7 +323,9 @@ protected:
         if (GetParam().stillWorld) GetParam().stillWorld(*this);
     }
     // What "game_over" carries now that the clock is out.
-    std::string over(int score) { return GetParam().over ? GetParam().over(*this) : "game_over " + std::to_string(score); }
+    std::string over(int score) {
+        return GetParam().over ? GetParam().over(*this) : "game_over " + std::to_string(score);
+    }
     bool keepsScore() const { return !GetParam().over; }
     bool stopped() const { return view()->model()->isStop; }
     int start = 0;

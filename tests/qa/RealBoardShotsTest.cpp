@@ -35,7 +35,8 @@ TEST_F(RealBoardShots, TheOverlaysOverGame1sBoardAndTheEndScreenAtRest) {
     auto end = std::dynamic_pointer_cast<EndUI>(ui().screen(UIManager::Kind::End));
     ASSERT_NE(end, nullptr);
     // The count-up, the stars and the bar take a few seconds; then the screen is at rest.
-    for (int frames = 0; frames < 60 * 20 && (end->barRunning() || frames < 60 * 6); ++frames) runtime->advanceFrames(1);
+    for (int frames = 0; frames < 60 * 20 && (end->barRunning() || frames < 60 * 6); ++frames)
+        runtime->advanceFrames(1);
     EXPECT_FALSE(end->barRunning());
     while (end->popUp()) {
         ASSERT_TRUE(tapOn(end->popUp().clip->getChildByName("btn_close")));

@@ -4,7 +4,6 @@
 
 #include <engine/FrameRecorder.h>
 
-
 namespace zorvik::testing {
 namespace {
 

@@ -40,8 +40,10 @@ std::vector<SvgText> measureTexts(const std::filesystem::path& file, Box& viewBo
     if (texts.empty()) return out;
     for (auto& x : root.select_nodes("//rect"))
         if (filled(x.node())) rects.push_back(x.node());
-    for (size_t i = 0; i < texts.size(); ++i) texts[i].remove_attribute("id"), texts[i].append_attribute("id") = ("fit_t" + std::to_string(i)).c_str();
-    for (size_t i = 0; i < rects.size(); ++i) rects[i].remove_attribute("id"), rects[i].append_attribute("id") = ("fit_r" + std::to_string(i)).c_str();
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i].remove_attribute("id"), texts[i].append_attribute("id") = ("fit_t" + std::to_string(i)).c_str();
+    for (size_t i = 0; i < rects.size(); ++i)
+        rects[i].remove_attribute("id"), rects[i].append_attribute("id") = ("fit_r" + std::to_string(i)).c_str();
     std::ostringstream s;
     doc.save(s);
     const std::string data = s.str();
@@ -90,7 +92,8 @@ std::vector<std::string> textFitProblems(const std::filesystem::path& file, doub
         out.push_back(file.filename().string() + ": \"" + t.text + "\" runs " + what + " by " + amount);
     };
     for (auto& t : measureTexts(file, vb)) {
-        const double outOfPicture = std::max({vb.x - t.ink.x, t.ink.right() - vb.right(), vb.y - t.ink.y, t.ink.bottom() - vb.bottom()});
+        const double outOfPicture =
+            std::max({vb.x - t.ink.x, t.ink.right() - vb.right(), vb.y - t.ink.y, t.ink.bottom() - vb.bottom()});
         if (outOfPicture > slack) say(t, "out of its picture (clipped)", outOfPicture);
         if (t.onPanel) {
             const double over = std::max(t.panel.x - t.ink.x, t.ink.right() - t.panel.right());

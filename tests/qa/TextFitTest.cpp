@@ -15,7 +15,8 @@ std::vector<std::string> problemsUnder(const fs::path& dir) {
     std::vector<std::string> out;
     for (auto& e : fs::recursive_directory_iterator(dir))
         if (e.path().extension() == ".svg")
-            for (auto& p : textFitProblems(e.path())) out.push_back(fs::relative(e.path(), dir).parent_path().string() + "/" + p);
+            for (auto& p : textFitProblems(e.path()))
+                out.push_back(fs::relative(e.path(), dir).parent_path().string() + "/" + p);
     return out;
 }
 
@@ -24,19 +25,22 @@ TEST(TextFit, TheMeasureFindsAClippedLabel) {
     {
         std::FILE* f = std::fopen(tmp.c_str(), "w");
         ASSERT_TRUE(f);
-        std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-70 -70 140 170\">"
-                   "<rect x=\"-60\" y=\"-60\" width=\"120\" height=\"40\" fill=\"#FFF\"/>"
-                   "<text x=\"0\" y=\"-34\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"14\">fits</text>"
-                   "<text x=\"0\" y=\"-34\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"14\" dx=\"0\">"
-                   "much too long for this</text>"
-                   "<g transform=\"translate(0 94)\"><text text-anchor=\"middle\" font-family=\"DejaVu Sans\" "
-                   "font-weight=\"bold\" font-size=\"22\">SOUND: OFF</text></g></svg>", f);
+        std::fputs(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-70 -70 140 170\">"
+            "<rect x=\"-60\" y=\"-60\" width=\"120\" height=\"40\" fill=\"#FFF\"/>"
+            "<text x=\"0\" y=\"-34\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"14\">fits</text>"
+            "<text x=\"0\" y=\"-34\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"14\" dx=\"0\">"
+            "much too long for this</text>"
+            "<g transform=\"translate(0 94)\"><text text-anchor=\"middle\" font-family=\"DejaVu Sans\" "
+            "font-weight=\"bold\" font-size=\"22\">SOUND: OFF</text></g></svg>",
+            f);
         std::fclose(f);
     }
     const auto problems = textFitProblems(tmp);
     fs::remove(tmp);
     auto says = [&](const std::string& what) {
-        return std::any_of(problems.begin(), problems.end(), [&](auto& p) { return p.find(what) != std::string::npos; });
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](auto& p) { return p.find(what) != std::string::npos; });
     };
     EXPECT_TRUE(says("\"much too long for this\" runs over its panel")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(says("\"SOUND: OFF\" runs out of its picture")) << ::testing::PrintToString(problems);

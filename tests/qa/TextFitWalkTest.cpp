@@ -41,7 +41,8 @@ private:
         if (!o.visible()) return;
         if (auto* field = dynamic_cast<const engine::TextField*>(&o)) {
             const double room = field->boxWidth() - 2 * engine::TextField::GUTTER;
-            if (!field->wordWrap() && field->autoSize() == engine::TextAutoSize::None && field->textWidth() > room + 0.5)
+            if (!field->wordWrap() && field->autoSize() == engine::TextAutoSize::None &&
+                field->textWidth() > room + 0.5)
                 problems.push_back("text \"" + field->text() + "\" is " + std::to_string(field->textWidth()) +
                                    " wide in a field of " + std::to_string(room));
         }

@@ -28,7 +28,8 @@ struct HttpConnectionTest : ::testing::Test {
     // Waits for `n` log lines, then a little longer so that anything further would show.
     void waitFor(size_t n) {
         ASSERT_TRUE(runUntil(h, [&] { return log.size() >= n; }));
-        runUntil(h, [] { return false; }, std::chrono::milliseconds(50));
+        runUntil(
+            h, [] { return false; }, std::chrono::milliseconds(50));
     }
 };
 
@@ -78,13 +79,15 @@ TEST_F(HttpConnectionTest, OnlyTheNewestRequestReachesTheCallbacks) {
     service.answer("/list", {200, "fresh"});
     HttpConnection c(body("first"), status());
     c.connect(service.url("/slow"));
-    runUntil(h, [] { return false; }, std::chrono::milliseconds(30));
+    runUntil(
+        h, [] { return false; }, std::chrono::milliseconds(30));
     // The caller swaps the completion between requests, as the ranking window does.
     c.completeFun = body("second");
     c.connect(service.url("/list"));
     waitFor(2);
     service.release();
-    runUntil(h, [] { return false; }, std::chrono::milliseconds(100));
+    runUntil(
+        h, [] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(log, (std::vector<std::string>{"status 200", "second fresh"}));
 }
 
@@ -94,7 +97,8 @@ TEST_F(HttpConnectionTest, NothingArrivesAfterDistoryOrTheConnectionIsGone) {
         HttpConnection c(body(), status());
         c.connect(service.url("/list"));
         c.distory();
-        runUntil(h, [] { return false; }, std::chrono::milliseconds(200));
+        runUntil(
+            h, [] { return false; }, std::chrono::milliseconds(200));
         EXPECT_TRUE(log.empty());
         // The connection still works after a distory.
         c.connect(service.url("/list"));
@@ -105,7 +109,8 @@ TEST_F(HttpConnectionTest, NothingArrivesAfterDistoryOrTheConnectionIsGone) {
     auto c = std::make_unique<HttpConnection>(body(), status());
     c->connect(service.url("/list"));
     c.reset();
-    runUntil(h, [] { return false; }, std::chrono::milliseconds(200));
+    runUntil(
+        h, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_TRUE(log.empty());
 }
 

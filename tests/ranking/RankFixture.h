@@ -61,7 +61,9 @@ protected:
     bool untilShown() {
         return until([&] { return ui->closed() || (ui->rank()->visible() && !ui->loadUI()); });
     }
-    bool untilDialog() { return until([&] { return ui->closed() || ui->newPlayerUI() != nullptr; }); }
+    bool untilDialog() {
+        return until([&] { return ui->closed() || ui->newPlayerUI() != nullptr; });
+    }
     std::string coverText() { return ui->loadUI() ? ui->loadUI()->t->text() : std::string("(no cover)"); }
 
     void click(const engine::DisplayObjectPtr& obj) {

@@ -22,8 +22,8 @@ TEST(RankingData, TheRankingScoreIsTheStartScreensTotal) {
     struct Case {
         int sum, level, expected;
     };
-    for (const Case& c : {Case{123, 3, 159}, Case{0, 9, 0}, Case{100, 0, 100}, Case{99, 1, 108},
-                          Case{2000000000, 9, 2147483647}}) {
+    for (const Case& c :
+         {Case{123, 3, 159}, Case{0, 9, 0}, Case{100, 0, 100}, Case{99, 1, 108}, Case{2000000000, 9, 2147483647}}) {
         SCOPED_TRACE(std::to_string(c.sum) + " at level " + std::to_string(c.level));
         EXPECT_EQ(RankUI::rankingScore(c.sum, c.level), c.expected);
     }
@@ -156,8 +156,7 @@ TEST_F(RankFixture, ALookupThatKnowsTheDeviceTakesItsNicknameAndUploads) {
     open();
     EXPECT_EQ(ui->mark(), 159);
     ASSERT_TRUE(untilShown());
-    EXPECT_EQ(service.paths(),
-              (std::vector<std::string>{RankUI::INFO_PATH, RankUI::UPLOAD_PATH, RankUI::LIST_PATH}));
+    EXPECT_EQ(service.paths(), (std::vector<std::string>{RankUI::INFO_PATH, RankUI::UPLOAD_PATH, RankUI::LIST_PATH}));
     auto up = service.requests()[1].fields;
     EXPECT_EQ(up["nickName"], "老玩家");
     EXPECT_EQ(up["mark"], "159");
@@ -402,7 +401,8 @@ TEST_F(RankFixture, ALateReplyNeverReachesAClosedWindow) {
     ui->close();  // as a failure would close it
     EXPECT_EQ(layer->numChildren(), 1);
     service.release();
-    runUntil(*h, [] { return false; }, std::chrono::milliseconds(200));
+    runUntil(
+        *h, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_FALSE(ui->list());
     EXPECT_EQ(vo().markOnHTTP, 999999);
     // And the window may go altogether while a request is out.
@@ -413,7 +413,8 @@ TEST_F(RankFixture, ALateReplyNeverReachesAClosedWindow) {
     ui->removeFromParent();
     ui.reset();
     service.release();
-    runUntil(*h, [] { return false; }, std::chrono::milliseconds(200));
+    runUntil(
+        *h, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(vo().markOnHTTP, 999999);
 }
 

@@ -19,8 +19,10 @@ TEST(RankingAssetsTest, EverySymbolHasItsFramesAndChildren) {
         std::vector<std::string> children;  // by path from the clip, on frame 1
     };
     const Case cases[] = {
-        {"com.mc.Rank", 1, {"btn_close", "mc_mask", "mc_player", "mc_player.mc_fenshu", "mc_player.mc_name",
-                            "mc_player.mc_MYchick", "mc_player.mc_paiming", "mc_player.mc_weishangbang"}},
+        {"com.mc.Rank",
+         1,
+         {"btn_close", "mc_mask", "mc_player", "mc_player.mc_fenshu", "mc_player.mc_name", "mc_player.mc_MYchick",
+          "mc_player.mc_paiming", "mc_player.mc_weishangbang"}},
         {"com.mc.Hang", 1, {"mc_paiming", "mc_name", "mc_chick", "mc_fenshu"}},
         {"com.mc.newPlayer", 1, {"name_Input", "btn_yes", "btn_no"}},
         {"com.mc.share", 1, {"btn_qq", "btn_sina", "btn_close"}},

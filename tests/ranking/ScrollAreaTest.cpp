@@ -207,7 +207,7 @@ TEST_F(ScrollAreaTest, BarsFollowTheContentAndShrinkPastTheEdges) {
     make(600, 3000, ScrollArea::V, true);
     ASSERT_TRUE(area->vBar());
     EXPECT_FALSE(area->hBar());
-    EXPECT_FALSE(area->vBar()->visible());  // hidden until the pointer moves
+    EXPECT_FALSE(area->vBar()->visible());                  // hidden until the pointer moves
     EXPECT_DOUBLE_EQ(area->barLength(ScrollArea::V), 120);  // 600² / 3000
     EXPECT_DOUBLE_EQ(area->vBar()->x(), 600 - ScrollArea::BARSIZE);
     dragTo(150, 350, false);  // content at +100: past the start

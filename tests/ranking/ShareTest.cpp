@@ -225,13 +225,11 @@ TEST_F(ShareTest, TheServicesGoAheadStartsTheQQShare) {
     service->dispatchEvent(engine::StatusEvent(ShareChooser::APPLY_OK, ""));
     ASSERT_TRUE(service->lastShare());
     EXPECT_EQ(service->lastPlatform(), ShareChooser::QQ_PLATFORM);
-    const engine::ShareRecord expected{{"title", "《Zorvik》"},
-                                       {"titleUrl", "https://zorvik.example/play?from=share&lang=zh"},
-                                       {"text", share.shareText()},
-                                       {"imageUrl", "https://zorvik.example/pic/chick 1.png"},
-                                       {"site", "《Zorvik》"},
-                                       {"siteUrl", "https://zorvik.example/play?from=share&lang=zh"},
-                                       {"description", "   "}};
+    const engine::ShareRecord expected{
+        {"title", "《Zorvik》"},     {"titleUrl", "https://zorvik.example/play?from=share&lang=zh"},
+        {"text", share.shareText()}, {"imageUrl", "https://zorvik.example/pic/chick 1.png"},
+        {"site", "《Zorvik》"},      {"siteUrl", "https://zorvik.example/play?from=share&lang=zh"},
+        {"description", "   "}};
     EXPECT_EQ(*service->lastShare(), expected);
     // The record holds no credential.
     EXPECT_EQ(service->lastShare()->dump().find("100000001"), std::string::npos);

@@ -101,8 +101,8 @@ TEST_F(DigitRowTest, ScalesTheDigitsButNotTheSpacing) {
 
 TEST(TimeUtilsTest, ClockStringIsSecondsAndTruncatedHundredths) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {20000, "2000"}, {19980, "1998"}, {4999, "0499"}, {1010, "0101"}, {100, "0010"}, {0, "0000"},
-        {12345, "1234"}, {500, "0050"}, {9999, "0999"}, {5, "0000"},     {59999, "5999"}, {100000, "10000"}};
+        {20000, "2000"}, {19980, "1998"}, {4999, "0499"}, {1010, "0101"}, {100, "0010"},   {0, "0000"},
+        {12345, "1234"}, {500, "0050"},   {9999, "0999"}, {5, "0000"},    {59999, "5999"}, {100000, "10000"}};
     for (auto& [ms, text] : cases) EXPECT_EQ(TimeUtils::changeFormat1(ms), text) << ms;
 }
 

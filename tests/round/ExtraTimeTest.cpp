@@ -30,9 +30,7 @@ protected:
     std::shared_ptr<RoundPopUp> clockShop() { return runner().clockShopPopUp(); }
     std::shared_ptr<RoundPopUp> confirm() { return runner().confirmPopUp(); }
     std::shared_ptr<RoundPopUp> timeIsAdd() { return runner().timeIsAddPopUp(); }
-    int offerShown() {
-        return useClock()->button("btn_yes")->child<engine::MovieClip>("mc_count")->currentFrame();
-    }
+    int offerShown() { return useClock()->button("btn_yes")->child<engine::MovieClip>("mc_count")->currentFrame(); }
     std::string clockCountShown() {
         auto row = useClock()->clip()->getChildByName("clockCount");
         return row ? digits(row) : "(none)";

@@ -109,7 +109,8 @@ TEST_F(RoundArtTest, TheRoundsSoundsHaveRecipes) {
                                 GameModule::SOUND_ADD_TIME_DOWN, TimeView::SOUND_COUNT_DOWN}) {
         std::string s = linkage;
         const auto dot = s.rfind('.');
-        const auto recipe = std::filesystem::path(ZORVIK_ASSETS_DIR) / s.substr(0, dot) / (s.substr(dot + 1) + ".sound");
+        const auto recipe =
+            std::filesystem::path(ZORVIK_ASSETS_DIR) / s.substr(0, dot) / (s.substr(dot + 1) + ".sound");
         EXPECT_TRUE(std::filesystem::exists(recipe)) << recipe;
     }
 }
@@ -166,7 +167,8 @@ TEST_F(RoundArtTest, TheCountDigitsStandOutOnTheHubsCreamPanels) {
 TEST_F(RoundArtTest, Game5NumbersStandOutOnEveryCirclesCentre) {
     const std::regex plate("<circle cx=\"0\" cy=\"0\" r=\"37\" fill=\"(#[0-9A-Fa-f]{6})\"");
     for (int look = 1; look <= 5; ++look) {
-        const std::string centre = colourIn(std::filesystem::path("com.game_5") / ("circle_" + std::to_string(look) + ".svg"), plate);
+        const std::string centre =
+            colourIn(std::filesystem::path("com.game_5") / ("circle_" + std::to_string(look) + ".svg"), plate);
         for (const auto& fill : font2Fills())
             EXPECT_GE(contrast(fill, centre), 4.5) << "look " << look << ": digit " << fill << " on " << centre;
     }
@@ -221,8 +223,10 @@ TEST_F(RoundArtTest, TheClocksPointHasTheColourOfItsDigits) {
     const std::regex circleFill("<circle[^>]*fill=\"(#[0-9A-Fa-f]{6})\"");
     const char* sets[] = {"font_1", "font_4", "font_5"};
     for (int look = 1; look <= 3; ++look) {
-        const auto point = colourIn(std::filesystem::path("com.common") / ("pointMc_" + std::to_string(look) + ".svg"), circleFill);
-        const auto digit = colourIn(std::filesystem::path("com.mc") / (std::string(sets[look - 1]) + "_0.svg"), FIRST_FILL);
+        const auto point =
+            colourIn(std::filesystem::path("com.common") / ("pointMc_" + std::to_string(look) + ".svg"), circleFill);
+        const auto digit =
+            colourIn(std::filesystem::path("com.mc") / (std::string(sets[look - 1]) + "_0.svg"), FIRST_FILL);
         EXPECT_EQ(point, digit) << "look " << look;
     }
 }

@@ -20,7 +20,8 @@ public:
 
     RoundAssets() : oldRoot_(engine::library().root()) {
         const std::string digits = R"({"frames": 10, "actions": {"1": "stop"}})";
-        for (const char* font : {"font_1", "font_2", "font_3", "font_4", "font_5"}) write("com.mc/" + std::string(font) + ".json", digits);
+        for (const char* font : {"font_1", "font_2", "font_3", "font_4", "font_5"})
+            write("com.mc/" + std::string(font) + ".json", digits);
         write("com.mc/digit_inner.json", digits);
         write("com.mc/font_num.json", R"({"layers": [{"keys": [{"symbol": "digit_inner", "name": "num"}]}]})");
         write("com.common/pointMc.json", R"({"frames": 3, "actions": {"1": "stop"}})");
@@ -28,7 +29,8 @@ public:
         write("com.common/star_face.json", R"({"frames": 2, "actions": {"1": "stop"},
             "layers": [{"keys": [{"frame": 2, "symbol": "burst", "name": "mc_anim"}]}]})");
         write("com.common/mask_bar.json", R"({"art": "bar.svg"})");
-        write("com.common/bar.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><rect width='40' height='40'/></svg>");
+        write("com.common/bar.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><rect width='40' height='40'/></svg>");
         write("com.common/show_star_mc.json", R"({"layers": [
             {"keys": [{"symbol": "star_face", "name": "mc_star"}]},
             {"keys": [{"symbol": "mask_bar", "name": "mc_mask", "x": -20, "y": -20}]}]})");
@@ -41,8 +43,9 @@ public:
         }
         write("com.mc/ach_name.json", "{\"actions\": {\"1\": \"stop\"}, \"labels\": [" + labels + "]}");
         write("com.mc/ach_anim.json", R"({"layers": [{"keys": [{"symbol": "ach_name", "name": "mc_ach_name"}]}]})");
-        write("com.mc/getAchPop.json", "{\"frames\": " + std::to_string(ACH_POP_FRAMES) +
-                                           ", \"layers\": [{\"keys\": [{\"symbol\": \"ach_anim\", \"name\": \"mc_anim\"}]}]}");
+        write("com.mc/getAchPop.json",
+              "{\"frames\": " + std::to_string(ACH_POP_FRAMES) +
+                  ", \"layers\": [{\"keys\": [{\"symbol\": \"ach_anim\", \"name\": \"mc_anim\"}]}]}");
         engine::library().setRoot(dir_.path());
     }
     ~RoundAssets() { engine::library().setRoot(oldRoot_); }

@@ -90,11 +90,13 @@ protected:
         }
         auto box = b->getBounds(&runtime->stage());
         auto hit = std::make_shared<bool>(false);
-        auto c = b->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        auto c = b->addEventListener(
+            engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
         runtime->click(box.x + box.width / 2, box.y + box.height / 2);
         if (!*hit) {
             auto t = runtime->stage().hitTarget(box.x + box.width / 2, box.y + box.height / 2);
-            ADD_FAILURE() << "hit " << (t ? t->name() : "nothing") << " box " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+            ADD_FAILURE() << "hit " << (t ? t->name() : "nothing") << " box " << box.x << "," << box.y << " "
+                          << box.width << "x" << box.height;
             runtime->savePng("debug_click");
         }
         c.disconnect();

@@ -65,9 +65,7 @@ TEST_F(RoundRunnerTest, ARoundStartsWithItsMusicAFreshViewAndFiveEmptyMeters) {
 TEST_F(RoundRunnerTest, FirstPlayOpensHelpOverASilentlyPausedRoundAfterSavingThePlayedFlag) {
     settle();
     int flagAtPause = -1;
-    configureView = [&](TestGameView& v) {
-        v.onStop = [&] { flagAtPause = data().storedRecord()->isPlayed(0); };
-    };
+    configureView = [&](TestGameView& v) { v.onStop = [&] { flagAtPause = data().storedRecord()->isPlayed(0); }; };
     enterRound(GAME_1, /*played=*/false);
     EXPECT_EQ(flagAtPause, 1);  // saved before the pause and the overlay
     EXPECT_EQ(model().userVo.isPlayed(0), 1);

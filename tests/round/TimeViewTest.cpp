@@ -118,10 +118,10 @@ TEST_F(TimeViewTest, TicksOnlyWhenTheClockDropsBelowAWholeSecondInTheLastFive) {
         bool ticks;
     };
     const std::vector<std::vector<Step>> runs = {
-        {{5010, false}, {4990, true}},                  // 5.01 -> 4.99
-        {{4990, false}, {4500, false}},                 // 4.99 -> 4.50 (from a fresh clock: p reads 0)
-        {{5500, false}, {3200, true}},                  // a jump over two seconds ticks once
-        {{6100, false}, {5900, false}, {5000, false}},  // above 5 s nothing ticks
+        {{5010, false}, {4990, true}},                          // 5.01 -> 4.99
+        {{4990, false}, {4500, false}},                         // 4.99 -> 4.50 (from a fresh clock: p reads 0)
+        {{5500, false}, {3200, true}},                          // a jump over two seconds ticks once
+        {{6100, false}, {5900, false}, {5000, false}},          // above 5 s nothing ticks
         {{1010, false}, {990, true}, {10, false}, {0, false}},  // ticks at 1 s, not at 0
     };
     for (auto& run : runs) {

@@ -24,7 +24,8 @@ protected:
         std::vector<std::string> out;
         for (auto& kid : c.children()) {
             if (auto field = std::dynamic_pointer_cast<engine::TextField>(kid)) {
-                if (field->color() != 0x6B3E26 || out.empty() || out.back() != field->text()) out.push_back(field->text());
+                if (field->color() != 0x6B3E26 || out.empty() || out.back() != field->text())
+                    out.push_back(field->text());
             } else if (auto sub = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(kid)) {
                 for (auto& t : texts(*sub))
                     if (out.empty() || out.back() != t) out.push_back(t);

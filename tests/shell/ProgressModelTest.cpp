@@ -2,9 +2,9 @@
 // achievement tests.
 #include "SaveFixture.h"
 
+#include "data/CommonData.h"
 #include "game/model/DealAch.h"
 #include "game/model/xml/AchXml.h"
-#include "data/CommonData.h"
 #include "game/model/xml/GameXml.h"
 
 namespace zorvik::testing {
@@ -38,7 +38,8 @@ TEST_F(ProgressModelTest, GameListHoldsSixteenCardsAndFifteenGames) {
         ASSERT_EQ(info->scoreArr.size(), 5u) << info->code;
         EXPECT_TRUE(std::is_sorted(info->scoreArr.begin(), info->scoreArr.end())) << info->code;
         EXPECT_FALSE(info->name.empty());
-        EXPECT_EQ(info->icon, info->code == 10016 ? "choseGame_wish" : "choseGame_" + std::to_string(info->code - 10000));
+        EXPECT_EQ(info->icon,
+                  info->code == 10016 ? "choseGame_wish" : "choseGame_" + std::to_string(info->code - 10000));
         bool hasStars = info->code != 10009 && info->code != 10016;
         EXPECT_EQ(info->shareText.find("XXX") != std::string::npos, hasStars) << info->code;
     }
@@ -82,8 +83,8 @@ TEST_F(ProgressModelTest, StarsOfAScore) {
         int code, score, stars;
     };
     for (auto c : {Case{10001, 4, 0}, Case{10001, 5, 1}, Case{10001, 19, 1}, Case{10001, 20, 2}, Case{10001, 119, 4},
-                   Case{10001, 120, 5}, Case{10001, 500, 5}, Case{10001, -3, 0}, Case{10013, 28, 5},
-                   Case{10013, 27, 4}, Case{99999, 1000, 0}})
+                   Case{10001, 120, 5}, Case{10001, 500, 5}, Case{10001, -3, 0}, Case{10013, 28, 5}, Case{10013, 27, 4},
+                   Case{99999, 1000, 0}})
         EXPECT_EQ(model().changeSocreToStar(c.code, c.score), c.stars) << c.code << " " << c.score;
 }
 
@@ -112,9 +113,8 @@ TEST_F(ProgressModelTest, GamesOpenInCardOrderAtTheirStarNeeds) {
     struct Case {
         int stars, code;
     };
-    const Case order[] = {{3, 10002},  {6, 10014},  {10, 10015}, {14, 10013}, {18, 10003},
-                          {22, 10011}, {27, 10007}, {32, 10012}, {37, 10010}, {42, 10004},
-                          {48, 10005}, {54, 10006}, {60, 10008}, {70, 10009}};
+    const Case order[] = {{3, 10002},  {6, 10014},  {10, 10015}, {14, 10013}, {18, 10003}, {22, 10011}, {27, 10007},
+                          {32, 10012}, {37, 10010}, {42, 10004}, {48, 10005}, {54, 10006}, {60, 10008}, {70, 10009}};
     for (auto c : order) {
         setTotalStars(c.stars - 1);
         model().checkUnlockNextLevel();
@@ -152,13 +152,14 @@ TEST_F(ProgressModelTest, CheckReachFollowsEachTestsComparison) {
         int code, value, expected;
     };
     const Case cases[] = {
-        {10001, 599, 0},       {10001, 600, 10001},   {10001, 601, 0},      // equality: met only passing through
-        {20001, 649, 0},       {20001, 650, 20001},   {20001, 9000, 20001}, // at least
-        {100004, 99, 100004},  {100004, 100, 0},      {130004, 4, 130004},  // below
-        {130004, 5, 0},        {80004, 450, 80004},   {150002, 1000, 150002},
-        {90001, 1000000, 0},   {90004, 0, 0},         {12345, 600, 0},      // no test
+        {10001, 599, 0},      {10001, 600, 10001}, {10001, 601, 0},       // equality: met only passing through
+        {20001, 649, 0},      {20001, 650, 20001}, {20001, 9000, 20001},  // at least
+        {100004, 99, 100004}, {100004, 100, 0},    {130004, 4, 130004},   // below
+        {130004, 5, 0},       {80004, 450, 80004}, {150002, 1000, 150002},
+        {90001, 1000000, 0},  {90004, 0, 0},       {12345, 600, 0},  // no test
     };
-    for (auto c : cases) EXPECT_EQ(DealAch::getInstance().checkReach(c.code, c.value), c.expected) << c.code << " " << c.value;
+    for (auto c : cases)
+        EXPECT_EQ(DealAch::getInstance().checkReach(c.code, c.value), c.expected) << c.code << " " << c.value;
 }
 
 TEST_F(ProgressModelTest, SecondInstancesThrowTheirMessages) {

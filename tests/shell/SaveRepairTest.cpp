@@ -111,10 +111,8 @@ TEST_P(SaveFieldTest, OnlyTheDamagedFieldStartsAfresh) {
 
     const Json now = storedJson();
     for (auto& [key, value] : played.items()) {
-        if (key == GetParam().field)
-            EXPECT_EQ(now.at(key), fresh.at(key)) << key << " takes its first-start value";
-        else
-            EXPECT_EQ(now.at(key), value) << key << " survives";
+        if (key == GetParam().field) EXPECT_EQ(now.at(key), fresh.at(key)) << key << " takes its first-start value";
+        else EXPECT_EQ(now.at(key), value) << key << " survives";
     }
     // What the game shows comes from memory: the played clocks and hearts are there.
     if (GetParam().field != "clockNum") {
@@ -150,7 +148,7 @@ TEST_F(SaveRepairTest, ARecordOfThisBuildRoundTripsExactly) {
 
 TEST_F(SaveRepairTest, ListsOfTheWrongLengthArePaddedOrCut) {
     Json r = playedRecord(storedJson());
-    r["missionStateArr"] = Json::array({1, 2});                 // an older build's shorter list
+    r["missionStateArr"] = Json::array({1, 2});  // an older build's shorter list
     r["isPlayedArr"] = Json::array();
     for (int i = 0; i < 20; ++i) r["isPlayedArr"].push_back(1);  // five places too many
     writeRecord(r);
@@ -231,19 +229,20 @@ TEST_P(HostileSaveTest, TheGameStartsSaysWhyAndKeepsTheOriginal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileSaveTest,
-    ::testing::Values(
-        HostileFile{"deepNesting", [] { return std::string(20000, '[') + std::string(20000, ']'); },
-                    "nested deeper", false},
-        HostileFile{"deepInsideTheRecord",
-                    [] {
-                        return R"({"userVo": {"clockNum": 42, "x": )" + std::string(5000, '[') +
-                               std::string(5000, ']') + "}}";
-                    },
-                    "nested deeper", false},
-        HostileFile{"invalidUtf8InAName", [] { return recordText("P\xC3(ip\xFF"); }, "not valid UTF-8", true},
-        HostileFile{"hugeNumber", [] { return std::string(R"({"userVo": {"clockNum": 1e400}})"); }, "not valid JSON", false},
-        HostileFile{"empty", [] { return std::string(); }, "not valid JSON", false},
-        HostileFile{"notAnObject", [] { return std::string("[42]"); }, "not a JSON object", false}),
+    ::testing::Values(HostileFile{"deepNesting", [] { return std::string(20000, '[') + std::string(20000, ']'); },
+                                  "nested deeper", false},
+                      HostileFile{"deepInsideTheRecord",
+                                  [] {
+                                      return R"({"userVo": {"clockNum": 42, "x": )" + std::string(5000, '[') +
+                                             std::string(5000, ']') + "}}";
+                                  },
+                                  "nested deeper", false},
+                      HostileFile{"invalidUtf8InAName", [] { return recordText("P\xC3(ip\xFF"); }, "not valid UTF-8",
+                                  true},
+                      HostileFile{"hugeNumber", [] { return std::string(R"({"userVo": {"clockNum": 1e400}})"); },
+                                  "not valid JSON", false},
+                      HostileFile{"empty", [] { return std::string(); }, "not valid JSON", false},
+                      HostileFile{"notAnObject", [] { return std::string("[42]"); }, "not a JSON object", false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveRepairTest, AFolderWhereTheSaveShouldBeIsNamedAsSuch) {

@@ -29,8 +29,8 @@ TEST(ShellAssetsTest, TheLoadingClipFillsTheDesignStage) {
 TEST(ShellAssetsTest, TheShellsSoundsAreMadeByTheBuild) {
     engine::testing::Headless h;
     engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
-    for (const char* name : {SoundManager::SOUND_BG, SoundManager::SOUND_ANIM, SoundManager::SOUND_MISSION_1,
-                             SoundManager::SOUND_BTN_1}) {
+    for (const char* name :
+         {SoundManager::SOUND_BG, SoundManager::SOUND_ANIM, SoundManager::SOUND_MISSION_1, SoundManager::SOUND_BTN_1}) {
         EXPECT_TRUE(engine::Sound::exists(name)) << name;
         EXPECT_GT(engine::Sound::make(name)->length(), 0) << name;
     }

@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/define/Define.h"
 #include "game/layer/BlackCover.h"
-#include "game/ui/placeholder/PlaceholderGame.h"
 #include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
@@ -24,6 +23,7 @@
 #include "game/ui/StopMenuUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "game/ui/placeholder/PlaceholderButton.h"
+#include "game/ui/placeholder/PlaceholderGame.h"
 #include "game/ui/placeholder/PlaceholderScreen.h"
 #include "main/ZorvikMain.h"
 #include "sound/SoundManager.h"
@@ -32,9 +32,9 @@
 
 #include <map>
 #include <memory>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorvik::testing {
 
@@ -174,7 +174,8 @@ protected:
             // The end screen restarts once the heart has gone.
             if (auto end = std::dynamic_pointer_cast<EndUI>(topScreen()); end && label == "restart") {
                 auto sent = std::make_shared<bool>(false);
-                auto c = end->addEventListener("restart", [sent](engine::Event&) { *sent = true; }, false, 1);
+                auto c = end->addEventListener(
+                    "restart", [sent](engine::Event&) { *sent = true; }, false, 1);
                 const bool took = tapOn(button);
                 for (int frames = 0; took && !*sent && frames < 600; ++frames) runtime->advanceFrames(1);
                 c.disconnect();
@@ -204,7 +205,8 @@ protected:
     bool tapOn(const engine::DisplayObjectPtr& target) {
         const auto r = target->getBounds(&runtime->stage());
         auto hit = std::make_shared<bool>(false);
-        auto c = target->addEventListener(engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
+        auto c = target->addEventListener(
+            engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
         runtime->click(r.x + r.width / 2, r.y + r.height / 2);
         c.disconnect();
         advance(1);

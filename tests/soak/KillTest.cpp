@@ -129,11 +129,11 @@ TEST(KillTest, EveryKillLeavesTheLastFlushedStateOrTheOneBeingFlushed) {
     for (long k = 0; k < kills; ++k) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(k));
         // Mostly a few flushes in, now and then during start-up itself.
-        const int flushes = std::uniform_int_distribution<int>(0, 9)(rng) == 0
-                                ? 0
-                                : std::uniform_int_distribution<int>(1, 30)(rng);
+        const int flushes =
+            std::uniform_int_distribution<int>(0, 9)(rng) == 0 ? 0 : std::uniform_int_distribution<int>(1, 30)(rng);
         // Often at once, which lands between the new file and its rename.
-        const int extraUs = std::uniform_int_distribution<int>(0, 2)(rng) == 0 ? 0 : std::uniform_int_distribution<int>(1, 3000)(rng);
+        const int extraUs =
+            std::uniform_int_distribution<int>(0, 2)(rng) == 0 ? 0 : std::uniform_int_distribution<int>(1, 3000)(rng);
         const KilledRun run = runAndKill(dataDir.string(), seed * 1000 + static_cast<uint64_t>(k), flushes, extraUs);
         ASSERT_EQ(run.signal, SIGKILL) << "the driver ended by itself";
         std::error_code ec;

@@ -60,8 +60,8 @@ protected:
     void drag() {
         const double x = anyX(), y = anyY(), dx = pick(-600, 600), dy = pick(-300, 300);
         const int steps = pick(1, 10);
-        log("drag " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " by " + std::to_string(int(dx)) +
-            "," + std::to_string(int(dy)));
+        log("drag " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " by " + std::to_string(int(dx)) + "," +
+            std::to_string(int(dy)));
         runtime->press(x, y);
         for (int i = 1; i <= steps; ++i) {
             runtime->move(x + dx * i / steps, y + dy * i / steps);
@@ -254,10 +254,11 @@ TEST_F(MonkeySoakTest, EveryScreenAndGameTakesRandomInputWithoutFault) {
     for (int c : reached) names += " " + std::to_string(c);
     std::string seen;
     for (auto& n : screens_) seen += " " + n;
-    std::printf("[ soak ] %ld events in %.1f s (%.0f events/s), %zu games reached:%s; %ld rounds left; screens "
-                "seen:%s\n",
-                perSeed * long(seeds.size()), took, perSeed * double(seeds.size()) / took, reached.size(), names.c_str(),
-                roundsLeft_, seen.c_str());
+    std::printf(
+        "[ soak ] %ld events in %.1f s (%.0f events/s), %zu games reached:%s; %ld rounds left; screens "
+        "seen:%s\n",
+        perSeed * long(seeds.size()), took, perSeed * double(seeds.size()) / took, reached.size(), names.c_str(),
+        roundsLeft_, seen.c_str());
     // Every game with a card but the coming-soon one.
     if (only < 0) {
         EXPECT_EQ(reached.size(), static_cast<size_t>(model().totalGameCount)) << names;

@@ -32,7 +32,8 @@ protected:
         if (!rows.empty()) return rows.at(0) + ":" + rows.at(1);
         auto& count = *w.countLayer();
         if (count.numChildren() == 0) return "";
-        if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(count.getChildAt(0)); clip && clip->linkage() == "com.mc.maxMc")
+        if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(count.getChildAt(0));
+            clip && clip->linkage() == "com.mc.maxMc")
             return "full";
         return "+" + digitsOf(*std::static_pointer_cast<engine::DisplayObjectContainer>(count.getChildAt(0)));
     }
@@ -66,7 +67,7 @@ TEST_F(HeartsTest, TheCheckAtConstructionRegrowsWholeIntervals) {
         auto w = make();
         EXPECT_EQ(mem().canPlayCount, c.expectCount);
         EXPECT_EQ(stored().canPlayCount, c.expectCount);
-        const std::optional<int64_t> expected = c.newInterval            ? std::optional<int64_t>(nowMs())
+        const std::optional<int64_t> expected = c.newInterval        ? std::optional<int64_t>(nowMs())
                                                 : c.expectCount >= 5 ? std::nullopt
                                                                      : before;
         EXPECT_EQ(mem().lastDate, expected);
@@ -191,7 +192,8 @@ TEST_F(HeartsTest, NoHeartNoSpendAnimationAndDestroyEndsTheWait) {
 int flashing(const CanPlayCountUI& w) {
     int n = 0;
     for (auto& h : w.heartLayer()->children())
-        if (auto f = std::static_pointer_cast<engine::MovieClip>(h)->child<engine::MovieClip>("flashAnim_mc"); f && f->isPlaying())
+        if (auto f = std::static_pointer_cast<engine::MovieClip>(h)->child<engine::MovieClip>("flashAnim_mc");
+            f && f->isPlaying())
             ++n;
     return n;
 }

@@ -26,9 +26,9 @@ protected:
 };
 
 struct Need {
-    int frame;          // the parent's frame the child is looked up on
-    std::string path;   // name path from the symbol
-    int minFrames;      // frames the child must have
+    int frame;         // the parent's frame the child is looked up on
+    std::string path;  // name path from the symbol
+    int minFrames;     // frames the child must have
 };
 struct SymbolCase {
     std::string linkage;
@@ -57,7 +57,9 @@ std::vector<SymbolCase> hubSymbols() {
           {1, "btn_shop_1", 1},
           {1, "mc_start", 1}}},
         {"com.mc.loginRewardMc", 1, {{1, "btn_reward", 1}}},
-        {"com.mc.choseBackMc", 1, {{1, "btn_back", 1}, {1, "btn_shop_1", 1}, {1, "btn_shop_2", 1}, {1, "txt_game_name", 16}}},
+        {"com.mc.choseBackMc",
+         1,
+         {{1, "btn_back", 1}, {1, "btn_shop_1", 1}, {1, "btn_shop_2", 1}, {1, "txt_game_name", 16}}},
         {"com.mc.pageCircleMc", 2, {}},
         {"com.mc.layerPlayer", 1, {}},
         {"com.mc.choseUnlockPopUp2", 1, {{1, "btn_1", 1}, {1, "btn_2", 1}, {1, "btn_no", 1}}},

@@ -23,7 +23,8 @@ protected:
 
     void SetUp() override {
         SaveFixture::SetUp();
-        for (const char* s : {SoundManager::SOUND_BTN_1, SOUND_LOCK, SOUND_UNLOCK}) writeSilentWav(sounds.path(), s, 100);
+        for (const char* s : {SoundManager::SOUND_BTN_1, SOUND_LOCK, SOUND_UNLOCK})
+            writeSilentWav(sounds.path(), s, 100);
         engine::sound::setSoundDir(sounds.str());
         useArt();
         GlobalVars::stage = &runtime->stage();

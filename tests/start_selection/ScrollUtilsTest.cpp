@@ -50,10 +50,8 @@ protected:
         runtime.press(x, 400);
         const int steps = static_cast<int>(std::abs(by) / 10);
         for (int i = 1; i <= steps; ++i) runtime.move(x + by * i / steps, 400);
-        if (leave)
-            runtime.leave();
-        else
-            runtime.release(x + by, 400);
+        if (leave) runtime.leave();
+        else runtime.release(x + by, 400);
     }
     void settle() { runtime.advance(500); }
     int page() const { return static_cast<int>(-strip->x() / W); }
@@ -73,12 +71,9 @@ TEST_F(ScrollUtilsTest, ReleasesTurnSnapOrClampByTheThreshold) {
         int toPage;
     };
     const Case cases[] = {
-        {"350 px left on page 3", 3, -350, 4},
-        {"250 px right on page 3", 3, 250, 3},
-        {"250 px left on page 3", 3, -250, 3},
-        {"700 px left from page 0", 0, -700, 2},
-        {"350 px right on page 5", 5, 350, 4},
-        {"400 px right on the first page", 0, 400, 0},
+        {"350 px left on page 3", 3, -350, 4},          {"250 px right on page 3", 3, 250, 3},
+        {"250 px left on page 3", 3, -250, 3},          {"700 px left from page 0", 0, -700, 2},
+        {"350 px right on page 5", 5, 350, 4},          {"400 px right on the first page", 0, 400, 0},
         {"400 px left on the last page", 15, -400, 15},
     };
     for (const auto& c : cases) {
@@ -178,10 +173,8 @@ TEST_F(ScrollUtilsTest, AShortDragStartedDuringASnapBeyondTheEndSnapsIntoTheRang
         runtime.press(600, 400);  // the snap stops where the strip stands
         EXPECT_EQ(strip->x(), x);
         runtime.move(650, 400);
-        if (leave)
-            runtime.leave();
-        else
-            runtime.release(650, 400);
+        if (leave) runtime.leave();
+        else runtime.release(650, 400);
         settle();
         EXPECT_EQ(strip->x(), 0);
         EXPECT_EQ(reports.back(), 0);

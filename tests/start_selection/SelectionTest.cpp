@@ -211,10 +211,8 @@ TEST_F(SelectionTest, TheUnlockOffersDependOnThePreviousCard) {
         bool thisGame, allGames;
     };
     const Case cases[] = {
-        {"page 1, page 0 open", 1, {}, true, true},
-        {"page 5, page 4 locked", 5, {{3, 1}}, false, true},
-        {"page 5, page 4 open", 5, {{4, 1}}, true, true},
-        {"the duel, page 13 open", 14, {{13, 1}}, true, false},
+        {"page 1, page 0 open", 1, {}, true, true},        {"page 5, page 4 locked", 5, {{3, 1}}, false, true},
+        {"page 5, page 4 open", 5, {{4, 1}}, true, true},  {"the duel, page 13 open", 14, {{13, 1}}, true, false},
         {"the duel, page 13 locked", 14, {}, false, true},
     };
     for (const auto& c : cases) {
@@ -307,7 +305,8 @@ TEST_F(SelectionTest, TheUnlockConfirmationNamesItsOfferAndShowsOneCloseButton) 
     runtime->advance(300);
     auto choiceClose = s->choicePopUp()->getChildByName("btn_no");
     ASSERT_TRUE(choiceClose);
-    for (auto [button, frame] : {std::pair{"btn_1", ChoseGameUI::CONFIRM_THIS_GAME}, {"btn_2", ChoseGameUI::CONFIRM_ALL_GAMES}}) {
+    for (auto [button, frame] :
+         {std::pair{"btn_1", ChoseGameUI::CONFIRM_THIS_GAME}, {"btn_2", ChoseGameUI::CONFIRM_ALL_GAMES}}) {
         tap(s->choicePopUp()->getChildByName(button));
         runtime->advance(300);
         ASSERT_TRUE(s->confirmPopUp()) << button;

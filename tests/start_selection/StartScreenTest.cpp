@@ -16,9 +16,7 @@ namespace {
 class StartScreenTest : public HubFixture {
 protected:
     // A claim already made, so the panel stays away unless a test wants it.
-    void claimedNow() {
-        data().writeLastLoginDate(nowMs());
-    }
+    void claimedNow() { data().writeLastLoginDate(nowMs()); }
     std::shared_ptr<StartBgUI> open() {
         auto s = std::make_shared<StartBgUI>();
         runtime->stage().addChild(s);
@@ -58,7 +56,8 @@ TEST_F(StartScreenTest, TheTotalScoreAddsATenthPerLevel) {
     ASSERT_TRUE(marker);
     std::string shown;
     for (auto& c : s->back()->children())
-        if (auto row = std::dynamic_pointer_cast<engine::Sprite>(c); row && row->x() == marker->x() && row->y() == marker->y())
+        if (auto row = std::dynamic_pointer_cast<engine::Sprite>(c);
+            row && row->x() == marker->x() && row->y() == marker->y())
             shown = digitsOf(*row);
     EXPECT_EQ(shown, "1727");
     for (const char* name : {"mc_chick", "mc_level", "mc_addition"})
@@ -114,7 +113,8 @@ TEST_F(StartScreenTest, EveryButtonSendsItsEventAfterItsSound) {
         for (const char* type : {"next", "set", "ach", "shop"})
             listening += s->addEventListener(type, [&got](engine::Event& e) { got.push_back(e.type()); });
         engine::sound::clearPlayed();
-        tap(std::string(c.button) == "hearts" ? engine::DisplayObjectPtr(s->hearts()) : s->back()->getChildByName(c.button));
+        tap(std::string(c.button) == "hearts" ? engine::DisplayObjectPtr(s->hearts())
+                                              : s->back()->getChildByName(c.button));
         EXPECT_EQ(got, std::vector<std::string>{c.event});
         EXPECT_EQ(timesPlayed(SoundManager::SOUND_BTN_1), 1);
     }
@@ -173,7 +173,8 @@ TEST_F(StartScreenTest, ClaimsFollowTheCycle) {
         data().writeCanPlayCount(5);
         data().addClockNum(3 - mem().clockNum);
         data().writeDay(c.day);
-        data().writeLastLoginDate(c.day == 0 || c.day > 6 ? std::nullopt : std::optional<int64_t>(nowMs() - 10LL * 24 * 3600 * 1000));
+        data().writeLastLoginDate(c.day == 0 || c.day > 6 ? std::nullopt
+                                                          : std::optional<int64_t>(nowMs() - 10LL * 24 * 3600 * 1000));
         auto s = open();
         ASSERT_TRUE(s->rewardPanel());
         EXPECT_EQ(tiles(*s->rewardPanel()), c.tiles);
@@ -231,10 +232,8 @@ TEST_F(StartScreenTest, AClaimReachesTheDiskAsOneWrite) {
         ASSERT_EQ(durable.size(), 1u);
         EXPECT_EQ(durable[0].at("day"), day + 1);
         EXPECT_EQ(durable[0].at("lastLoginDate"), nowMs());
-        if (day == 0)
-            EXPECT_EQ(durable[0].at("canPlayCount"), 15);
-        else
-            EXPECT_EQ(durable[0].at("clockNum"), clocks + 10);
+        if (day == 0) EXPECT_EQ(durable[0].at("canPlayCount"), 15);
+        else EXPECT_EQ(durable[0].at("clockNum"), clocks + 10);
         close(s);
     }
 }

@@ -31,8 +31,8 @@ TEST_F(TimeModelTest, ElapsedTimesAndCountdowns) {
     const Case cases[] = {
         {"same instant", Date::fromLocal(2027, 0, 1, 10), Date::fromLocal(2027, 0, 1, 10), 0},
         {"twelve and a half minutes", Date::fromLocal(2027, 0, 1, 10), Date::fromLocal(2027, 0, 1, 10, 12, 30), 750000},
-        {"milliseconds are dropped", Date::fromLocal(2027, 0, 1, 10, 0, 0, 999), Date::fromLocal(2027, 0, 1, 10, 0, 1, 1),
-         1000},
+        {"milliseconds are dropped", Date::fromLocal(2027, 0, 1, 10, 0, 0, 999),
+         Date::fromLocal(2027, 0, 1, 10, 0, 1, 1), 1000},
         {"the clock set back", Date::fromLocal(2027, 0, 1, 10, 10), Date::fromLocal(2027, 0, 1, 10), -600000},
         {"over a month end", Date::fromLocal(2027, 0, 31, 23, 59), Date::fromLocal(2027, 1, 1, 0, 1), 120000},
         // Thirty days and more do not fit in 32 bits.
@@ -58,10 +58,8 @@ TEST_F(TimeModelTest, LocalReadingsAreCountedAsUtcAcrossADaylightSavingChange) {
     const Date after = Date::fromLocal(2027, 2, 28, 4, 0);
     const int64_t real = after.time() - before.time();
     const int64_t counted = tm().getTime(before, after);
-    if (saved)
-        setenv("TZ", saved->c_str(), 1);
-    else
-        unsetenv("TZ");
+    if (saved) setenv("TZ", saved->c_str(), 1);
+    else unsetenv("TZ");
     tzset();
     EXPECT_EQ(real, 2 * 3600 * 1000);
     EXPECT_EQ(counted, 3 * 3600 * 1000);

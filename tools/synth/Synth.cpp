@@ -40,8 +40,8 @@ double inRange(double v, double lo, double hi, const std::string& name, int line
 
 Wave waveNamed(const std::string& s, const std::string& name, int line) {
     static const std::map<std::string, Wave> waves = {
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-        {"noise", Wave::Noise}, {"kick", Wave::Kick},   {"snare", Wave::Snare},       {"hat", Wave::Hat}};
+        {"sine", Wave::Sine},   {"square", Wave::Square}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
+        {"noise", Wave::Noise}, {"kick", Wave::Kick},     {"snare", Wave::Snare},       {"hat", Wave::Hat}};
     auto it = waves.find(s);
     if (it == waves.end()) fail(name, line, "unknown wave \"" + s + "\"");
     return it->second;
@@ -112,11 +112,16 @@ struct Noise {
 double oscillator(Wave w, double phase, double duty, Noise& noise) {
     const double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * PI * p);
-        case Wave::Square: return p < duty ? 1.0 : -1.0;
-        case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-        case Wave::Saw: return 2 * p - 1;
-        default: return noise.next();
+        case Wave::Sine:
+            return std::sin(2 * PI * p);
+        case Wave::Square:
+            return p < duty ? 1.0 : -1.0;
+        case Wave::Triangle:
+            return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+        case Wave::Saw:
+            return 2 * p - 1;
+        default:
+            return noise.next();
     }
 }
 
@@ -156,8 +161,7 @@ void renderNote(const Recipe& r, const Voice& v, const Step& st, double heldSec,
                 prev = x;
             } else {
                 double f = st.hz[k] > 0 ? st.hz[k] : 440;
-                if (st.glideTo > 0 && heldSec > 0)
-                    f = f * std::pow(st.glideTo / f, std::min(t / heldSec, 1.0));
+                if (st.glideTo > 0 && heldSec > 0) f = f * std::pow(st.glideTo / f, std::min(t / heldSec, 1.0));
                 s = oscillator(v.wave, phase, v.duty, noise);
                 phase += f / rate;
             }
@@ -218,8 +222,8 @@ Recipe parse(const std::string& text, const std::string& name) {
             return args[0];
         };
         if (cmd == "rate") {
-            r.rate = static_cast<int>(inRange(number(one("samples per second"), name, line, "rate"), 8000, 96000,
-                                              name, line, "rate"));
+            r.rate = static_cast<int>(
+                inRange(number(one("samples per second"), name, line, "rate"), 8000, 96000, name, line, "rate"));
         } else if (cmd == "tempo") {
             r.tempo = inRange(number(one("beats per minute"), name, line, "tempo"), 10, 1000, name, line, "tempo");
         } else if (cmd == "gain") {
@@ -263,8 +267,8 @@ Recipe parse(const std::string& text, const std::string& name) {
             int repeat = 1;
             if (!times.empty()) {
                 if (times[0] != 'x') fail(name, line, "expected a repeat such as x4, got \"" + times + "\"");
-                repeat = static_cast<int>(inRange(number(times.substr(1), name, line, "repeat"), 1, 1000, name, line,
-                                                  "repeat"));
+                repeat = static_cast<int>(
+                    inRange(number(times.substr(1), name, line, "repeat"), 1, 1000, name, line, "repeat"));
             }
             std::vector<Step> seq;
             std::istringstream toks(rest.substr(colon + 1));

@@ -36,10 +36,10 @@ struct Step {
 
 struct Recipe {
     int rate = 22050;
-    double tempo = 120;    // beats per minute
-    double gain = 1.0;     // master gain, before the guard against clipping
-    bool loop = false;     // the sound repeats: exact length, tails wrap around to the start
-    double length = -1;    // seconds; < 0: from the notes
+    double tempo = 120;  // beats per minute
+    double gain = 1.0;   // master gain, before the guard against clipping
+    bool loop = false;   // the sound repeats: exact length, tails wrap around to the start
+    double length = -1;  // seconds; < 0: from the notes
     std::vector<Voice> voices;
     std::vector<std::vector<Step>> steps;  // per voice, in order
 };

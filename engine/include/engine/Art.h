@@ -54,8 +54,8 @@ private:
     struct Cached {
         double scale;
         ImagePtr image;
-        uint64_t lastUse;   // of all pictures' rasters, in order
-        int64_t shownAt;    // clock time of the last use
+        uint64_t lastUse;  // of all pictures' rasters, in order
+        int64_t shownAt;   // clock time of the last use
     };
     static void trimKept();
     ImagePtr rasterise(double scale) const;

@@ -23,8 +23,8 @@
 namespace engine {
 
 struct ExitPrompt {
-    std::string code;          // the answer's status code
-    std::string title;         // the dialog's title and question
+    std::string code;   // the answer's status code
+    std::string title;  // the dialog's title and question
     std::string message;
     std::string confirmLabel;  // the buttons
     std::string cancelLabel;

@@ -85,10 +85,8 @@ public:
     // Open record: named values hung on the object by the code that made it.
     template <class T>
     void set(const std::string& key, T value) {
-        if constexpr (std::is_same_v<std::decay_t<T>, const char*>)
-            record_[key] = std::string(value);
-        else
-            record_[key] = std::move(value);
+        if constexpr (std::is_same_v<std::decay_t<T>, const char*>) record_[key] = std::string(value);
+        else record_[key] = std::move(value);
     }
     bool has(const std::string& key) const { return record_.count(key) != 0; }
     void unset(const std::string& key) { record_.erase(key); }

@@ -17,7 +17,7 @@ using Listener = std::function<void(Event&)>;
 namespace detail {
 struct ListenerTable;
 void broadcast(const std::string& type, const EventDispatcher* except);
-}
+}  // namespace detail
 
 class EventDispatcher {
 public:
@@ -27,8 +27,7 @@ public:
     virtual ~EventDispatcher();
 
     // Higher priority runs first; equal priorities run in the order they were added.
-    Connection addEventListener(const std::string& type, Listener listener, bool useCapture = false,
-                                int priority = 0);
+    Connection addEventListener(const std::string& type, Listener listener, bool useCapture = false, int priority = 0);
     // Typed convenience: the handler receives the event cast to T (skipped if it is not a T).
     template <class T>
     Connection on(const std::string& type, std::function<void(T&)> fn, bool useCapture = false) {

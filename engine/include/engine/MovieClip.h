@@ -87,7 +87,7 @@ private:
     int current_ = 1;
     bool playing_ = false;
     int enterDepth_ = 0;
-    uint64_t buildGen_ = 0;  // changes whenever a frame is (re)built, so a nested build wins
+    uint64_t buildGen_ = 0;    // changes whenever a frame is (re)built, so a nested build wins
     std::vector<Slot> slots_;  // one per layer
     std::map<int, std::function<void()>> scripts_;
 };

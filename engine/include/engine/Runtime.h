@@ -24,7 +24,7 @@ class TweenEngine;
 class InputRouter;
 
 struct RuntimeOptions {
-    int width = 1280;   // stage size in pixels
+    int width = 1280;  // stage size in pixels
     int height = 800;
     uint64_t seed = 0;  // random source seed; 0 picks one from the wall clock
     bool headless = true;

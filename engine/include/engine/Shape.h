@@ -12,9 +12,7 @@ public:
     const Graphics& graphics() const { return graphics_; }
     Rectangle localBounds() const override { return graphics_.bounds(); }
     bool hitsLocal(double lx, double ly) const override { return graphics_.hits(lx, ly); }
-    void render(RenderContext& ctx, const Matrix& world, double alpha) override {
-        graphics_.render(ctx, world, alpha);
-    }
+    void render(RenderContext& ctx, const Matrix& world, double alpha) override { graphics_.render(ctx, world, alpha); }
 
 private:
     Graphics graphics_;

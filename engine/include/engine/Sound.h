@@ -51,8 +51,8 @@ struct SoundRecord {
     int64_t startedAt;  // runtime clock, ms
     double fromMs;
     int loops;
-    double volume;                          // at the start
-    std::weak_ptr<SoundChannel> channel;    // its channel, for the volume and state now
+    double volume;                        // at the start
+    std::weak_ptr<SoundChannel> channel;  // its channel, for the volume and state now
 };
 
 namespace sound {

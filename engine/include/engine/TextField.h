@@ -18,7 +18,7 @@ enum class TextAlign { Left, Center, Right };
 enum class TextAutoSize { None, Left };
 
 struct TextFormat {
-    double size = 12;         // pixels per em
+    double size = 12;  // pixels per em
     bool bold = false;
     uint32_t color = 0x000000;  // 0xRRGGBB
     TextAlign align = TextAlign::Left;

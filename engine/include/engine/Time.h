@@ -49,8 +49,7 @@ public:
     Connection onFrame(std::function<void()> fn);
     std::shared_ptr<Timer> timer(double delayMs, int repeatCount = 0);
     TweenHandle tween(DisplayObjectPtr target, double seconds, PropertyList endValues, TweenOptions opts = {});
-    TweenHandle tweenFrom(DisplayObjectPtr target, double seconds, PropertyList startValues,
-                          TweenOptions opts = {});
+    TweenHandle tweenFrom(DisplayObjectPtr target, double seconds, PropertyList startValues, TweenOptions opts = {});
 
     // A repeating timer (or one of `repeatCount` ticks) that calls `fn` on every tick, already
     // started.

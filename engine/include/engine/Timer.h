@@ -59,9 +59,9 @@ private:
     bool running_ = false;
     uint64_t entry_ = 0;  // the scheduler entry of the next tick, 0 when none
     int64_t startMs_ = 0;
-    int64_t slot_ = 0;      // index of the next tick on the start + k * delay grid
-    uint64_t epoch_ = 0;    // changes whenever start, stop or reset change the run
-    uint64_t order_;        // place among work due at the same time: the order timers were made
+    int64_t slot_ = 0;    // index of the next tick on the start + k * delay grid
+    uint64_t epoch_ = 0;  // changes whenever start, stop or reset change the run
+    uint64_t order_;      // place among work due at the same time: the order timers were made
     std::shared_ptr<Core> core_;
     std::weak_ptr<const void> life_;  // the runtime whose scheduler holds `entry_`
 };

@@ -73,8 +73,7 @@ public:
     // Tweens from where the properties stand when the tween starts to `endValues`.
     static TweenHandle to(DisplayObjectPtr target, double seconds, PropertyList endValues, TweenOptions opts = {});
     // Sets the properties to `startValues` at once and tweens them back to where they stood.
-    static TweenHandle from(DisplayObjectPtr target, double seconds, PropertyList startValues,
-                            TweenOptions opts = {});
+    static TweenHandle from(DisplayObjectPtr target, double seconds, PropertyList startValues, TweenOptions opts = {});
     // Kills every tween of `target`; with `complete`, each jumps to its end and runs onComplete.
     static void killTweensOf(const DisplayObject* target, bool complete = false);
     static void pauseTweensOf(const DisplayObject* target);

@@ -17,7 +17,8 @@ public:
             std::fprintf(stderr, "zorvik: the web view opens only http and https addresses\n");
             return;
         }
-        if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "zorvik: cannot open the browser: %s\n", SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            std::fprintf(stderr, "zorvik: cannot open the browser: %s\n", SDL_GetError());
     }
     // The browser's page is the player's; there is nothing of ours to close.
     void dispose() override {}

@@ -132,7 +132,8 @@ private:
         auto it = chunks_.find(path);
         if (it != chunks_.end()) return it->second;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) std::fprintf(stderr, "sound: cannot decode %s (%s); it plays silently\n", path.c_str(), Mix_GetError());
+        if (!chunk)
+            std::fprintf(stderr, "sound: cannot decode %s (%s); it plays silently\n", path.c_str(), Mix_GetError());
         chunks_[path] = chunk;
         return chunk;
     }

@@ -19,7 +19,8 @@ SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat)
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
         bool supported = false;
-        for (Uint32 i = 0; i < info.num_texture_formats; ++i) supported = supported || info.texture_formats[i] == format_;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            supported = supported || info.texture_formats[i] == format_;
         if (!supported || SDL_BITSPERPIXEL(format_) != 32) format_ = info.texture_formats[0];
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -84,8 +85,9 @@ SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     auto it = textures_.find(image->id);
     if (it != textures_.end()) return &it->second;
     // On the direct path the texture is streaming, so its pixels can be read where they lie.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                       image->width, image->height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, format_, direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          image->width, image->height);
     if (!t) return nullptr;
     const int pitch = image->width * 4;
     converted_.resize(static_cast<size_t>(pitch) * image->height);
@@ -196,7 +198,9 @@ void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha
     // blend() with the colour's share worked out once: a loop the compiler can vectorise.
     const Uint32 rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
     for (int y = r.y; y < r.y + r.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) + r.x;
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) +
+            r.x;
         if (a == 256) {
             std::fill(row, row + r.w, src);
             continue;
@@ -213,7 +217,8 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
     if (!clipToTarget(r)) return;
     SDL_RenderFlush(renderer_);
     for (int row = r.y; row < r.y + r.h; ++row) {
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(row) * direct_->pitch);
+        auto* out =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(row) * direct_->pitch);
         const Uint32* in = c.pixels + static_cast<size_t>(row - y) * c.pitch + (r.x - x);
         out += r.x;
         if (opaqueCopy) {

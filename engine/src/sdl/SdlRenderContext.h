@@ -40,7 +40,7 @@ private:
         std::weak_ptr<const Image> image;
         SDL_BlendMode blend;
         const Uint32* pixels = nullptr;  // the texture's own pixels, on the direct path
-        int pitch = 0;                    // in pixels
+        int pitch = 0;                   // in pixels
         // Runs of fully opaque pixels, copied rather than blended: row y's are the [begin, end)
         // pairs from solid[rowStart[y]] to solid[rowStart[y + 1]].
         std::vector<uint32_t> solid, rowStart;

@@ -1,8 +1,8 @@
 // Fonts for text fields: fontconfig finds the files, SDL2_ttf opens them per pixel size.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <engine/TextField.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <map>
@@ -31,7 +31,7 @@ struct State {
     unsigned generation = 0;
     bool ok = false;
     std::string forcedFile;
-    Face faces[2];  // regular, bold
+    Face faces[2];                                  // regular, bold
     std::map<std::pair<int, int>, TTF_Font*> open;  // (bold, px)
 
     ~State() { closeAll(); }
@@ -161,7 +161,8 @@ bool render(std::string_view utf8, int px, bool bold, Coverage& out) {
     out.alpha.assign(static_cast<size_t>(out.width) * out.height, 0);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) out.alpha[static_cast<size_t>(y) * out.width + x] = row[x] >> 24;
     }
     SDL_UnlockSurface(argb);

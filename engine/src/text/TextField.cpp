@@ -141,9 +141,12 @@ void TextField::fitBox() const {
 
 double TextField::lineX(double lineWidth) const {
     switch (format_.align) {
-        case TextAlign::Center: return GUTTER + (boxW_ - 2 * GUTTER - lineWidth) / 2;
-        case TextAlign::Right: return boxW_ - GUTTER - lineWidth;
-        default: return GUTTER;
+        case TextAlign::Center:
+            return GUTTER + (boxW_ - 2 * GUTTER - lineWidth) / 2;
+        case TextAlign::Right:
+            return boxW_ - GUTTER - lineWidth;
+        default:
+            return GUTTER;
     }
 }
 
@@ -177,9 +180,8 @@ void TextField::render(RenderContext& ctx, const Matrix& world, double alpha) {
     if (!(s > 1e-6) || !detail::fonts::available()) return;
     const std::string shown = shownText();
     if (shown.empty() || format_.size <= 0) return;
-    const bool stale = !rasterValid_ || rasterText_ != shown || !(rasterFormat_ == format_) ||
-                       rasterBoxW_ != boxW_ || rasterBoxH_ != boxH_ ||
-                       rasterGeneration_ != detail::fonts::generation() ||
+    const bool stale = !rasterValid_ || rasterText_ != shown || !(rasterFormat_ == format_) || rasterBoxW_ != boxW_ ||
+                       rasterBoxH_ != boxH_ || rasterGeneration_ != detail::fonts::generation() ||
                        std::abs(s - rasterScale_) > RESCALE_TOLERANCE * rasterScale_;
     if (stale) {
         rasterValid_ = true;

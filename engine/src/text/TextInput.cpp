@@ -71,8 +71,8 @@ void TextInput::deleteBackward() {
 void TextInput::render(RenderContext& ctx, const Matrix& world, double alpha) {
     TextField::render(ctx, world, alpha);
     auto quad = [&](double x0, double y0, double x1, double y1) {
-        ctx.fillConvex({world.apply(x0, y0), world.apply(x1, y0), world.apply(x1, y1), world.apply(x0, y1)},
-                       color(), alpha);
+        ctx.fillConvex({world.apply(x0, y0), world.apply(x1, y0), world.apply(x1, y1), world.apply(x0, y1)}, color(),
+                       alpha);
     };
     const double lh = lineHeight();
     const double thin = std::max(1.0, size() / 16);

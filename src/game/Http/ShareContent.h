@@ -13,7 +13,8 @@ public:
     ShareContent() = delete;
 
     static constexpr const char* TITLE = "《Zorvik》";
-    static constexpr const char* DEFAULT_TEXT = "Come and play Zorvik with the chicks: fifteen little games are waiting for you!";
+    static constexpr const char* DEFAULT_TEXT =
+        "Come and play Zorvik with the chicks: fifteen little games are waiting for you!";
 
     // The share text and summary; the screens set both before each web share.
     static inline std::string _desc = DEFAULT_TEXT;

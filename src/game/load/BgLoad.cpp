@@ -23,10 +23,8 @@ void BgLoad::loadGame(const std::string& className, Done done) {
     if (!game) std::fprintf(stderr, "zorvik: no game class \"%s\" to load\n", className.c_str());
 
     const int64_t elapsed = engine::getTimer() - requestedAt_;
-    if (elapsed >= MIN_SHOW_MS)
-        handOver(game);
-    else
-        scope_.delayedCall(static_cast<double>(MIN_SHOW_MS - elapsed), [this, game] { handOver(game); });
+    if (elapsed >= MIN_SHOW_MS) handOver(game);
+    else scope_.delayedCall(static_cast<double>(MIN_SHOW_MS - elapsed), [this, game] { handOver(game); });
 }
 
 void BgLoad::handOver(engine::DisplayObjectPtr game) {

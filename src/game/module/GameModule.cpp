@@ -52,10 +52,10 @@ void GameModule::dealModule(const engine::DisplayObjectPtr& game) {
     module = std::dynamic_pointer_cast<IMiniGame>(game);
     if (!module) return;
     gameEvents_ += game->addEventListener(ConstVar::GAME_OVER, [this](engine::Event& e) { onGameOver(e); });
-    gameEvents_ += game->addEventListener(ConstVar::GAME_STOP,
-                                          [](engine::Event&) { UIManager::getInstance().addStopMenuUI(); });
-    gameEvents_ += game->addEventListener(ConstVar::GAME_HELP,
-                                          [](engine::Event&) { UIManager::getInstance().addHelpUI(); });
+    gameEvents_ +=
+        game->addEventListener(ConstVar::GAME_STOP, [](engine::Event&) { UIManager::getInstance().addStopMenuUI(); });
+    gameEvents_ +=
+        game->addEventListener(ConstVar::GAME_HELP, [](engine::Event&) { UIManager::getInstance().addHelpUI(); });
     gameEvents_ += game->addEventListener(ConstVar::GAME_SCORE_CHANGE, [this](engine::Event& e) {
         if (auto* a = e.as<ActionEvent>()) fillStars(a->score);
     });
@@ -120,10 +120,8 @@ void GameModule::closeRound() {
 void GameModule::onGameOver(engine::Event& event) {
     if (auto* duel = event.as<ActionEvent2>()) {
         model().gameScore = duel->score;
-        if (duel->state == 0)
-            UIManager::getInstance().addTimeUpUI("end", 1);
-        else
-            disposModule(1);
+        if (duel->state == 0) UIManager::getInstance().addTimeUpUI("end", 1);
+        else disposModule(1);
         return;
     }
     auto* action = event.as<ActionEvent>();
@@ -252,10 +250,8 @@ void GameModule::endAchPop(AchPop* pop) {
 
 void GameModule::addUseItemUI() {
     if (_count >= 2 && _count <= 4) _needClockNum = OFFER_COSTS[4 - _count];
-    if (model().userVo.clockNum >= _needClockNum || _count <= 1)
-        openUseClock();
-    else
-        openClockShop();
+    if (model().userVo.clockNum >= _needClockNum || _count <= 1) openUseClock();
+    else openClockShop();
 }
 
 void GameModule::closePopUp(std::shared_ptr<RoundPopUp>& popUp) {
@@ -398,7 +394,8 @@ void GameModule::startCountDown() {
     drawCountDown();
     uiLayer().addChild(countDownLayer_);
     countDownTimer_ = countDownScope_.timer(COUNT_DOWN_STEP_MS);
-    countDownScope_ += countDownTimer_->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { countDownStep(); });
+    countDownScope_ +=
+        countDownTimer_->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { countDownStep(); });
     countDownTimer_->start();
 }
 

@@ -7,9 +7,9 @@
 #include "game/Game.h"
 #include "game/model/GameModel.h"
 #include "game/model/TimeModel.h"
+#include "main/GlobalVars.h"
 #include "view/NumUtils.h"
 #include "view/TimeUtils.h"
-#include "main/GlobalVars.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -11,9 +11,9 @@
 #include "game/model/xml/GameXml.h"
 #include "game/ui/CanPlayCountUI.h"
 #include "game/ui/UiKit.h"
-#include "view/NumUtils.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
+#include "view/NumUtils.h"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +36,6 @@ UserData& userData() { return Game::getInstance().userData(); }
 int savedState(int code) { return model().userVo.missionState(code - GlobalVars::MIN_GAME_CODE); }
 
 void buttonSound() { SoundManager::playGameMusic("", SoundManager::SOUND_BTN_1); }
-
 
 }  // namespace
 
@@ -93,8 +92,8 @@ ChoseGameUI::ChoseGameUI()
             if (auto lock = clip.child<engine::MovieClip>("mc_lock")) lock->gotoAndStop(1);
         }
         Card* c = card.get();
-        card->click = clip.on<engine::MouseEvent>(engine::MouseEvent::CLICK,
-                                                  [this, c](engine::MouseEvent& e) { onCardClick(*c, e.stageX, e.stageY); });
+        card->click = clip.on<engine::MouseEvent>(
+            engine::MouseEvent::CLICK, [this, c](engine::MouseEvent& e) { onCardClick(*c, e.stageX, e.stageY); });
         clip.setPosition(PAGE_WIDTH + PAGE_WIDTH * i, CARD_Y);
         moveLayer_->addChild(card->clip);
         if (clip.currentFrame() == 1) setStar(*card);
@@ -235,10 +234,11 @@ void ChoseGameUI::armNudge(Card& card) {
         engine::TweenOptions linear;
         linear.ease = engine::Ease::Linear;
         if (auto box = clip.getChildByName("mc_box"))
-            scope_.tween(box, NUDGE_SECONDS, {{"x", clip.get<double>("boxX") + 5}, {"y", clip.get<double>("boxY") + 10}}, linear);
+            scope_.tween(box, NUDGE_SECONDS,
+                         {{"x", clip.get<double>("boxX") + 5}, {"y", clip.get<double>("boxY") + 10}}, linear);
         if (auto glow = clip.getChildByName("mc_glow"))
-            scope_.tween(glow, NUDGE_SECONDS, {{"x", clip.get<double>("glowX") - 3}, {"y", clip.get<double>("glowY") - 5}},
-                         linear);
+            scope_.tween(glow, NUDGE_SECONDS,
+                         {{"x", clip.get<double>("glowX") - 3}, {"y", clip.get<double>("glowY") - 5}}, linear);
     });
     for (auto* type : {engine::MouseEvent::MOUSE_OUT, engine::MouseEvent::MOUSE_UP})
         card.nudge += card.clip->addEventListener(type, [this, c](engine::Event&) { putBack(*c); });
@@ -375,7 +375,8 @@ void ChoseGameUI::closePopUp(PopUp& pop) {
 
 void ChoseGameUI::listen(PopUp& pop, const char* button, std::function<void()> action) {
     if (auto b = pop.clip->getChildByName(button))
-        pop.buttons += b->addEventListener(engine::MouseEvent::CLICK, [action = std::move(action)](engine::Event&) { action(); });
+        pop.buttons +=
+            b->addEventListener(engine::MouseEvent::CLICK, [action = std::move(action)](engine::Event&) { action(); });
 }
 
 void ChoseGameUI::addAllUnlockPopUp() {
@@ -424,10 +425,8 @@ void ChoseGameUI::addChoseUnlockPopUp(Offer offer) {
         showChoiceClose(true);
         if (yes) {
             closePopUp(choice_);
-            if (confirmOffer_ == Offer::ThisGame)
-                unlockCurrent();
-            else
-                unlockAll();
+            if (confirmOffer_ == Offer::ThisGame) unlockCurrent();
+            else unlockAll();
         }
         closePopUp(confirm_);
     };

@@ -62,10 +62,8 @@ EndUI::EndUI(int score, int type) : score_(score), type_(type) {
     set("type", type_);
     code_ = model().currentGameCode;
     popLayer_ = layer("popLayer", true);
-    if (type_ == 1)
-        buildDuel();
-    else
-        build();
+    if (type_ == 1) buildDuel();
+    else build();
     addChild(popLayer_);
 }
 
@@ -84,7 +82,8 @@ void EndUI::buildDuel() {
             r->gotoAndStop(3);
         }
     }
-    scope_ += UiKit::onButton(*back_, "btn_back", [this] { goBack(); }, false);
+    scope_ += UiKit::onButton(
+        *back_, "btn_back", [this] { goBack(); }, false);
     scope_ += UiKit::onButton(*back_, "btn_restart", [this] {
         auto keep = shared_from_this();
         destroy();
@@ -104,8 +103,10 @@ void EndUI::build() {
     back_ = engine::library().make(BACK_CLIP);
     back_->setName("endBackMc");
     addChild(back_);
-    scope_ += UiKit::onButton(*back_, "btn_back", [this] { goBack(); }, false);
-    scope_ += UiKit::onButton(*back_, "btn_restart", [this] { restart(); }, false);
+    scope_ += UiKit::onButton(
+        *back_, "btn_back", [this] { goBack(); }, false);
+    scope_ += UiKit::onButton(
+        *back_, "btn_restart", [this] { restart(); }, false);
     scope_ += back_->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { fadeTip(); });
 
     // 2. The score layer with 0.
@@ -166,8 +167,8 @@ void EndUI::build() {
     thresholdLayer_ = layer("thresholdLayer", false);
     if (auto info = GameXml::getInstance().getGameInfo(code_))
         for (size_t i = 0; i < info->scoreArr.size() && i < 5; ++i) {
-            auto row = NumUtils::showNum(info->scoreArr[i], THRESHOLD_SPACING, NumUtils::FONT_2, "center",
-                                         THRESHOLD_SCALE);
+            auto row =
+                NumUtils::showNum(info->scoreArr[i], THRESHOLD_SPACING, NumUtils::FONT_2, "center", THRESHOLD_SCALE);
             row->setPosition(THRESHOLD_X[i], THRESHOLD_Y);
             thresholdLayer_->addChild(row);
         }
@@ -247,12 +248,10 @@ void EndUI::drawBest(int value, double rowScale) {
 void EndUI::addSlot(int k) {
     const int code = (code_ - 10000) * 10000 + k;
     const auto& fresh = model().unlockNewAch;
-    const bool earned =
-        model().getAchState(code) == 1 && std::find(fresh.begin(), fresh.end(), code) == fresh.end();
+    const bool earned = model().getAchState(code) == 1 && std::find(fresh.begin(), fresh.end(), code) == fresh.end();
     Slot slot{code, nullptr, false};
     slots_.push_back(slot);
-    if (earned)
-        earnSlot(slots_.back());
+    if (earned) earnSlot(slots_.back());
     else {
         auto clip = engine::library().make(EMPTY_CLIP);
         clip->setPosition(SLOT_X + SLOT_STEP * (k - 1), SLOT_Y);

@@ -195,8 +195,8 @@ RankUI::RankUI() {
             this->close();
         });
 
-    http_ = std::make_unique<HttpConnection>([this](const std::string& r) { onLookup(r); },
-                                             [this](int s) { onStatus(s); });
+    http_ =
+        std::make_unique<HttpConnection>([this](const std::string& r) { onLookup(r); }, [this](int s) { onStatus(s); });
     fields_.userCode = ensureUserCode();
     fields_.mark = std::to_string(mark_);
     const std::string stored = model.userVo.playerName;

@@ -37,8 +37,10 @@ SetUI::SetUI() {
 }
 
 void SetUI::redrawSwitches() {
-    if (auto b = UiKit::clipAt(*back_, "btn_music")) b->gotoAndStop(SoundSwitches::frameOf(SoundManager::gameMusicState()));
-    if (auto b = UiKit::clipAt(*back_, "btn_bg_music")) b->gotoAndStop(SoundSwitches::frameOf(SoundManager::bgMusicState()));
+    if (auto b = UiKit::clipAt(*back_, "btn_music"))
+        b->gotoAndStop(SoundSwitches::frameOf(SoundManager::gameMusicState()));
+    if (auto b = UiKit::clipAt(*back_, "btn_bg_music"))
+        b->gotoAndStop(SoundSwitches::frameOf(SoundManager::bgMusicState()));
 }
 
 void SetUI::send(const char* type) { dispatchEvent(engine::Event(type)); }

@@ -117,10 +117,13 @@ void ShopUI::grant(const Card& card) {
     allOpen_.close();
     allOpen_ = UiKit::openPopUp(scope_, *clockLayer_, ALL_OPEN_POP);
     clockLayer_->setMouseChildren(true);
-    scope_ += UiKit::onButton(*allOpen_.clip, "btn_close", [this] {
-        allOpen_.close();
-        clockLayer_->setMouseChildren(false);
-    }, false);
+    scope_ += UiKit::onButton(
+        *allOpen_.clip, "btn_close",
+        [this] {
+            allOpen_.close();
+            clockLayer_->setMouseChildren(false);
+        },
+        false);
 }
 
 void ShopUI::onDestroy() {

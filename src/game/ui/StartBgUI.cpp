@@ -8,10 +8,10 @@
 #include "game/model/GameModel.h"
 #include "game/model/TimeModel.h"
 #include "game/ui/CanPlayCountUI.h"
-#include "view/NumUtils.h"
 #include "game/ui/LoginRewardUI.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
+#include "view/NumUtils.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,9 +25,7 @@ constexpr double REWARD_MASK_ALPHA = 0.6;
 
 GameModel& model() { return GameModel::getInstance(); }
 
-void noInput(engine::DisplayObjectContainer& c) {
-    c.setInputEnabled(false);
-}
+void noInput(engine::DisplayObjectContainer& c) { c.setInputEnabled(false); }
 
 }  // namespace
 
@@ -55,7 +53,8 @@ StartBgUI::StartBgUI() {
     back_ = engine::library().make("com.mc.startBgMc");
     addChild(back_);
     if (auto bonus = back_->child<engine::MovieClip>("mc_addition")) bonus->gotoAndStop(level + 1);
-    auto score = NumUtils::showNum(static_cast<int>(std::min<long long>(totalScore(), INT32_MAX)), 55, FONT, "center", 1.5);
+    auto score =
+        NumUtils::showNum(static_cast<int>(std::min<long long>(totalScore(), INT32_MAX)), 55, FONT, "center", 1.5);
     if (auto marker = back_->getChildByName("mc_aggregateScore")) score->setPosition(marker->x(), marker->y());
     noInput(*score);
     back_->addChild(score);

@@ -65,7 +65,8 @@ void StopMenuUI::askReplay() {
         };
         popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_no", closeQuestion, false);
         popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_close", closeQuestion, false);
-        popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_yes", [this] { replay(); }, false);
+        popUpButtons_ += UiKit::onButton(
+            *replay_.clip, "btn_yes", [this] { replay(); }, false);
         return;
     }
     notEnough_ = UiKit::openPopUp(scope_, *this, NOT_ENOUGH_POP);
@@ -75,9 +76,8 @@ void StopMenuUI::askReplay() {
     };
     popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_no", closeNotice);
     popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_close", closeNotice);
-    popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_yes", [this] {
-        leaveFor([] { UIManager::getInstance().addShopUI(); });
-    });
+    popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_yes",
+                                     [this] { leaveFor([] { UIManager::getInstance().addShopUI(); }); });
 }
 
 void StopMenuUI::replay() {

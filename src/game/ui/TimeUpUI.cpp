@@ -26,10 +26,8 @@ TimeUpUI::TimeUpUI(std::string goWhere, int state) : goWhere_(std::move(goWhere)
         const std::string goWhere = goWhere_;
         const int state = state_;
         destroy();
-        if (goWhere == "end")
-            GameModule::getInstance().disposModule(state);
-        else if (goWhere == "item")
-            GameModule::getInstance().addUseItemUI();
+        if (goWhere == "end") GameModule::getInstance().disposModule(state);
+        else if (goWhere == "item") GameModule::getInstance().addUseItemUI();
     });
 }
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         switch (pick(0, 7)) {
             case 0:  // a heart spent or regained, with the regeneration clock
                 data.writeCanPlayCount(pick(0, 9));
-                data.writeDate(pick(0, 1) ? zorvik::UserVo::Date{} : zorvik::UserVo::Date{1700000000000LL + pick(0, 1000000)});
+                data.writeDate(pick(0, 1) ? zorvik::UserVo::Date{}
+                                          : zorvik::UserVo::Date{1700000000000LL + pick(0, 1000000)});
                 break;
             case 1:  // a round scored: its counters (not flushed by themselves), then the end screen
                 data.addAchCount(10001 + 10000 * pick(0, 14) + pick(0, 3), pick(1, 5));
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
                 data.writePlayedArr(pick(0, 14), 1);
                 break;
             case 5:  // the ranking window
-                data.writePlayerName(std::string(static_cast<size_t>(pick(0, 12)), static_cast<char>('a' + pick(0, 25))));
+                data.writePlayerName(
+                    std::string(static_cast<size_t>(pick(0, 12)), static_cast<char>('a' + pick(0, 25))));
                 data.writeMark(pick(0, 99999));
                 break;
             case 6:  // a deactivation

@@ -9,8 +9,9 @@ namespace zorvik::game_10 {
 namespace {
 const zorvik::Define::Registration registration(GameTen::CLASS_NAME, [] { return std::make_shared<GameTen>(); });
 // The pool makes a bubble by this name when it has none to hand out.
-const zorvik::Define::Registration bubble(GameView::BUBBLE_MC,
-                                          []() -> engine::DisplayObjectPtr { return engine::library().make(GameView::BUBBLE_MC); });
+const zorvik::Define::Registration bubble(GameView::BUBBLE_MC, []() -> engine::DisplayObjectPtr {
+    return engine::library().make(GameView::BUBBLE_MC);
+});
 }  // namespace
 
 }  // namespace zorvik::game_10

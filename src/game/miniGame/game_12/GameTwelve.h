@@ -7,7 +7,7 @@
 namespace zorvik::game_12 {
 
 class GameTwelve : public MiniGame<GameModel, GameView> {
-  public:
+public:
     // The class table's name for it (the game list's `source`).
     static constexpr const char* CLASS_NAME = "com.game.miniGame.game_12.GameTwelve";
 };

@@ -5,8 +5,7 @@
 namespace zorvik::game_3 {
 
 namespace {
-const zorvik::Define::Registration registration(GameThree::CLASS_NAME,
-                                                [] { return std::make_shared<GameThree>(); });
+const zorvik::Define::Registration registration(GameThree::CLASS_NAME, [] { return std::make_shared<GameThree>(); });
 }  // namespace
 
 }  // namespace zorvik::game_3

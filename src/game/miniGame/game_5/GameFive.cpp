@@ -5,8 +5,7 @@
 namespace zorvik::game_5 {
 
 namespace {
-const zorvik::Define::Registration registration(GameFive::CLASS_NAME,
-                                                [] { return std::make_shared<GameFive>(); });
+const zorvik::Define::Registration registration(GameFive::CLASS_NAME, [] { return std::make_shared<GameFive>(); });
 }  // namespace
 
 }  // namespace zorvik::game_5

@@ -5,8 +5,7 @@
 namespace zorvik::game_6 {
 
 namespace {
-const zorvik::Define::Registration registration(GameSix::CLASS_NAME,
-                                                [] { return std::make_shared<GameSix>(); });
+const zorvik::Define::Registration registration(GameSix::CLASS_NAME, [] { return std::make_shared<GameSix>(); });
 }  // namespace
 
 }  // namespace zorvik::game_6

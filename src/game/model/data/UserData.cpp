@@ -128,10 +128,8 @@ void UserData::flush() {
 }
 
 void UserData::commit() {
-    if (groupDepth_ > 0)
-        flushPending_ = true;
-    else
-        flush();
+    if (groupDepth_ > 0) flushPending_ = true;
+    else flush();
 }
 
 UserData::Group::Group(UserData& data) : data_(data) { ++data_.groupDepth_; }
@@ -216,7 +214,8 @@ void putAt(List& list, int index, V value) {
 void UserData::writeScore(int index, int score) {
     if (!validGameIndex(index)) return;
     putAt(*memory().missionScore, index, std::optional<int>(score));
-    if (stored_ && stored_->missionScore != memory().missionScore) putAt(*stored_->missionScore, index, std::optional<int>(score));
+    if (stored_ && stored_->missionScore != memory().missionScore)
+        putAt(*stored_->missionScore, index, std::optional<int>(score));
     commit();
 }
 

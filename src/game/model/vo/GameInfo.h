@@ -8,8 +8,8 @@ namespace zorvik {
 
 struct GameInfo {
     int code = 0;
-    std::string source;     // qualified name of the entry class ("null" for the coming-soon card)
-    std::string icon;       // card clip in com.mc
+    std::string source;  // qualified name of the entry class ("null" for the coming-soon card)
+    std::string icon;    // card clip in com.mc
     std::string name;
     int star = 0;           // total stars needed to open the game
     std::string shareText;  // empty where the game has none

@@ -95,10 +95,10 @@ private:
     std::vector<std::string>& replaced_;
 };
 
-const char* const KNOWN_FIELDS[] = {"isOnce", "clockNum", "starNum", "isAllUnlock", "missionScore",
-                                    "achStateArr", "missionStateArr", "isPlayedArr", "exp", "lastDate",
-                                    "canPlayCount", "achData", "getAchUnclickedArr", "day", "lastLoginDate",
-                                    "ime", "playerName", "markOnHTTP", "soundLuck"};
+const char* const KNOWN_FIELDS[] = {
+    "isOnce",        "clockNum", "starNum",    "isAllUnlock",  "missionScore", "achStateArr",        "missionStateArr",
+    "isPlayedArr",   "exp",      "lastDate",   "canPlayCount", "achData",      "getAchUnclickedArr", "day",
+    "lastLoginDate", "ime",      "playerName", "markOnHTTP",   "soundLuck"};
 
 constexpr int LAST_DAY = 6;
 constexpr int LAST_STATE = 2;
@@ -131,7 +131,8 @@ nlohmann::json UserVo::toJson() const {
     json scores = json::array();
     for (auto& s : *missionScore) scores.push_back(s ? json(*s) : json(nullptr));
     json achs = json::array();
-    for (auto& a : *achStateArr) achs.push_back({{"code", a.code}, {"des", a.des}, {"icon", a.icon}, {"state", a.state}});
+    for (auto& a : *achStateArr)
+        achs.push_back({{"code", a.code}, {"des", a.des}, {"icon", a.icon}, {"state", a.state}});
     json counters = json::object();
     for (auto& [code, n] : *achData) counters[std::to_string(code)] = n;
     json out{
@@ -235,10 +236,8 @@ UserVo UserVo::fromJson(const nlohmann::json& j, const UserVo& firstStart, std::
                 int code = 0;
                 auto [end, err] = std::from_chars(key.data(), key.data() + key.size(), code);
                 auto count = Reader::intIn(n, 0, INT32_MAX);
-                if (err != std::errc{} || end != key.data() + key.size() || code <= 0 || !count)
-                    r.replace("achData");
-                else
-                    (*v.achData)[code] = *count;
+                if (err != std::errc{} || end != key.data() + key.size() || code <= 0 || !count) r.replace("achData");
+                else (*v.achData)[code] = *count;
             }
         }
     }
@@ -255,8 +254,7 @@ UserVo UserVo::fromJson(const nlohmann::json& j, const UserVo& firstStart, std::
     if (const json* luck = r.find("soundLuck")) {
         if (!luck->is_array() || luck->size() != 2 || !(*luck)[0].is_boolean() || !(*luck)[1].is_boolean())
             r.replace("soundLuck");
-        else
-            v.soundLuck = {(*luck)[0].get<bool>(), (*luck)[1].get<bool>()};
+        else v.soundLuck = {(*luck)[0].get<bool>(), (*luck)[1].get<bool>()};
     }
     for (auto& [key, value] : j.items())
         if (std::find(std::begin(KNOWN_FIELDS), std::end(KNOWN_FIELDS), key) == std::end(KNOWN_FIELDS))

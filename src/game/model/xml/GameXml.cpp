@@ -2,7 +2,6 @@
 
 #include <engine/Content.h>
 
-
 namespace zorvik {
 
 GameXml::GameXml() : doc_(engine::content::xml(DOCUMENT)) {}

@@ -14,7 +14,9 @@ public:
     }
     // Frames the bar runs from `from` to `to`; a run that crosses a level-up wraps once through the
     // clip's last frame.
-    static int framesToRun(int from, int to, int totalFrames) { return to >= from ? to - from : totalFrames - from + to; }
+    static int framesToRun(int from, int to, int totalFrames) {
+        return to >= from ? to - from : totalFrames - from + to;
+    }
 };
 
 }  // namespace zorvik

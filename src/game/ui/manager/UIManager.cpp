@@ -2,8 +2,8 @@
 
 #include <engine/Carrier.h>
 #include <engine/DisplayObjectContainer.h>
-#include <engine/StatusEvent.h>
 #include <engine/Stage.h>
+#include <engine/StatusEvent.h>
 
 #include "game/Game.h"
 #include "game/KeyControl.h"
@@ -41,7 +41,6 @@ void closeOverlay(UIManager::Kind kind) {
         s->removeFromParent();
     }
 }
-
 
 }  // namespace
 
@@ -90,12 +89,13 @@ void UIManager::addSetUI() {
                 {"info",
                  [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"info"});
-                     addm(w.lock(), [this](int page) { addAboutUI(page); }, 2);
+                     addm(
+                         w.lock(), [this](int page) { addAboutUI(page); }, 2);
                  }},
-                {"team",
-                 [this, w = std::weak_ptr<Screen>(s)] {
+                {"team", [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"team"});
-                     addm(w.lock(), [this](int page) { addAboutUI(page); }, 2);
+                     addm(
+                         w.lock(), [this](int page) { addAboutUI(page); }, 2);
                  }}});
 }
 
@@ -185,10 +185,8 @@ void UIManager::addm(const ScreenPtr& old, const std::function<void(int)>& open,
             s->destroy();
             s->removeFromParent();
         }
-        if (arg > 0)
-            open(arg);
-        else
-            open(0);
+        if (arg > 0) open(arg);
+        else open(0);
     });
 }
 
@@ -220,17 +218,13 @@ void UIManager::changeBack() {
         addm(screen(Kind::End), [this](int) { addChoseGameUI(); });
     } else if (step == "shopView") {
         unlisten(Kind::Shop, {"back"});
-        if (lastShop_ == "choseGameView")
-            addm(screen(Kind::Shop), [this](int) { addChoseGameUI(); });
-        else
-            addm(screen(Kind::Shop), [this](int) { addStartBg(); });
+        if (lastShop_ == "choseGameView") addm(screen(Kind::Shop), [this](int) { addChoseGameUI(); });
+        else addm(screen(Kind::Shop), [this](int) { addStartBg(); });
     } else if (step == "animView") {
         unlisten(Kind::Animation, {"back"});
         // The first-start intro leads on to the start screen; an intro seen from the settings goes back there.
-        if (model().userVo.isOnce)
-            addm(screen(Kind::Animation), [this](int) { addStartBg(); });
-        else
-            addm(screen(Kind::Animation), [this](int) { addSetUI(); });
+        if (model().userVo.isOnce) addm(screen(Kind::Animation), [this](int) { addStartBg(); });
+        else addm(screen(Kind::Animation), [this](int) { addSetUI(); });
         model().userVo.isOnce = false;
     } else if (step == "aboutView") {
         unlisten(Kind::About, {"back"});
@@ -273,7 +267,9 @@ void UIManager::askExit() {
     prompt.cancelLabel = "取消";
     prompt.confirmLevel = EXIT_CONFIRM;
     prompt.cancelLevel = "取消";
-    prompt.show = [this](const engine::ExitPrompt& p, std::function<void(bool)> answer) { showExit(p, std::move(answer)); };
+    prompt.show = [this](const engine::ExitPrompt& p, std::function<void(bool)> answer) {
+        showExit(p, std::move(answer));
+    };
     engine::carrier().confirmExit(0, prompt);
     if (exitHooked_) return;
     exitHooked_ = true;

@@ -18,7 +18,7 @@ namespace zorvik::game_1 {
 PatternSettings GameView::patternSettings() {
     // Paused with the view: the idle timer only (startIdle); pops, shells and pop-ins run on.
     return {
-        .startOnClick = true,  // and a press on a chick (onChickPress)
+        .startOnClick = true,   // and a press on a chick (onChickPress)
         .bonusTime = ADD_TIME,  // once per cleared layout
         .stageWait = true,
         .touchPointMode = true,
@@ -149,7 +149,8 @@ void GameView::followShell(const engine::MovieClipPtr& chick, const engine::Movi
         auto c = weakChick.lock();
         auto s = weakShell.lock();
         if (!c || !s) return;
-        auto breakClip = s->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(s->getChildAt(0)) : nullptr;
+        auto breakClip =
+            s->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(s->getChildAt(0)) : nullptr;
         if (breakClip && !breakClip->atLastFrame()) return;
         if (breakClip) breakClip->stop();
         hooks_[c.get()].shell.disconnect();

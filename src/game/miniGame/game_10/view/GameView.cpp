@@ -64,7 +64,8 @@ void GameView::addThings() {
     _chickLayer = std::make_shared<engine::Sprite>();
     // Nothing of the world takes a press: it reaches the view (the clock start).
     _elementLayer->setMouseChildren(false);
-    for (auto& layer : {_farCloudLayer, _balloonLayer, _nearCloudLayer, _itemLayer, _chickLayer}) _elementLayer->addChild(layer);
+    for (auto& layer : {_farCloudLayer, _balloonLayer, _nearCloudLayer, _itemLayer, _chickLayer})
+        _elementLayer->addChild(layer);
 
     _btnLeft = engine::library().make(BTN_LEFT);
     _btnLeft->setPosition(LEFT_X, BUTTON_Y);
@@ -108,7 +109,8 @@ void GameView::jet(const engine::MovieClipPtr& button, bool left) {
     button->gotoAndStop(2);
     _flight = pushed(_flight);
     // The jet on the far side fires and pushes the chick away from it.
-    if (auto flame = _chick->child<engine::MovieClip>(left ? "mc_right.mc_huo" : "mc_left.mc_huo")) flame->gotoAndPlay(2);
+    if (auto flame = _chick->child<engine::MovieClip>(left ? "mc_right.mc_huo" : "mc_left.mc_huo"))
+        flame->gotoAndPlay(2);
     // A new slide takes x over from one still running, from where the chick stands now.
     scope().tween(_chick, SLIDE_SECONDS, {{"x", slideTarget(_chick->x(), left)}});
 }
@@ -153,7 +155,8 @@ void GameView::scroll(const std::shared_ptr<engine::Sprite>& layer, double speed
         item->setY(item->y() + speed);
         if (item->y() <= outY) continue;
         layer->removeChild(item.get());
-        if (layer == _itemLayer && !isClock(item)) Pool::getInstance().push(std::dynamic_pointer_cast<engine::MovieClip>(item));
+        if (layer == _itemLayer && !isClock(item))
+            Pool::getInstance().push(std::dynamic_pointer_cast<engine::MovieClip>(item));
     }
 }
 

@@ -256,12 +256,9 @@ void GameView::pressLane(const engine::MovieClipPtr& button, int direction) {
     if (laneTween_.active()) laneTween_.kill(true);
     chick_->setY(chickTargetY_);
     const double y = chick_->y();
-    if (direction < 0 && y > LANE_Y.front())
-        chickTargetY_ = y - LANE_STEP;
-    else if (direction > 0 && y < LANE_Y.back())
-        chickTargetY_ = y + LANE_STEP;
-    else
-        return;
+    if (direction < 0 && y > LANE_Y.front()) chickTargetY_ = y - LANE_STEP;
+    else if (direction > 0 && y < LANE_Y.back()) chickTargetY_ = y + LANE_STEP;
+    else return;
     // Outside the pause: a lane change under way runs on through it.
     laneTween_ = scope().tween(chick_, LANE_CHANGE_SECONDS, {{"y", chickTargetY_}});
 }
@@ -354,10 +351,8 @@ void GameView::movePanels() {
     fast1_->setX(fast1_->x() - fastSpeed_);
     fast2_->setX(fast2_->x() - fastSpeed_);
     // The two panels make one endless strip: the one that has gone off the left goes behind the other.
-    if (fast1_->x() <= -PANEL_WIDTH)
-        fast1_->setX(fast2_->x() + PANEL_WIDTH);
-    else if (fast2_->x() <= -PANEL_WIDTH)
-        fast2_->setX(fast1_->x() + PANEL_WIDTH);
+    if (fast1_->x() <= -PANEL_WIDTH) fast1_->setX(fast2_->x() + PANEL_WIDTH);
+    else if (fast2_->x() <= -PANEL_WIDTH) fast2_->setX(fast1_->x() + PANEL_WIDTH);
 }
 
 void GameView::touchRoad() {
@@ -366,10 +361,8 @@ void GameView::touchRoad() {
         auto e = *it;
         if (!touches(*chick_, *e)) continue;
         roadElements_.erase(std::next(it).base());
-        if (isClock(e))
-            catchClock(e);
-        else
-            knock(e);
+        if (isClock(e)) catchClock(e);
+        else knock(e);
         if (destroyed()) return;
         break;
     }
@@ -402,8 +395,9 @@ void GameView::knock(const engine::MovieClipPtr& obstacle) {
 
 void GameView::sortRoadLayer() {
     auto children = roadLayer_->children();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const engine::DisplayObjectPtr& a, const engine::DisplayObjectPtr& b) { return a->y() < b->y(); });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const engine::DisplayObjectPtr& a, const engine::DisplayObjectPtr& b) { return a->y() < b->y(); });
     for (int i = 0; i < static_cast<int>(children.size()); ++i)
         if (roadLayer_->getChildAt(i) != children[i]) roadLayer_->setChildIndex(children[i], i);
 }

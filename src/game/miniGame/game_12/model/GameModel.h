@@ -10,7 +10,7 @@
 namespace zorvik::game_12 {
 
 class GameModel : public MiniGameModel, public Singleton<GameModel> {
-  public:
+public:
     GameModel() = default;
 
     // The runner's extra time, held by every game from game_8 on; game_12 does not read it.

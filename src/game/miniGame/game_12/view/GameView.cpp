@@ -36,9 +36,7 @@ double GameView::brickX(int n, double cx, int i) {
     return cx - GRID_WIDTH * (n - 1) / 2 + GRID_WIDTH * i;
 }
 
-bool GameView::lands(double x, double xMin, double xMax) {
-    return x + HALF_GRID >= xMin && x - HALF_GRID <= xMax;
-}
+bool GameView::lands(double x, double xMin, double xMax) { return x + HALF_GRID >= xMin && x - HALF_GRID <= xMax; }
 
 double GameView::fasterSweep(double xTime) {
     const double next = xTime - X_TIME_STEP;
@@ -100,8 +98,7 @@ void GameView::addThings() {
 std::vector<engine::MovieClipPtr> GameView::createBrick(int n, double cx, double y) {
     std::vector<engine::MovieClipPtr> row;
     for (int i = 0; i < n; ++i) {
-        const int kind =
-            std::min(GRID_KINDS - 1, static_cast<int>(std::floor(engine::random() * GRID_KINDS))) + 1;
+        const int kind = std::min(GRID_KINDS - 1, static_cast<int>(std::floor(engine::random() * GRID_KINDS))) + 1;
         auto brick = engine::library().make(GRID_PREFIX + std::to_string(kind));
         brick->setCacheAsBitmap(true);
         brick->setPosition(brickX(n, cx, i), y);
@@ -130,12 +127,9 @@ void GameView::sweep(double toX) {
 }
 
 void GameView::turnSweep() {
-    if (_dir == 1 && _gz->x() >= SWEEP)
-        _dir = -1;
-    else if (_dir == -1 && _gz->x() <= 0)
-        _dir = 1;
-    else
-        return;
+    if (_dir == 1 && _gz->x() >= SWEEP) _dir = -1;
+    else if (_dir == -1 && _gz->x() <= 0) _dir = 1;
+    else return;
     sweep(_dir == 1 ? SWEEP : 0);
     // The bricks' legs end in the same frame as the hook's, maybe just after it: they finish theirs
     // first, so the row stays centred under the hook.
@@ -223,8 +217,8 @@ void GameView::landBrick(const engine::MovieClipPtr& brick, const std::shared_pt
 
     // A brick counts at once; the score change waits for the whole row.
     for (const AchCount& c :
-         {AchCount{ACH_BRICKS_A, 1, true}, AchCount{ACH_BRICKS_B, 1, true},
-          AchCount{ACH_SCORE_A, _currentScore, false}, AchCount{ACH_SCORE_B, _currentScore, false}}) {
+         {AchCount{ACH_BRICKS_A, 1, true}, AchCount{ACH_BRICKS_B, 1, true}, AchCount{ACH_SCORE_A, _currentScore, false},
+          AchCount{ACH_SCORE_B, _currentScore, false}}) {
         sendAchCount(c.code, c.count, c.save);
         if (destroyed()) return;
     }

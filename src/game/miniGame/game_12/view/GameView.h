@@ -18,7 +18,7 @@
 namespace zorvik::game_12 {
 
 class GameView : public MiniGameView {
-  public:
+public:
     static constexpr const char* BACK_MC = "com.game_12.backMc";
     static constexpr const char* LAND_MC = "com.game_12.s_land";
     static constexpr const char* CLOUD_MC = "com.game_12.cloud_1";
@@ -108,12 +108,12 @@ class GameView : public MiniGameView {
     const std::shared_ptr<engine::Sprite>& cloudLayer() const { return _cloudLayer; }
     const std::shared_ptr<engine::Sprite>& gridLayer() const { return _gridLayer; }
 
-  protected:
+protected:
     void addBackground() override;
     void addThings() override;
     void onDestroy() override;
 
-  private:
+private:
     // The landings of one drop, shared by its bricks: the row is complete when the last of them has
     // landed, whatever a new row did to the view's own count in between.
     struct Drop {

@@ -35,8 +35,8 @@ GameView::ItemPlan GameView::planFor(int n) {
         if (n >= BANDS[i].first) b = i;
     const Band& band = BANDS[b];
     const bool last = b == static_cast<int>(std::size(BANDS)) - 1;
-    const bool clock = last ? n % LAST_BAND_CLOCK_EVERY == 0
-                            : (n == band.first + CLOCK_AFTER_A || n == band.first + CLOCK_AFTER_B);
+    const bool clock =
+        last ? n % LAST_BAND_CLOCK_EVERY == 0 : (n == band.first + CLOCK_AFTER_A || n == band.first + CLOCK_AFTER_B);
     ItemPlan plan;
     plan.linkage = clock ? std::string(CLOCK_MC) : EGG_PREFIX + std::to_string(b + 1);
     // The first band is the belt's start; each later one speeds it up as its first item comes.
@@ -161,10 +161,8 @@ void GameView::landHammer() {
     _canCreateHammer = true;
     if (!target) return;
     target->set("isHit", true);
-    if (isClock(target))
-        takeClock(target);
-    else
-        breakEgg(target);
+    if (isClock(target)) takeClock(target);
+    else breakEgg(target);
 }
 
 void GameView::takeClock(const engine::MovieClipPtr& clock) {

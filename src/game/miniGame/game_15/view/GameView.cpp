@@ -158,8 +158,7 @@ void GameView::makeSum() {
     _result = model.checkAddResult(_num1, _num2);
     if (engine::random() < RIGHT_PROPOSAL_ODDS)
         _guestNum = model.getRandNotCotainNum(_result, _result - 1, _result + 1);
-    else
-        _guestNum = _result;
+    else _guestNum = _result;
 
     const int numbers[] = {_num1, _num2, _guestNum};
     for (int i = 0; i < 3; ++i) {

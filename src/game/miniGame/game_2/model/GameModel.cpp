@@ -23,10 +23,8 @@ double GameModel::draw(Draw what) { return random_ ? random_(what) : engine::ran
 std::vector<int> GameModel::getInitType() {
     std::vector<int> types{1};
     for (int i = 1; i < START_SLOTS; ++i) {
-        if (types.back() == WATER)
-            types.push_back(1);
-        else
-            types.push_back(draw(Draw::Slot) < START_NEST_ODDS ? 1 : WATER);
+        if (types.back() == WATER) types.push_back(1);
+        else types.push_back(draw(Draw::Slot) < START_NEST_ODDS ? 1 : WATER);
     }
     clockS = START_SLOTS - 1;
     return types;

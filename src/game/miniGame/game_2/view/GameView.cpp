@@ -161,9 +161,9 @@ void GameView::createItem(int x) {
     if (x - _lastX < _itemSpacing) return;
     auto item = GameModel::getInstance().getNextItem();
     const auto& name = item->linkage();
-    const double y = name == GameModel::ITEM_WINDOW                           ? ITEM_WINDOW_Y
+    const double y = name == GameModel::ITEM_WINDOW                      ? ITEM_WINDOW_Y
                      : name == std::string(GameModel::ITEM_PREFIX) + "1" ? ITEM_1_Y
-                                                                            : ITEM_Y;
+                                                                         : ITEM_Y;
     item->setCacheAsBitmap(true);
     item->setPosition(x, y);
     item->setInputEnabled(false);
@@ -307,10 +307,8 @@ void GameView::watchChick() {
         const bool landing = frame == LANDING_FRAME && chickClipFrame_ != LANDING_FRAME;
         chickClipFrame_ = frame;
         if (!landing) return;
-        if (_isAdd && _isDrop)
-            startSplash();
-        else
-            landingCheck();
+        if (_isAdd && _isDrop) startSplash();
+        else landingCheck();
     });
 }
 

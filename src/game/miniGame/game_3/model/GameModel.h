@@ -3,8 +3,8 @@
 // once when the model is made) and the two rules that need no board: the colour pair of a new grid
 // and whether a grid shows one colour. It lives for the whole run; every new view starts it again
 // at the first grid.
-#include <engine/MovieClip.h>
 #include <engine/Geometry.h>
+#include <engine/MovieClip.h>
 
 #include "main/Singleton.h"
 #include "mini/MiniGameModel.h"

@@ -15,7 +15,7 @@ namespace zorvik::game_3 {
 PatternSettings GameView::patternSettings() {
     // Paused with the view: the idle timer only (startIdle); pop-ins and splashes run to their end.
     return {
-        .startOnClick = true,  // and a press on a chick (onChickPress)
+        .startOnClick = true,   // and a press on a chick (onChickPress)
         .bonusTime = ADD_TIME,  // once per cleared grid
         .stageWait = true,
         .touchPointMode = true,
@@ -104,7 +104,7 @@ void GameView::onChickPress(const engine::MovieClipPtr& chick) {
     if (paused()) return;
     const int index = chick->get<int>("index", -1);
     if (index < 0 || index >= static_cast<int>(_chickArr.size()) || _chickArr[static_cast<size_t>(index)] != chick)
-        return;  // a chick already replaced by an earlier press
+        return;                      // a chick already replaced by an earlier press
     auto self = shared_from_this();  // a sent event may end the round
 
     // The chick of the other colour takes the pressed one's place, at full size at once.
@@ -116,10 +116,8 @@ void GameView::onChickPress(const engine::MovieClipPtr& chick) {
     dropPress(chick);
     engine::Tween::killTweensOf(chick.get());
     chick->removeFromParent();
-    if (layerIndex >= 0)
-        _chickLayer->addChildAt(flipped, layerIndex);
-    else
-        _chickLayer->addChild(flipped);
+    if (layerIndex >= 0) _chickLayer->addChildAt(flipped, layerIndex);
+    else _chickLayer->addChild(flipped);
     _chickArr[static_cast<size_t>(index)] = flipped;
 
     playEffect(engine::random() < 0.5 ? SOUND_CLICK_CHICK : SOUND_CLICK_CHICK2);

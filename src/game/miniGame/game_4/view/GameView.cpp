@@ -206,10 +206,8 @@ void GameView::hop(const engine::MovieClipPtr& button, int side) {
     }
     _canDown = false;
 
-    if (_hasTree % 5 == 0)
-        makeFlyer();
-    else if (_hasTree % 4 == 0)
-        makeDriftCloud();
+    if (_hasTree % 5 == 0) makeFlyer();
+    else if (_hasTree % 4 == 0) makeDriftCloud();
     if (_slidesLeft == 0) cloudSlideEnd(hopId);
 }
 

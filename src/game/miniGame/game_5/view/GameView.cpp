@@ -17,7 +17,7 @@ PatternSettings GameView::patternSettings() {
     // Paused with the view: the wait for the next set, the chick and the turning (onStop); pop-ins
     // and marks run on.
     return {
-        .startOnClick = true,  // and a press on a circle (onCirclePress)
+        .startOnClick = true,   // and a press on a circle (onCirclePress)
         .bonusTime = ADD_TIME,  // once per cleared set
     };
 }

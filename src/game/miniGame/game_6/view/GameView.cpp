@@ -15,7 +15,7 @@ PatternSettings GameView::patternSettings() {
     // Paused with the view: the belt tweens of a running step (stepTween).
     return {
         .startOnPointerDown = true,  // a press on a colour button starts it too, and is judged
-        .bonusTime = ADD_TIME,  // after 10 boxed eggs, then 11 more, 12 more ...
+        .bonusTime = ADD_TIME,       // after 10 boxed eggs, then 11 more, 12 more ...
     };
 }
 
@@ -92,8 +92,8 @@ void GameView::onButtonDown(const engine::MovieClipPtr& button) {
     // Another colour: nothing else happens.
 }
 
-engine::TweenHandle GameView::stepTween(const engine::DisplayObjectPtr& target, double seconds,
-                                        engine::PropertyList to, engine::TweenOptions options) {
+engine::TweenHandle GameView::stepTween(const engine::DisplayObjectPtr& target, double seconds, engine::PropertyList to,
+                                        engine::TweenOptions options) {
     options.ease = engine::Ease::Linear;
     auto tween = scope().tween(target, seconds, std::move(to), std::move(options));
     pauseWithView(tween);

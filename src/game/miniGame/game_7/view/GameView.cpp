@@ -16,7 +16,7 @@ PatternSettings GameView::patternSettings() {
     // chick's child clips.
     return {
         .startOnPointerDown = true,  // a press on a tree also starts it, after being judged
-        .bonusTime = ADD_TIME,  // once per wave eaten
+        .bonusTime = ADD_TIME,       // once per wave eaten
     };
 }
 
@@ -57,11 +57,13 @@ void GameView::addThings() {
 }
 
 void GameView::startIdle() {
-    _idleTimer = pausable().every(IDLE_FIRST_MS, [this] { idleTick(); }, 1);
+    _idleTimer = pausable().every(
+        IDLE_FIRST_MS, [this] { idleTick(); }, 1);
 }
 
 void GameView::idleTick() {
-    _idleTimer = pausable().every(IDLE_MS, [this] { idleTick(); }, 1);
+    _idleTimer = pausable().every(
+        IDLE_MS, [this] { idleTick(); }, 1);
     if (_chick->currentFrame() != HOP_FRAME) _chick->gotoAndStop(LOOK_FRAME);
 }
 
@@ -163,9 +165,9 @@ void GameView::watchHop() {
 }
 
 void GameView::onStop() {
-    _tweenList.erase(std::remove_if(_tweenList.begin(), _tweenList.end(),
-                                    [](const engine::TweenHandle& t) { return !t.active(); }),
-                     _tweenList.end());
+    _tweenList.erase(
+        std::remove_if(_tweenList.begin(), _tweenList.end(), [](const engine::TweenHandle& t) { return !t.active(); }),
+        _tweenList.end());
     for (auto& t : _tweenList) t.pause();
     if (_chick)
         for (const auto& c : _chick->children())

@@ -48,10 +48,8 @@ int GameView::firstLastX(double draw) { return FIRST_LAST_X + cut(draw * FIRST_L
 
 int GameView::landingPoint(int lastX, double side, double spread, double redraw) {
     int l = side < 0.5 ? cut(lastX - STEP - spread * STEP_SPREAD) : cut(lastX + STEP + spread * STEP_SPREAD);
-    if (l > RIGHT_LIMIT)
-        l = cut(RIGHT_REDRAW - redraw * REDRAW_SPREAD);
-    else if (l <= LEFT_LIMIT)
-        l = cut(LEFT_REDRAW + redraw * REDRAW_SPREAD);
+    if (l > RIGHT_LIMIT) l = cut(RIGHT_REDRAW - redraw * REDRAW_SPREAD);
+    else if (l <= LEFT_LIMIT) l = cut(LEFT_REDRAW + redraw * REDRAW_SPREAD);
     return l;
 }
 
@@ -116,7 +114,8 @@ void GameView::startIdle() {
     scope() += addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { hookTicks(); });
     for (const char* type : {engine::TouchEvent::TOUCH_END, engine::MouseEvent::MOUSE_UP})
         scope() += addEventListener(type, [this](engine::Event&) { releaseAnywhere(); });
-    if (auto* s = stage()) scope() += s->addEventListener(engine::Event::MOUSE_LEAVE, [this](engine::Event&) { leaveStage(); });
+    if (auto* s = stage())
+        scope() += s->addEventListener(engine::Event::MOUSE_LEAVE, [this](engine::Event&) { leaveStage(); });
 }
 
 // ---- the round's tweens ----
@@ -150,7 +149,8 @@ void GameView::hookTicks() {
     lastClockPlay_ = lastThrow_ - _timeView->stopTime();
     // The throw comes before the pattern reads the clock and ends the round at zero; the clocks after
     // it, only while the round goes on.
-    scope() += _timer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { throwTick(); }, false, 1);
+    scope() += _timer->addEventListener(
+        engine::TimerEvent::TIMER, [this](engine::Event&) { throwTick(); }, false, 1);
     scope() += _timer->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { clockTick(); });
 }
 
@@ -204,7 +204,9 @@ void GameView::secondLeg(const engine::MovieClipPtr& ball) {
     std::weak_ptr<engine::MovieClip> weak = ball;
     // Timed by the path's extent, across plus down.
     record(ball, (across + FLOOR_Y - FIRST_END_Y) * time / SECOND_LEG_SPEED,
-           {{"x", l}, {"y", FLOOR_Y}, {"rotation", ball->rotation() + SECOND_TURN + engine::random() * SECOND_TURN_SPREAD}},
+           {{"x", l},
+            {"y", FLOOR_Y},
+            {"rotation", ball->rotation() + SECOND_TURN + engine::random() * SECOND_TURN_SPREAD}},
            opts, [this, weak] {
                if (auto b = weak.lock()) land(b);
            });
@@ -213,10 +215,8 @@ void GameView::secondLeg(const engine::MovieClipPtr& ball) {
 void GameView::land(const engine::MovieClipPtr& ball) {
     const int l = ball->get<int>("targetX");
     auto gy = trayGy();
-    if (gy && gy->hitTestObject(*ball))
-        catchBall(ball, l);
-    else
-        missBall(ball, l);
+    if (gy && gy->hitTestObject(*ball)) catchBall(ball, l);
+    else missBall(ball, l);
 }
 
 void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
@@ -230,10 +230,13 @@ void GameView::catchBall(const engine::MovieClipPtr& ball, int l) {
         scope().tween(th, SQUASH_SECONDS, {{"scaleY", SQUASH_SCALE}}, squash);
     }
     auto opts = linear();
-    opts.path = {{{"x", l + cut((PIPE_IN_X - l) / 2)}, {"y", cut(FLOOR_Y - (PIPE_RISE + engine::random() * PIPE_RISE_SPREAD))}}};
+    opts.path = {
+        {{"x", l + cut((PIPE_IN_X - l) / 2)}, {"y", cut(FLOOR_Y - (PIPE_RISE + engine::random() * PIPE_RISE_SPREAD))}}};
     std::weak_ptr<engine::MovieClip> weak = ball;
     record(ball, PIPE_FLIGHT_SECONDS,
-           {{"x", PIPE_IN_X}, {"y", PIPE_IN_Y}, {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
+           {{"x", PIPE_IN_X},
+            {"y", PIPE_IN_Y},
+            {"rotation", ball->rotation() + LATE_TURN + engine::random() * LATE_TURN_SPREAD}},
            opts, [this, weak] {
                if (auto b = weak.lock()) b->removeFromParent();
                score();

@@ -66,10 +66,8 @@ void GameView::buildCountdown() {
 void GameView::showNumber(int n) {
     numberLayer_->removeChildren();
     engine::DisplayObjectPtr shown;
-    if (n > 0)
-        shown = NumUtils::showNum(n, COUNT_SPACING, NumUtils::FONT_1, "center");
-    else
-        shown = engine::library().make(START_MC);
+    if (n > 0) shown = NumUtils::showNum(n, COUNT_SPACING, NumUtils::FONT_1, "center");
+    else shown = engine::library().make(START_MC);
     shown->setPosition(CENTRE, GlobalVars::BACK_HEIGHT / 2.0);
     numberLayer_->addChild(shown);
     engine::TweenOptions fade;
@@ -150,8 +148,8 @@ void GameView::ringOut() {
         auto self = shared_from_this();
         dispatchEvent(ActionEvent2(ConstVar::GAME_OVER, _result, ENDED_BY_RING_OUT));
     };
-    scope().tween(out, FALL_SECONDS,
-                  {{"x", out->x() + (leftOut ? -FALL_OUT : FALL_OUT)}, {"y", out->y() + FALL_DOWN}}, fall);
+    scope().tween(out, FALL_SECONDS, {{"x", out->x() + (leftOut ? -FALL_OUT : FALL_OUT)}, {"y", out->y() + FALL_DOWN}},
+                  fall);
 }
 
 // ---- the end of the clock ----

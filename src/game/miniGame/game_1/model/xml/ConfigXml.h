@@ -15,9 +15,9 @@ namespace zorvik::game_1 {
 struct ChickInfo {
     double x = 0;
     double y = 0;
-    int life = 1;       // presses it takes
-    std::string item;   // its shell: "" none, "item_1" half shell, "item_2" whole shell
-    int score = 1;      // points for popping it
+    int life = 1;      // presses it takes
+    std::string item;  // its shell: "" none, "item_1" half shell, "item_2" whole shell
+    int score = 1;     // points for popping it
 };
 
 class ConfigXml : public Singleton<ConfigXml> {

@@ -20,7 +20,8 @@ std::vector<std::vector<CloudInfo>> ConfigXml::read(const pugi::xml_node& root) 
     for (auto poses : root.children("poses")) {
         auto& row = out.emplace_back();
         for (auto pos : poses.children("pos"))
-            row.push_back({pos.attribute("x").as_double(), pos.attribute("type").as_int(), pos.attribute("clock").as_int(0)});
+            row.push_back(
+                {pos.attribute("x").as_double(), pos.attribute("type").as_int(), pos.attribute("clock").as_int(0)});
     }
     return out;
 }
