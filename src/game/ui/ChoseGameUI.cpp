@@ -286,6 +286,9 @@ void ChoseGameUI::prepareCards(int page) {
     // one card while the screen opens, instead of the frames that slide it in making them mid-swipe.
     // The game's name above the cards changes with the page, so its frames are made last.
     prepareCards_ = scope_.onFrame([this, order = std::move(order), next] {
+        // First what stands on the screen as it is (the back, the buttons, the page shown), so even
+        // a frame that had not drawn it yet finds it made.
+        if (*next == 0) engine::prepareArt(*this, concatenatedMatrix());
         if (*next < order.size()) {
             Card& c = *order[(*next)++];
             // Shown on the strip at its own place: the strip's transform with the card's.
