@@ -69,6 +69,12 @@ private:
 
 using SvgArtPtr = std::shared_ptr<SvgArt>;
 
+// Makes, without drawing, the rasters `root` and what it holds would be drawn with were it drawn
+// through `world` (stage space) at the output scale frames are drawn at: content about to come
+// into view (a page sliding in, say) then shows on its first frame without rasterising in it.
+// What drawing skips (hidden objects, masks, clear objects) is skipped here too.
+void prepareArt(const DisplayObject& root, const Matrix& world);
+
 // One picture placed in a keyframe: the art and its offset in the clip's space.
 struct PictureRef {
     SvgArtPtr art;

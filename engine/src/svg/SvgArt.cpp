@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> rasterCount{0};
+// The stage-to-output scale pictures were last drawn at: what art made ahead of drawing is made for.
+double drawnScale = 1;
 // Every picture alive, and the bytes of all their rasters (the engine draws on one thread).
 std::unordered_set<SvgArt*>& allArt() {
     static auto* arts = new std::unordered_set<SvgArt*>;  // outlives pictures freed at exit
@@ -272,6 +274,7 @@ bool ArtPicture::hitsLocal(double lx, double ly) const {
 }
 
 void ArtPicture::render(RenderContext& ctx, const Matrix& world, double alpha) {
+    drawnScale = ctx.outputScale();
     const double scale = std::max(world.scaleXLength(), world.scaleYLength()) * ctx.outputScale();
     if (scale < 1e-4) return;
     for (auto& p : pictures_) {
@@ -279,6 +282,22 @@ void ArtPicture::render(RenderContext& ctx, const Matrix& world, double alpha) {
         const double s = p.art->lastScale();
         const Rectangle a = p.art->rect();
         ctx.drawImage(img, {a.x + p.x, a.y + p.y, img->width / s, img->height / s}, world, alpha);
+    }
+}
+
+void prepareArt(const DisplayObject& root, const Matrix& world) {
+    // The same walk and the same scale as drawing, so the frame that shows it reuses these rasters.
+    if (auto* picture = dynamic_cast<const ArtPicture*>(&root)) {
+        const double scale = std::max(world.scaleXLength(), world.scaleYLength()) * drawnScale;
+        if (scale < 1e-4) return;
+        for (auto& p : picture->pictures()) p.art->raster(scale);
+        return;
+    }
+    auto* container = dynamic_cast<const DisplayObjectContainer*>(&root);
+    if (!container) return;
+    for (const auto& c : container->children()) {
+        if (!c->visible() || c->isMask() || c->alpha() <= 0) continue;
+        prepareArt(*c, world * c->localMatrix());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/ChoseGameUI.h"
 
+#include <engine/Art.h>
 #include <engine/Event.h>
 #include <engine/Library.h>
 #include <engine/Runtime.h>
@@ -16,6 +17,7 @@
 #include "view/NumUtils.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace zorvik {
@@ -113,6 +115,7 @@ ChoseGameUI::ChoseGameUI()
                         [this](int p) { moveComplete(p); });
     for (auto* name : {"btn_back", "btn_shop_1", "btn_shop_2"})
         if (auto b = back_->getChildByName(name)) back_->setChildIndex(b, back_->numChildren() - 1);
+    prepareCards(page);
 
     // 4. The current card; a game opened since the last visit opens now.
     if (page < pages) {
@@ -268,6 +271,39 @@ void ChoseGameUI::startOpening(Card& card) {
             armNudge(*c);
             setStar(*c);
         }
+    });
+}
+
+void ChoseGameUI::prepareCards(int page) {
+    // Pages nearest the one shown first: a quick swipe reaches them soonest.
+    std::vector<Card*> order;
+    for (auto& c : cards_) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(), [this, page](Card* a, Card* b) {
+        return std::abs(pageOf(a->code) - page) < std::abs(pageOf(b->code) - page);
+    });
+    auto next = std::make_shared<size_t>(0);
+    // Rasterising a card's pictures is the costly part of showing it, so each frame makes those of
+    // one card while the screen opens, instead of the frames that slide it in making them mid-swipe.
+    // The game's name above the cards changes with the page, so its frames are made last.
+    prepareCards_ = scope_.onFrame([this, order = std::move(order), next] {
+        // First what stands on the screen as it is (the back, the buttons, the page shown), so even
+        // a frame that had not drawn it yet finds it made.
+        if (*next == 0) engine::prepareArt(*this, concatenatedMatrix());
+        if (*next < order.size()) {
+            Card& c = *order[(*next)++];
+            // Shown on the strip at its own place: the strip's transform with the card's.
+            engine::prepareArt(*c.clip, moveLayer_->concatenatedMatrix() * c.clip->localMatrix());
+            return;
+        }
+        prepareCards_.disconnect();
+        auto name = back_->child<engine::MovieClip>("txt_game_name");
+        if (!name) return;
+        const int shown = name->currentFrame();
+        for (int f = 1; f <= name->totalFrames(); ++f) {
+            name->gotoAndStop(f);
+            engine::prepareArt(*name, name->concatenatedMatrix());
+        }
+        name->gotoAndStop(shown);
     });
 }
 
@@ -485,6 +521,7 @@ void ChoseGameUI::showNotEnoughCount() {
 
 void ChoseGameUI::onDestroy() {
     heartAnimDone_.disconnect();
+    prepareCards_.disconnect();
     if (hearts_) hearts_->destroy();
     connections_.clear();
     for (auto& c : cards_) {

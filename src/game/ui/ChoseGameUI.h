@@ -97,6 +97,7 @@ private:
     void showChoiceClose(bool shown);
     void listen(PopUp& pop, const char* button, std::function<void()> action);
     void removeHint();
+    void prepareCards(int page);
 
     std::shared_ptr<engine::MovieClip> back_;
     std::shared_ptr<engine::Sprite> moveLayer_;
@@ -105,6 +106,7 @@ private:
     std::shared_ptr<CanPlayCountUI> hearts_;
     std::shared_ptr<engine::MovieClip> hint_;
     engine::Connection heartAnimDone_;
+    engine::Connection prepareCards_;
     int currentCode_ = 0;
     int tappedCode_ = 0;
     Offer confirmOffer_ = Offer::ThisGame;
