@@ -4,19 +4,11 @@
 # roadside items and the two lane buttons) and the sound family com.g11 (game_11's lane change and
 # speed-up, game_10's bubble, game_14's point and crash). Writes the SVG pictures, symbol files and
 # sound recipes under assets/; run it again after changing a drawing.
-import json, os, math
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+import math
+from kit import j, svg, w
+from kit.palette import COCOA
 G = 'com.game_11/'
 S = 'com.g11/'
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
 SUN, YOLK, YOLK_LIP, HONEY, SHELL, CRUMB = '#FFD23F', '#FF9F1C', '#D9770B', '#FFB627', '#FFF6E0', '#FFD98A'
 LEAF, LEAF_LIP, LEAF_LIGHT = '#5BC85B', '#3E9A3E', '#8EDB6A'
 SKY, SKY_LIP = '#4FB3FF', '#2C86D1'

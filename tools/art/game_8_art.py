@@ -9,17 +9,8 @@
 # - the balls: 56 x 56 around their centre (up to 79 x 79 on the stage while they are turned), so a
 #   ball landing up to about 120 px from the tray's middle is caught;
 # - the clock's `gy`: 64 x 64 around the clock's middle.
-import json, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
+from kit import j, svg, w
+from kit.palette import COCOA
 G = 'com.game_8/'
 # A hit box: its picture's extent (the viewBox) is what counts, whatever it shows inside.
 def box(name, x, y, wd, ht, inner):

@@ -8,17 +8,9 @@
 # looks at the other. The ring's rope runs exactly through the two edges (x 90 and 1190 on the
 # chicks' line, y 575 under their feet), with a red post at each, so both players see how close
 # their chick stands to falling.
-import json, math, os
-R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-def w(path, text):
-    p = os.path.join(R, path); os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, 'w').write(text.strip() + '\n')
-def j(path, obj, note=None):
-    if note: obj = {'note': note, **obj}
-    w(path, json.dumps(obj, indent=1))
-def svg(vb, inner):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}">{inner}\n</svg>'
-COCOA = '#6B3E26'
+import math
+from kit import j, svg, w
+from kit.palette import COCOA
 FONT = "font-family='DejaVu Sans' font-weight='bold'"
 G = 'com.game_9/'
 
