@@ -20,16 +20,7 @@
 namespace zorvik::game_4 {
 namespace {
 
-class Game4AssetsTest : public zorvik::testing::GameAssetsFixture {
-protected:
-    static std::set<const void*> pictures(const std::string& name) {
-        std::set<const void*> out;
-        for (auto& layer : engine::library().symbol(name)->layers)
-            for (auto& key : layer.keys)
-                for (auto& p : key.pictures) out.insert(p.art.get());
-        return out;
-    }
-};
+class Game4AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game4AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::LAND_MC, GameView::CHICK_MC, GameView::CLOCK_MC, GameView::BTN_LEFT,
@@ -51,7 +42,7 @@ TEST_F(Game4AssetsTest, FiveLooksOfCloudsWholeAndBrokenFitTheLattice) {
             ASSERT_TRUE(cloud);
             SCOPED_TRACE(cloud->linkage());
             ASSERT_TRUE(engine::library().exists(cloud->linkage()));
-            looks.insert(pictures(cloud->linkage()));
+            looks.insert(picturesOf(cloud->linkage()));
             // Room between two clouds of a row, and the chick's standing point on its top.
             auto box = cloud->getBounds(cloud.get());
             EXPECT_LE(box.width, 300);
@@ -90,7 +81,7 @@ TEST_F(Game4AssetsTest, TheButtonsHaveAHeldFrameAndTakeAPressAtTheirMiddle) {
         auto button = engine::library().make(name);
         EXPECT_EQ(button->totalFrames(), 2);
         EXPECT_FALSE(button->isPlaying());
-        EXPECT_NE(pictures(name).size(), 1u) << "held looks different";
+        EXPECT_NE(picturesOf(name).size(), 1u) << "held looks different";
         button->setPosition(GameView::LEFT_X, GameView::BUTTON_Y);
         runtime.stage().addChild(button);
         runtime.advanceFrames(1);

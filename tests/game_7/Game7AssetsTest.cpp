@@ -23,18 +23,7 @@ class Game7AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game7AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::TREE_MC, GameView::CHICK_MC});
-    std::set<std::set<const void*>> looks;
-    for (int kind = 1; kind <= 5; ++kind) {
-        const std::string name = std::string(GameModel::THING_PREFIX) + std::to_string(kind);
-        ASSERT_TRUE(engine::library().exists(name)) << name;
-        std::set<const void*> pictures;
-        for (auto& layer : engine::library().symbol(name)->layers)
-            for (auto& key : layer.keys)
-                for (auto& p : key.pictures) pictures.insert(p.art.get());
-        EXPECT_FALSE(pictures.empty()) << name;
-        looks.insert(pictures);
-    }
-    EXPECT_EQ(looks.size(), 5u) << "five kinds, five different insects";
+    expectDistinctLooks(GameModel::THING_PREFIX, 5, "five kinds, five different insects");
     expectSounds({GameView::SOUND_ON_TREE, GameView::SOUND_EAT_INSECTS, GameView::SOUND_WRONG}, 50, 1200);
 }
 

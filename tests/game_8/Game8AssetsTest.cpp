@@ -32,21 +32,8 @@ protected:
 TEST_F(Game8AssetsTest, EverySymbolAndTheSoundOfTheGameIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::TRAY_MC, GameView::PIPE_MC, GameView::BTN_LEFT, GameView::BTN_RIGHT,
                    GameView::CLOCK_MC});
-    std::set<std::set<const void*>> looks;
-    for (int art = 1; art <= 5; ++art) {
-        const std::string name = std::string(GameModel::THING_PREFIX) + std::to_string(art);
-        ASSERT_TRUE(engine::library().exists(name)) << name;
-        std::set<const void*> pictures;
-        for (auto& layer : engine::library().symbol(name)->layers)
-            for (auto& key : layer.keys)
-                for (auto& p : key.pictures) pictures.insert(p.art.get());
-        EXPECT_FALSE(pictures.empty()) << name;
-        looks.insert(pictures);
-    }
-    EXPECT_EQ(looks.size(), 5u) << "five arts, five different balls";
-    EXPECT_TRUE(engine::Sound::exists(GameView::SOUND_BALL_HIT_TH));
-    EXPECT_GT(engine::Sound::make(GameView::SOUND_BALL_HIT_TH)->length(), 50);
-    EXPECT_LT(engine::Sound::make(GameView::SOUND_BALL_HIT_TH)->length(), 800);
+    expectDistinctLooks(GameModel::THING_PREFIX, 5, "five arts, five different balls");
+    expectSounds({GameView::SOUND_BALL_HIT_TH}, 50, 800);
 }
 
 TEST_F(Game8AssetsTest, TheTrayHasItsCatchingBoxAndItsCushionOnTheFloorLine) {

@@ -20,16 +20,7 @@
 namespace zorvik::game_9 {
 namespace {
 
-class Game9AssetsTest : public zorvik::testing::GameAssetsFixture {
-protected:
-    static std::set<const void*> picturesOf(const std::string& name) {
-        std::set<const void*> out;
-        for (auto& layer : engine::library().symbol(name)->layers)
-            for (auto& key : layer.keys)
-                for (auto& p : key.pictures) out.insert(p.art.get());
-        return out;
-    }
-};
+class Game9AssetsTest : public zorvik::testing::GameAssetsFixture {};
 
 TEST_F(Game9AssetsTest, EverySymbolAndSoundOfTheGameIsInTheLibrary) {
     expectSymbols({GameView::BACK_MC, GameView::CHICK_1_MC, GameView::CHICK_2_MC, GameView::START_MC,

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,27 @@ protected:
             EXPECT_GT(engine::Sound::make(sound)->length(), minMs) << sound;
             EXPECT_LT(engine::Sound::make(sound)->length(), maxMs) << sound;
         }
+    }
+    // The pictures a symbol's keyframes show, by identity: two symbols that look alike show the same.
+    static std::set<const void*> picturesOf(const std::string& name) {
+        std::set<const void*> out;
+        for (auto& layer : engine::library().symbol(name)->layers)
+            for (auto& key : layer.keys)
+                for (auto& p : key.pictures) out.insert(p.art.get());
+        return out;
+    }
+    // The symbols prefix + 1 .. prefix + count exist, each shows pictures, and no two show the same
+    // ones (so each reads as a look of its own).
+    static void expectDistinctLooks(const std::string& prefix, int count, const std::string& what) {
+        std::set<std::set<const void*>> looks;
+        for (int n = 1; n <= count; ++n) {
+            const std::string name = prefix + std::to_string(n);
+            ASSERT_TRUE(engine::library().exists(name)) << name;
+            const auto pictures = picturesOf(name);
+            EXPECT_FALSE(pictures.empty()) << name;
+            looks.insert(pictures);
+        }
+        EXPECT_EQ(looks.size(), static_cast<size_t>(count)) << what;
     }
     // A background drawn from the stage's top-left corner over all of its 1280 x 800.
     static void expectStageBackground(const std::string& name) {
