@@ -76,30 +76,10 @@ protected:
 };
 
 TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
-    data().writeMissionState(GAME_11 - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    model().choseGamePage = GAME_11_PAGE;
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-    ASSERT_TRUE(chose);
-    ASSERT_EQ(chose->currentCode(), GAME_11);
-
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_11;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_11, GAME_11_PAGE));
     ASSERT_TRUE(board()) << "the card leads to game_11 itself";
 
     // The first play: the help overlay over a round whose road stands still.
-    ASSERT_EQ(topName(), "help");
     EXPECT_FALSE(board()->isClicked());
     advance(500);
     snap("game_11-help");
@@ -142,15 +122,8 @@ TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
     EXPECT_GT(played, 25000) << "the clocks it rode into gave it more time";
 
     // The extra time declined: the end screen with the round's score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().useClockPopUp());
-    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd());
+    EXPECT_EQ(model().gameScore, score);
     EXPECT_GE(model().changeSocreToStar(GAME_11, score), 3) << "a dodging player earns three stars: score " << score;
     advance(3000);
     snap("game_11-end");

@@ -23,27 +23,8 @@ protected:
 };
 
 TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    // game_6's card is the thirteenth; open it as if its 54 stars were earned.
-    data().writeMissionState(GAME_6 - GlobalVars::MIN_GAME_CODE, 1);
-    model().choseGamePage = 12;
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-    snap("game_6-card");
-
-    const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GAME_6;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_6, 12, "game_6-card"));
     ASSERT_TRUE(board()) << "the card leads to game_6 itself";
-    ASSERT_EQ(topName(), "help");
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
