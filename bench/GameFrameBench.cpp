@@ -7,6 +7,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace zorvik::bench {
 namespace {
 
@@ -91,12 +94,23 @@ void BM_HubEndCountUp(benchmark::State& state) {
 // the first pass, the second and the last, as it stands and after the allocator has handed its
 // free pages back (what the program still holds). Drawn every tenth frame, so art is rasterised
 // and textured as a player would see it.
+// ZORVIK_MEMORY_PASSES=n plays n passes instead (at least 2), for tracing under a heap profiler.
+// boot_MB: held on the intro before any game, what the program and its libraries cost
+// anyway; boot_anon_MB, anon_/file_pass1_MB split that and the first pass's held memory into heap and mapped files.
 void BM_MemoryTwentyPasses(benchmark::State& state) {
     constexpr int PASSES = 20;
+    const char* env = std::getenv("ZORVIK_MEMORY_PASSES");
+    const int passes = env && *env ? std::clamp(std::atoi(env), 2, PASSES) : PASSES;
     for (auto _ : state) {
         double rss[PASSES + 1] = {}, held[PASSES + 1] = {};
         RoundBench b;
-        for (int pass = 1; pass <= PASSES; ++pass) {
+        b.settle();
+        malloc_trim(0);
+        state.counters["boot_MB"] = residentMb();
+        double anon = 0, file = 0;
+        residentSplitMb(anon, file);
+        state.counters["boot_anon_MB"] = anon;
+        for (int pass = 1; pass <= passes; ++pass) {
             for (const GameRow& g : GAMES) {
                 const bool in = pass == 1 && &g == &GAMES[0] ? b.toRound(g.code) : b.nextRound(g.code);
                 if (!in || !b.playRound(nullptr, 60, 10)) {
@@ -107,13 +121,16 @@ void BM_MemoryTwentyPasses(benchmark::State& state) {
             rss[pass] = residentMb();
             malloc_trim(0);
             held[pass] = residentMb();
+            if (pass == 1) residentSplitMb(anon, file);
         }
         state.counters["rss_pass1_MB"] = rss[1];
-        state.counters["rss_pass20_MB"] = rss[PASSES];
+        state.counters["rss_pass20_MB"] = rss[passes];
         state.counters["held_pass1_MB"] = held[1];
+        state.counters["anon_pass1_MB"] = anon;
+        state.counters["file_pass1_MB"] = file;
         state.counters["held_pass2_MB"] = held[2];
-        state.counters["held_pass20_MB"] = held[PASSES];
-        state.counters["growth_2_to_20_MB"] = held[PASSES] - held[2];
+        state.counters["held_pass20_MB"] = held[passes];
+        state.counters["growth_2_to_20_MB"] = held[passes] - held[2];
         state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations());
         state.counters["rasters_kept_MB"] = static_cast<double>(engine::SvgArt::keptBytes()) / 1048576.0;
     }

@@ -32,6 +32,20 @@ inline double residentMb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
 }
 
+// Resident memory in MB split into anonymous pages (heap, textures) and pages of mapped files
+// (library code, fonts), from /proc/self/smaps_rollup (Linux); both 0 where it cannot be read.
+inline void residentSplitMb(double& anon, double& file) {
+    std::ifstream in("/proc/self/smaps_rollup");
+    anon = file = 0;
+    std::string key;
+    double rss = 0, kb = 0;
+    while (in >> key) {
+        if (key == "Rss:" && in >> kb) rss = kb / 1024;
+        else if (key == "Anonymous:" && in >> kb) anon = kb / 1024;
+    }
+    file = rss > anon ? rss - anon : 0;
+}
+
 // The per-frame times of one stretch of play.
 struct FrameTimes {
     std::vector<double> work, draw;

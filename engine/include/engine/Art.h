@@ -46,11 +46,27 @@ public:
     static constexpr size_t KEPT_BYTES = size_t{24} << 20;
     static constexpr int64_t KEEP_SHOWN_MS = 2000;
     static size_t keptBytes();
+    // Rasters of pictures that no display object shows any more (a round's art once the round is
+    // gone, the frames of an animation between its loops) are kept only up to this many bytes of
+    // the total, least recently shown going first (those shown within KEEP_SHOWN_MS stay); such a
+    // picture left with no raster drops its parsed document too, and reads its file again when
+    // shown again.
+    static constexpr size_t UNUSED_BYTES = size_t{6} << 20;
+    static size_t unusedBytes();
+    // Pictures whose parsed document is held (all pictures, for tests and benchmarks).
+    static size_t parsedCount();
+    // How many display objects show the picture now.
+    int users() const { return users_; }
 
     struct Handle;
 
 private:
+    friend class ArtPicture;
     SvgArt();
+    void addUser();
+    void dropUser();
+    void dropRaster(size_t index);
+    bool parse();
     struct Cached {
         double scale;
         ImagePtr image;
@@ -58,13 +74,17 @@ private:
         int64_t shownAt;   // clock time of the last use
     };
     static void trimKept();
-    ImagePtr rasterise(double scale) const;
+    ImagePtr rasterise(double scale);
+    size_t cachedBytes() const;
     std::filesystem::path file_;
     std::unique_ptr<Handle> handle_;
     Rectangle rect_{0, 0, 100, 100};
     bool ok_ = false;
     std::vector<Cached> cache_;
     double lastScale_ = 1;
+    int users_ = 0;
+    // Shown by display objects once and by none now: its rasters count as unused.
+    bool unused_ = false;
 };
 
 using SvgArtPtr = std::shared_ptr<SvgArt>;
@@ -87,6 +107,9 @@ struct PictureRef {
 class ArtPicture : public DisplayObject {
 public:
     explicit ArtPicture(std::vector<PictureRef> pictures);
+    ~ArtPicture() override;
+    ArtPicture(const ArtPicture&) = delete;
+    ArtPicture& operator=(const ArtPicture&) = delete;
     const std::vector<PictureRef>& pictures() const { return pictures_; }
     Rectangle localBounds() const override;
     bool hitsLocal(double lx, double ly) const override;

@@ -24,6 +24,12 @@ std::unordered_set<SvgArt*>& allArt() {
     return *arts;
 }
 size_t keptTotal = 0;
+// The part of keptTotal that belongs to unused pictures.
+size_t unusedTotal = 0;
+// A picture fell out of use since the last trim, or a trim left unused rasters over their limit
+// because they were on show: drawing trims again (at once, or once those rasters are old enough).
+bool trimPending = false;
+int64_t trimRetryAt = 0;
 uint64_t useClock = 0;
 size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
 int64_t clockNow() { return Runtime::exists() ? Runtime::current().now() : 0; }
@@ -122,25 +128,74 @@ SvgArt::SvgArt() { allArt().insert(this); }
 
 SvgArt::~SvgArt() {
     allArt().erase(this);
-    for (auto& c : cache_) keptTotal -= bytesOf(c.image);
+    const size_t bytes = cachedBytes();
+    keptTotal -= bytes;
+    if (unused_) unusedTotal -= bytes;
 }
 
 size_t SvgArt::keptBytes() { return keptTotal; }
 
+size_t SvgArt::unusedBytes() { return unusedTotal; }
+
+size_t SvgArt::parsedCount() {
+    size_t n = 0;
+    for (SvgArt* art : allArt()) n += art->handle_ != nullptr;
+    return n;
+}
+
+size_t SvgArt::cachedBytes() const {
+    size_t n = 0;
+    for (auto& c : cache_) n += bytesOf(c.image);
+    return n;
+}
+
+void SvgArt::addUser() {
+    if (users_++ > 0 || !unused_) return;
+    unused_ = false;
+    unusedTotal -= cachedBytes();
+}
+
+void SvgArt::dropUser() {
+    if (--users_ > 0) return;
+    unused_ = true;
+    unusedTotal += cachedBytes();
+    trimPending = true;
+    trimRetryAt = 0;
+    // Nothing drawn from it is kept: its parsed document is of no further use until it is shown.
+    if (cache_.empty()) handle_.reset();
+}
+
+void SvgArt::dropRaster(size_t index) {
+    const size_t bytes = bytesOf(cache_[index].image);
+    keptTotal -= bytes;
+    if (unused_) unusedTotal -= bytes;
+    cache_.erase(cache_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (unused_ && cache_.empty()) handle_.reset();
+}
+
 void SvgArt::trimKept() {
-    const int64_t shownBefore = clockNow() - KEEP_SHOWN_MS;
-    while (keptTotal > KEPT_BYTES) {
+    const int64_t now = clockNow();
+    const int64_t shownBefore = now - KEEP_SHOWN_MS;
+    trimPending = false;
+    while (keptTotal > KEPT_BYTES || unusedTotal > UNUSED_BYTES) {
+        // Over the unused limit, only unused rasters go; over the total, any.
+        const bool unusedOnly = keptTotal <= KEPT_BYTES;
         SvgArt* owner = nullptr;
         size_t index = 0;
-        for (SvgArt* art : allArt())
+        for (SvgArt* art : allArt()) {
+            if (unusedOnly && !art->unused_) continue;
             for (size_t i = 0; i < art->cache_.size(); ++i) {
                 const Cached& c = art->cache_[i];
                 if (c.shownAt > shownBefore) continue;
                 if (!owner || c.lastUse < owner->cache_[index].lastUse) owner = art, index = i;
             }
-        if (!owner) return;  // all of it on show
-        keptTotal -= bytesOf(owner->cache_[index].image);
-        owner->cache_.erase(owner->cache_.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        if (!owner) {  // all of it on show: again once it is not
+            trimPending = true;
+            trimRetryAt = now + KEEP_SHOWN_MS;
+            return;
+        }
+        owner->dropRaster(index);
     }
 }
 
@@ -152,18 +207,8 @@ std::shared_ptr<SvgArt> SvgArt::load(const std::filesystem::path& file) {
         std::cerr << "zorvik: asset library: no picture " << file.string() << "; placeholder shown\n";
         return art;
     }
-    GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
-    if (!h) {
-        std::string why = err ? err->message : "unknown error";
-        while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
-        std::cerr << "zorvik: asset library: cannot read picture " << file.string() << " (" << why
-                  << "); placeholder shown\n";
-        g_clear_error(&err);
-        return art;
-    }
-    art->handle_ = std::make_unique<Handle>();
-    art->handle_->handle = h;
+    if (!art->parse()) return art;
+    RsvgHandle* h = art->handle_->handle;
     gboolean hasW = false, hasH = false, hasViewBox = false;
     RsvgLength w{}, hgt{};
     RsvgRectangle vb{};
@@ -181,6 +226,23 @@ std::shared_ptr<SvgArt> SvgArt::load(const std::filesystem::path& file) {
         art->handle_.reset();
     }
     return art;
+}
+
+bool SvgArt::parse() {
+    if (handle_) return true;
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_file(file_.c_str(), &err);
+    if (!h) {
+        std::string why = err ? err->message : "unknown error";
+        while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
+        std::cerr << "zorvik: asset library: cannot read picture " << file_.string() << " (" << why
+                  << "); placeholder shown\n";
+        g_clear_error(&err);
+        return false;
+    }
+    handle_ = std::make_unique<Handle>();
+    handle_->handle = h;
+    return true;
 }
 
 std::shared_ptr<SvgArt> SvgArt::placeholder(double size) {
@@ -208,10 +270,12 @@ ImagePtr SvgArt::raster(double scale) {
             auto oldest = std::min_element(cache_.begin(), cache_.end(),
                                            [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
             keptTotal -= bytesOf(oldest->image);
+            if (unused_) unusedTotal -= bytesOf(oldest->image);
             cache_.erase(oldest);
         }
         ImagePtr made = rasterise(scale);
         keptTotal += bytesOf(made);
+        if (unused_) unusedTotal += bytesOf(made);
         // Made now, so it is on show and stays through the trim.
         cache_.push_back({scale, std::move(made), ++useClock, now});
         trimKept();
@@ -223,8 +287,9 @@ ImagePtr SvgArt::raster(double scale) {
     return best->image;
 }
 
-ImagePtr SvgArt::rasterise(double scale) const {
+ImagePtr SvgArt::rasterise(double scale) {
     ++rasterCount;
+    if (ok_) parse();  // read again if it was dropped while unused
     const int pw = std::max(1, static_cast<int>(std::ceil(rect_.width * scale - 1e-6)));
     const int ph = std::max(1, static_cast<int>(std::ceil(rect_.height * scale - 1e-6)));
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
@@ -249,7 +314,13 @@ ImagePtr SvgArt::rasterise(double scale) const {
 
 // ---- ArtPicture ----
 
-ArtPicture::ArtPicture(std::vector<PictureRef> pictures) : pictures_(std::move(pictures)) {}
+ArtPicture::ArtPicture(std::vector<PictureRef> pictures) : pictures_(std::move(pictures)) {
+    for (auto& p : pictures_) p.art->addUser();
+}
+
+ArtPicture::~ArtPicture() {
+    for (auto& p : pictures_) p.art->dropUser();
+}
 
 Rectangle ArtPicture::localBounds() const {
     Rectangle r;
@@ -275,6 +346,7 @@ bool ArtPicture::hitsLocal(double lx, double ly) const {
 
 void ArtPicture::render(RenderContext& ctx, const Matrix& world, double alpha) {
     drawnScale = ctx.outputScale();
+    if (trimPending && clockNow() >= trimRetryAt) SvgArt::trimKept();
     const double scale = std::max(world.scaleXLength(), world.scaleYLength()) * ctx.outputScale();
     if (scale < 1e-4) return;
     for (auto& p : pictures_) {
