@@ -133,6 +133,8 @@ void BM_MemoryTwentyPasses(benchmark::State& state) {
         state.counters["growth_2_to_20_MB"] = held[passes] - held[2];
         state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations());
         state.counters["rasters_kept_MB"] = static_cast<double>(engine::SvgArt::keptBytes()) / 1048576.0;
+        state.counters["rasters_unused_MB"] = static_cast<double>(engine::SvgArt::unusedBytes()) / 1048576.0;
+        state.counters["parsed_pictures"] = static_cast<double>(engine::SvgArt::parsedCount());
     }
 }
 

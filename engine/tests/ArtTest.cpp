@@ -216,3 +216,57 @@ TEST_F(Art, RastersPastTheKeptTotalGoLeastRecentlyShownFirst) {
     arts.clear();  // freed pictures give their bytes back
     EXPECT_LE(SvgArt::keptBytes(), before);
 }
+
+// A round's pictures once nothing shows them any more: their rasters shrink to the unused limit,
+// least recently shown first and their parsed documents with them, while a picture still shown
+// somewhere keeps all of it; one shown again is read and drawn as before.
+TEST_F(Art, PicturesNoLongerShownKeepRastersOnlyWithinTheUnusedLimit) {
+    constexpr size_t EACH = size_t{1} << 22;  // 1024 x 1024 at scale 1
+    static_assert(2 * EACH > SvgArt::UNUSED_BYTES && EACH <= SvgArt::UNUSED_BYTES);
+    const char* colours[] = {"#123456", "#00a040", "#c03020"};
+    for (int i = 0; i < 3; ++i) {
+        const auto n = std::to_string(i);
+        fx.write("com.t/big" + n + ".svg",
+                 std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' "
+                             "height='1024' fill='") +
+                     colours[i] + "'/></svg>");
+        fx.write("com.t/big" + n + ".json", R"({"art": "big)" + n + R"(.svg"})");
+    }
+    const size_t kept0 = SvgArt::keptBytes(), unused0 = SvgArt::unusedBytes();
+    std::vector<MovieClipPtr> clips;
+    for (int i = 0; i < 3; ++i) clips.push_back(fx.lib().make("com.t.big" + std::to_string(i)));
+    for (auto& c : clips) rt.stage().addChild(c);
+    draw();
+    EXPECT_EQ(SvgArt::keptBytes() - kept0, 3 * EACH);
+    EXPECT_EQ(SvgArt::unusedBytes(), unused0);
+
+    // The round goes; the first picture stays in use elsewhere.
+    auto stillShown = fx.lib().make("com.t.big0");
+    for (auto& c : clips) rt.stage().removeChild(c);
+    clips.clear();
+    EXPECT_EQ(SvgArt::unusedBytes() - unused0, 2 * EACH);
+    EXPECT_EQ(SvgArt::keptBytes() - kept0, 3 * EACH);  // nothing goes while it was just on show
+
+    rt.advance(SvgArt::KEEP_SHOWN_MS + 1);
+    rt.stage().addChild(fx.lib().make("com.t.disc"));
+    const size_t parsed = SvgArt::parsedCount();
+    draw();  // the next drawing trims
+    EXPECT_LE(SvgArt::unusedBytes(), SvgArt::UNUSED_BYTES);
+    EXPECT_EQ(SvgArt::unusedBytes() - unused0, EACH);
+    EXPECT_EQ(SvgArt::parsedCount(), parsed - 1);  // big1, the first drawn of the two, went whole
+
+    // Shown again: big1 is read and rasterised anew, big2 and the one in use are kept.
+    const uint64_t made = SvgArt::rasterisations();
+    for (int i = 0; i < 3; ++i) clips.push_back(fx.lib().make("com.t.big" + std::to_string(i)));
+    for (auto& c : clips) rt.stage().addChild(c);
+    clips[2]->setVisible(false);
+    clips[0]->setVisible(false);
+    Image img = draw();
+    EXPECT_EQ(SvgArt::rasterisations() - made, 1u);
+    EXPECT_EQ(SvgArt::unusedBytes(), unused0);
+    EXPECT_EQ(SvgArt::parsedCount(), parsed);
+    const uint8_t* p = px(img, 150, 150);
+    EXPECT_EQ(p[0], 0x00);
+    EXPECT_EQ(p[1], 0xa0);
+    EXPECT_EQ(p[2], 0x40);
+}

@@ -6,6 +6,7 @@
 namespace engine::sdl {
 
 namespace {
+constexpr size_t KEPT_CONVERSION_BYTES = size_t{1} << 20;
 SDL_Color colorOf(uint32_t rgb, double alpha) {
     const auto a = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
     return SDL_Color{static_cast<Uint8>((rgb >> 16) & 0xff), static_cast<Uint8>((rgb >> 8) & 0xff),
@@ -97,6 +98,8 @@ SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
+    // The texture has the pixels now: a buffer the size of a whole background is not held on to.
+    if (converted_.capacity() > KEPT_CONVERSION_BYTES) std::vector<uint8_t>().swap(converted_);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     Cached c{t, image, SDL_BLENDMODE_BLEND, nullptr, 0, {}, {}};
