@@ -287,6 +287,51 @@ TEST_F(SoundTest, MixerBackendPlaysOrStaysSilentButKeepsTime) {
     }
 }
 
+// Decoded sounds that nothing plays stay within their limit, least recently played going first;
+// a sound playing is kept whatever the total, and one freed plays again when asked.
+TEST_F(SoundTest, DecodedSoundsNothingPlaysAreKeptWithinTheirLimit) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / ("decoded-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "com.round");
+    constexpr int TUNES = 12;
+    for (int i = 0; i < TUNES; ++i)
+        std::filesystem::copy_file(std::string(ZORVIK_TEST_SOUNDS_DIR) + "/com.test/groove.wav",
+                                   dir / "com.round" / ("tune" + std::to_string(i) + ".wav"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    sound::setSoundDir(dir.string());
+    auto tune = [](int i) { return Sound::make("com.round.tune" + std::to_string(i)); };
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Runtime rt;
+        sound::useRecordingBackend(false);
+        auto held = tune(0)->play(0, 1000);  // music, on all along
+        ASSERT_NE(held, nullptr);
+        const size_t each = sound::decodedBytes();
+        ASSERT_GT(each, 0u);
+        ASSERT_GT(TUNES * each, sound::KEPT_DECODED_BYTES);  // more than the limit, together
+        for (int i = 1; i < TUNES; ++i) {
+            auto ch = tune(i)->play();
+            ASSERT_NE(ch, nullptr);
+            ch->stop();
+            EXPECT_LE(sound::decodedBytes(), sound::KEPT_DECODED_BYTES + each) << i;  // the one playing on top
+        }
+        EXPECT_GT(sound::decodedBytes(), sound::KEPT_DECODED_BYTES - each);
+        EXPECT_TRUE(held->playing());
+        // The first effects went; played again, one is decoded again and the total keeps its limit.
+        auto again = tune(1)->play();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->playing());
+        EXPECT_LE(sound::decodedBytes(), sound::KEPT_DECODED_BYTES + each);
+        again->stop();
+        held->stop();
+    }
+    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+    sound::setSoundDir(ZORVIK_TEST_SOUNDS_DIR);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Synth, LengthsFollowTheNotesTempoAndLoop) {
     struct Case {
         const char* recipe;

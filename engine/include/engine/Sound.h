@@ -5,6 +5,7 @@
 // silence, never a failure.
 #include <engine/EventDispatcher.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,6 +73,11 @@ const std::vector<SoundRecord>& played();
 void clearPlayed();
 // Channels currently playing.
 int activeChannels();
+// Decoded sounds that no channel plays are kept up to this many bytes (least recently played go
+// first), so the sounds of rounds played long ago are not held; a sound playing is always kept.
+constexpr size_t KEPT_DECODED_BYTES = size_t{4} << 20;
+// Bytes of decoded sound the SDL2_mixer device keeps now (0 for the recording backend).
+size_t decodedBytes();
 }  // namespace sound
 
 }  // namespace engine

@@ -1,7 +1,8 @@
-// The SDL2_mixer sink. Every sound is decoded once into a chunk in the device's format; a play
-// from a position gets a slice of that buffer (a chunk that points into it), so any start position
-// is exact. The device opens on the first play; if it cannot, every play is silent and one
-// warning says why.
+// The SDL2_mixer sink. A sound is decoded into a chunk in the device's format when it is first
+// played; a play from a position gets a slice of that buffer (a chunk that points into it), so any
+// start position is exact. Decoded sounds that nothing plays are kept up to sound::KEPT_DECODED_BYTES,
+// least recently played going first, so the sounds of rounds played long ago do not stay. The
+// device opens on the first play; if it cannot, every play is silent and one warning says why.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -29,16 +30,17 @@ public:
         if (!open_) return;
         Mix_HaltChannel(-1);
         for (auto& [h, p] : plays_) Mix_FreeChunk(p.slice);
-        for (auto& [path, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [path, d] : chunks_)
+            if (d.chunk) Mix_FreeChunk(d.chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     int start(const SoundFile& file, double fromMs, int loops, double volume) override {
         if (file.path.empty() || !ensureOpen()) return 0;
-        Mix_Chunk* whole = chunkFor(file.path);
-        if (!whole) return 0;
+        Decoded* decoded = chunkFor(file.path);
+        if (!decoded || !decoded->chunk) return 0;
+        Mix_Chunk* whole = decoded->chunk;
         const Uint32 frameBytes = static_cast<Uint32>(channels_ * SDL_AUDIO_BITSIZE(format_) / 8);
         const auto frame = static_cast<Uint32>(std::floor(fromMs * freq_ / 1000.0));
         const Uint64 offset = static_cast<Uint64>(frame) * frameBytes;
@@ -52,7 +54,9 @@ public:
         }
         Mix_Volume(ch, toMixer(volume));
         const int handle = ++lastHandle_;
-        plays_[handle] = Play{ch, slice, 0};
+        plays_[handle] = Play{ch, slice, 0, decoded};
+        ++decoded->plays;
+        trimDecoded();  // the one just started stays: it plays
         return handle;
     }
 
@@ -86,11 +90,19 @@ public:
         }
     }
 
+    size_t keptBytes() const override { return decodedBytes_; }
+
 private:
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;  // null: it does not decode
+        int plays = 0;               // slices into it
+        uint64_t lastUse = 0;
+    };
     struct Play {
         int channel;
         Mix_Chunk* slice;
         Uint32 finishedAt;  // 0 while the clock says it plays
+        Decoded* decoded;
     };
 
     static int toMixer(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
@@ -99,6 +111,22 @@ private:
     void release(Play& p) {
         if (Mix_GetChunk(p.channel) == p.slice) Mix_HaltChannel(p.channel);
         Mix_FreeChunk(p.slice);
+        --p.decoded->plays;
+    }
+
+    // Frees decoded sounds that nothing plays, least recently played first, down to the limit.
+    void trimDecoded() {
+        while (decodedBytes_ > sound::KEPT_DECODED_BYTES) {
+            auto oldest = chunks_.end();
+            for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+                if (it->second.chunk && it->second.plays == 0 &&
+                    (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse))
+                    oldest = it;
+            if (oldest == chunks_.end()) return;  // all of it playing
+            decodedBytes_ -= oldest->second.chunk->alen;
+            Mix_FreeChunk(oldest->second.chunk);
+            chunks_.erase(oldest);
+        }
     }
 
     bool ensureOpen() {
@@ -128,14 +156,18 @@ private:
         return true;
     }
 
-    Mix_Chunk* chunkFor(const std::string& path) {
+    // The decoded sound, decoded now if it is not kept. The entry stays put while it is kept.
+    Decoded* chunkFor(const std::string& path) {
         auto it = chunks_.find(path);
-        if (it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk)
-            std::fprintf(stderr, "sound: cannot decode %s (%s); it plays silently\n", path.c_str(), Mix_GetError());
-        chunks_[path] = chunk;
-        return chunk;
+        if (it == chunks_.end()) {
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            if (!chunk)
+                std::fprintf(stderr, "sound: cannot decode %s (%s); it plays silently\n", path.c_str(), Mix_GetError());
+            else decodedBytes_ += chunk->alen;
+            it = chunks_.emplace(path, Decoded{chunk, 0, 0}).first;
+        }
+        it->second.lastUse = ++useClock_;
+        return &it->second;
     }
 
     bool open_ = false;
@@ -144,7 +176,9 @@ private:
     Uint16 format_ = 0;
     int channels_ = 0;
     int lastHandle_ = 0;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    uint64_t useClock_ = 0;
+    size_t decodedBytes_ = 0;
+    std::map<std::string, Decoded> chunks_;
     std::map<int, Play> plays_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What actually makes a sound heard. The sound system keeps time, positions and completion by the
 // runtime clock; a sink only plays (SDL2_mixer) or does nothing (headless recording).
+#include <cstddef>
 #include <memory>
 
 #include "SoundFiles.h"
@@ -20,6 +21,8 @@ public:
     virtual void finished(int handle) = 0;
     // Once per loop turn.
     virtual void poll() {}
+    // Bytes of decoded sound it keeps.
+    virtual size_t keptBytes() const { return 0; }
 };
 
 // The SDL2_mixer sink; it opens the device on first use and stays silent if it cannot.

@@ -198,6 +198,12 @@ void clearPlayed() {
     if (Runtime::exists()) Runtime::current().service<detail::SoundSystem>().core().played.clear();
 }
 
+size_t decodedBytes() {
+    if (!Runtime::exists()) return 0;
+    auto& sink = Runtime::current().service<detail::SoundSystem>().core().sink;
+    return sink ? sink->keptBytes() : 0;
+}
+
 int activeChannels() {
     if (!Runtime::exists()) return 0;
     return static_cast<int>(Runtime::current().service<detail::SoundSystem>().core().active.size());
