@@ -4,6 +4,7 @@
 #include "RoundBench.h"
 
 #include <engine/Art.h>
+#include <engine/Sound.h>
 
 #include <malloc.h>
 
@@ -118,6 +119,9 @@ void BM_MemoryTwentyPasses(benchmark::State& state) {
                     return;
                 }
             }
+            // What the headless sound backend records for tests is no part of the program a player
+            // runs (the device keeps no record): it is cleared so that it does not count as growth.
+            engine::sound::clearPlayed();
             rss[pass] = residentMb();
             malloc_trim(0);
             held[pass] = residentMb();

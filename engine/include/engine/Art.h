@@ -66,6 +66,7 @@ private:
     void addUser();
     void dropUser();
     void dropRaster(size_t index);
+    void dropDocument();
     bool parse();
     struct Cached {
         double scale;

@@ -3,6 +3,7 @@
 #include <engine/Runtime.h>
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -30,6 +31,26 @@ size_t unusedTotal = 0;
 // because they were on show: drawing trims again (at once, or once those rasters are old enough).
 bool trimPending = false;
 int64_t trimRetryAt = 0;
+// Parsed documents were dropped since pango's font caches were last cleared.
+bool documentsDropped = false;
+int64_t fontsClearedAt = 0;
+// Text in pictures is laid out by pango on its default font map, which keeps a font (with its
+// fontconfig pattern and cairo glyphs) for every size and scale text was ever drawn at. Once the
+// art of a round has gone, those are of no further use: clearing the caches, at most this often,
+// keeps them from growing round after round. Looked up at run time, as we do not build against
+// pango; without it (another text stack under librsvg) nothing is cleared.
+constexpr int64_t FONT_CLEAR_MS = 5000;
+void clearTextFontCaches(int64_t now) {
+    if (!documentsDropped || now - fontsClearedAt < FONT_CLEAR_MS) return;
+    documentsDropped = false;
+    fontsClearedAt = now;
+    using GetDefault = void* (*)();
+    using Clear = void (*)(void*);
+    static auto* getDefault = reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "pango_cairo_font_map_get_default"));
+    static auto* clear = reinterpret_cast<Clear>(dlsym(RTLD_DEFAULT, "pango_fc_font_map_cache_clear"));
+    if (!getDefault || !clear) return;
+    if (void* map = getDefault()) clear(map);
+}
 uint64_t useClock = 0;
 size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
 int64_t clockNow() { return Runtime::exists() ? Runtime::current().now() : 0; }
@@ -162,7 +183,7 @@ void SvgArt::dropUser() {
     trimPending = true;
     trimRetryAt = 0;
     // Nothing drawn from it is kept: its parsed document is of no further use until it is shown.
-    if (cache_.empty()) handle_.reset();
+    if (cache_.empty()) dropDocument();
 }
 
 void SvgArt::dropRaster(size_t index) {
@@ -170,7 +191,13 @@ void SvgArt::dropRaster(size_t index) {
     keptTotal -= bytes;
     if (unused_) unusedTotal -= bytes;
     cache_.erase(cache_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (unused_ && cache_.empty()) handle_.reset();
+    if (unused_ && cache_.empty()) dropDocument();
+}
+
+void SvgArt::dropDocument() {
+    if (!handle_) return;
+    handle_.reset();
+    documentsDropped = true;
 }
 
 void SvgArt::trimKept() {
@@ -193,10 +220,11 @@ void SvgArt::trimKept() {
         if (!owner) {  // all of it on show: again once it is not
             trimPending = true;
             trimRetryAt = now + KEEP_SHOWN_MS;
-            return;
+            break;
         }
         owner->dropRaster(index);
     }
+    clearTextFontCaches(now);
 }
 
 std::shared_ptr<SvgArt> SvgArt::load(const std::filesystem::path& file) {
