@@ -1,8 +1,9 @@
 #pragma once
 // SVG pictures of the asset library and the leaf display object that shows them. A picture is
-// parsed once, rasterised at the scale it is shown at and the raster shared by every instance; it
-// is rasterised again only when the shown scale moves more than a quarter away from every raster
-// it keeps. Presses hit only where the raster has paint.
+// parsed when loaded (and read again only if shown after it fell out of use), rasterised at the
+// scale it is shown at and the raster shared by every instance; it is rasterised again only when
+// the shown scale moves more than a quarter away from every raster it keeps. Presses hit only
+// where the raster has paint.
 #include <engine/DisplayObject.h>
 
 #include <cstdint>
