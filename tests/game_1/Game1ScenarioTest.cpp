@@ -13,15 +13,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game1ScenarioTest : public RoundFixture {
+class Game1ScenarioTest : public GameRoundFixture<game_1::GameOne, game_1::GameView, 10001, 0> {
 protected:
     // A brisk but human pace.
     static constexpr int PRESS_MS = 180;
 
-    std::shared_ptr<game_1::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_1::GameOne>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_1::GameView>(game->gameView()) : nullptr;
-    }
     // Presses the first chick on the board until the time-up overlay comes; `snapAt` ms into the
     // play, a picture of the board.
     void playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
@@ -54,7 +50,7 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     // game_1's card: a heart goes, then the loading screen.
     const int hearts = model().userVo.canPlayCount;
     ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().currentGameCode, 10001);
+    EXPECT_EQ(model().currentGameCode, CODE);
     EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
     EXPECT_EQ(step(), "");
     advance(BgLoad::MIN_SHOW_MS + 1000);
@@ -104,7 +100,7 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     ASSERT_TRUE(end) << "the real end screen closes the round";
     const int score = end->score();
     EXPECT_EQ(score, model().gameScore);
-    const int stars = model().changeSocreToStar(10001, score);
+    const int stars = model().changeSocreToStar(CODE, score);
     EXPECT_EQ(end->stars(), stars);
     ASSERT_GE(stars, 3) << "a brisk player earns three stars: score " << score;
 

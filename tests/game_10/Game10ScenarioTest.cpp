@@ -14,17 +14,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game10ScenarioTest : public RoundFixture {
+class Game10ScenarioTest : public GameRoundFixture<game_10::GameTen, game_10::GameView, 10010, 9> {
 protected:
-    static constexpr int GAME_10 = 10010;
-    static constexpr int GAME_10_PAGE = 9;
     // How often the player taps a jet: two thumbs taking turns at a brisk pace.
     static constexpr int TAP_MS = 120;
 
-    std::shared_ptr<game_10::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_10::GameTen>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_10::GameView>(game->gameView()) : nullptr;
-    }
     bool sawBalloon = false;
     // The x the chick should be under: the lowest bubble still coming down to it. A clock on its way
     // (which would give the round two more seconds, and at full speed one comes every two seconds) is
@@ -69,8 +63,7 @@ protected:
 };
 
 TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_10, GAME_10_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_10 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a round that waits, the world still.
     snap("game_10-help");
@@ -94,7 +87,7 @@ TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
     EXPECT_EQ(model().gameScore, score);
     advance(4000);  // the score counted up, the stars shown
     snap("game_10-end");
-    EXPECT_GE(model().changeSocreToStar(GAME_10, score), 3) << "a steering player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a steering player earns three stars: score " << score;
 }
 
 }  // namespace

@@ -16,20 +16,13 @@ namespace {
 
 using game_11::GameView;
 
-constexpr int GAME_11 = 10011;
-constexpr int GAME_11_PAGE = 6;
-
-class Game11ScenarioTest : public RoundFixture {
+class Game11ScenarioTest : public GameRoundFixture<game_11::GameEleven, GameView, 10011, 6> {
 protected:
     // How often the player looks at the road.
     static constexpr int LOOK_MS = 40;
     // Once the score is this high (the fifth star) the player lets the clocks go, so the round ends.
     static constexpr int ENOUGH = 260;
 
-    std::shared_ptr<GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_11::GameEleven>(runner().module);
-        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
-    }
     static int laneOf(double y) {
         for (int i = 0; i < 3; ++i)
             if (GameView::LANE_Y[i] == y) return i;
@@ -76,8 +69,7 @@ protected:
 };
 
 TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_11, GAME_11_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_11 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a round whose road stands still.
     EXPECT_FALSE(board()->isClicked());
@@ -124,7 +116,7 @@ TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
     // The extra time declined: the end screen with the round's score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
     EXPECT_EQ(model().gameScore, score);
-    EXPECT_GE(model().changeSocreToStar(GAME_11, score), 3) << "a dodging player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a dodging player earns three stars: score " << score;
     advance(3000);
     snap("game_11-end");
 }

@@ -16,16 +16,11 @@ namespace {
 
 using game_2::GameView;
 
-class Game2ScenarioTest : public RoundFixture {
+class Game2ScenarioTest : public GameRoundFixture<game_2::GameTwo, GameView, 10002, 1> {
 protected:
-    static constexpr int GAME_2 = 10002;
     // A steady pace: a press every PRESS_MS, whether or not the last move has ended.
     static constexpr int PRESS_MS = 320;
 
-    std::shared_ptr<GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_2::GameTwo>(runner().module);
-        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
-    }
     static bool clockAhead(const GameView& b, int k) {
         for (auto& c : b.leafLayer()->children())
             if (c->x() == GameView::CHICK_X + GameView::SPACING * k && c->get<engine::MovieClipPtr>("cl")) return true;
@@ -80,8 +75,7 @@ protected:
 
 TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
     // game_2's card is the second.
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_2, 1, "game_2-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_2 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_2-card"));
 
     // The first play: the help overlay over a board that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -106,7 +100,7 @@ TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    const int stars = model().changeSocreToStar(GAME_2, model().gameScore);
+    const int stars = model().changeSocreToStar(CODE, model().gameScore);
     EXPECT_GE(stars, 3) << "score " << model().gameScore;
     std::cout << "game_2 scenario: score " << model().gameScore << ", stars " << stars << ", clocks taken " << bonuses
               << "\n";

@@ -14,16 +14,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game3ScenarioTest : public RoundFixture {
+class Game3ScenarioTest : public GameRoundFixture<game_3::GameThree, game_3::GameView, 10003, 5> {
 protected:
-    static constexpr int GAME_3 = 10003;
     // A brisk but human pace: a look over the grid and a press.
     static constexpr int PRESS_MS = 400;
 
-    std::shared_ptr<game_3::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_3::GameThree>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_3::GameView>(game->gameView()) : nullptr;
-    }
     // A chick of the grid's rarer colour (the quickest way to one colour).
     engine::MovieClipPtr rarerChick() {
         std::map<int, int> counts;
@@ -61,8 +56,7 @@ protected:
 };
 
 TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_3, 5, "game_3-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_3 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_3-card"));
 
     // The first play: the help overlay over a grid that waits for its first press.
     EXPECT_TRUE(board()->built());

@@ -16,16 +16,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game4ScenarioTest : public RoundFixture {
+class Game4ScenarioTest : public GameRoundFixture<game_4::GameFour, game_4::GameView, 10004, 10> {
 protected:
-    static constexpr int GAME_4 = 10004;
     // A steady human pace: a press every PRESS_MS, whether the chick is ready for it or not.
     static constexpr int PRESS_MS = 350;
 
-    std::shared_ptr<game_4::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_4::GameFour>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_4::GameView>(game->gameView()) : nullptr;
-    }
     void pressSide(const game_4::GameView& b, int side) {
         auto button = side < 0 ? b.leftButton() : b.rightButton();
         auto box = button->getBounds(&runtime->stage());
@@ -59,8 +54,7 @@ protected:
 
 TEST_F(Game4ScenarioTest, FromItsCardUpTheCloudsToTheEndScreen) {
     // game_4's card is the eleventh: a swipe to it, a tap, a heart, the loading screen.
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_4, 10, "game_4-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_4 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_4-card"));
 
     // The first play: the help overlay over a sky that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -88,7 +82,7 @@ TEST_F(Game4ScenarioTest, FromItsCardUpTheCloudsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    const int stars = model().changeSocreToStar(GAME_4, model().gameScore);
+    const int stars = model().changeSocreToStar(CODE, model().gameScore);
     EXPECT_GE(stars, 3) << "score " << model().gameScore;
     std::cout << "game_4 scenario: score " << model().gameScore << ", hops " << hops << ", clocks " << clocks
               << ", stars " << stars << "\n";

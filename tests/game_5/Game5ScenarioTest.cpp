@@ -14,16 +14,10 @@
 namespace zorvik::testing {
 namespace {
 
-class Game5ScenarioTest : public RoundFixture {
+class Game5ScenarioTest : public GameRoundFixture<game_5::GameFive, game_5::GameView, 10005, 11> {
 protected:
-    static constexpr int CODE = 10005;
-    static constexpr int PAGE = 11;  // the twelfth card of the list
     static constexpr int PRESS_MS = 260;
 
-    std::shared_ptr<game_5::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_5::GameFive>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_5::GameView>(game->gameView()) : nullptr;
-    }
     // The circle of the smallest number (or of the largest: a slip) on the board.
     engine::MovieClipPtr pick(bool smallest) {
         auto circles = board()->circles();

@@ -10,21 +10,14 @@
 namespace zorvik::testing {
 namespace {
 
-class Game6ScenarioTest : public RoundFixture {
+class Game6ScenarioTest : public GameRoundFixture<game_6::GameSix, game_6::GameView, 10006, 12> {
 protected:
-    static constexpr int GAME_6 = 10006;
     // A brisk but human pace: a little longer than a step.
     static constexpr int PRESS_MS = 360;
-
-    std::shared_ptr<game_6::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_6::GameSix>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_6::GameView>(game->gameView()) : nullptr;
-    }
 };
 
 TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_6, 12, "game_6-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_6 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_6-card"));
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
@@ -70,7 +63,7 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), score);
-    EXPECT_GE(model().changeSocreToStar(GAME_6, score), 3);
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3);
 }
 
 }  // namespace

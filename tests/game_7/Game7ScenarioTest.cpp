@@ -15,17 +15,12 @@
 namespace zorvik::testing {
 namespace {
 
-class Game7ScenarioTest : public RoundFixture {
+class Game7ScenarioTest : public GameRoundFixture<game_7::GameSeven, game_7::GameView, 10007, 7> {
 protected:
-    static constexpr int GAME_7 = 10007;
     // A steady human pace (a player pressing much faster earns a wave's second sooner than the clock
     // spends it, and plays on for as long as the pace lasts).
     static constexpr int PRESS_MS = 350;
 
-    std::shared_ptr<game_7::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_7::GameSeven>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_7::GameView>(game->gameView()) : nullptr;
-    }
     // Hops towards the nearest insect until the time-up overlay comes; the third press goes to a
     // tree two columns away instead. From `snapAt` ms into the play, at the first hop with three
     // insects on the board, a picture of it. Gives the waves eaten.
@@ -60,8 +55,7 @@ protected:
 };
 
 TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_7, 7, "game_7-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_7 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_7-card"));
 
     // The first play: the help overlay over a board that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -86,7 +80,7 @@ TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    EXPECT_GE(model().changeSocreToStar(GAME_7, model().gameScore), 1) << "score " << model().gameScore;
+    EXPECT_GE(model().changeSocreToStar(CODE, model().gameScore), 1) << "score " << model().gameScore;
     std::cout << "game_7 scenario: score " << model().gameScore << ", waves " << waves << "\n";
     snap("game_7-end");
 }

@@ -23,7 +23,7 @@
 namespace zorvik::testing {
 namespace {
 
-class PlayerWalkTest : public RoundFixture {
+class PlayerWalkTest : public GameRoundFixture<game_1::GameOne, game_1::GameView, 10001, 0> {
 protected:
     static constexpr int PRESS_MS = 180;
 
@@ -32,10 +32,6 @@ protected:
 
     void shot(const std::string& name) { EXPECT_FALSE(runtime->savePng("qa-" + name).empty()) << name; }
     engine::ScriptedCarrier& carrier() { return dynamic_cast<engine::ScriptedCarrier&>(engine::carrier()); }
-    std::shared_ptr<game_1::GameView> board() {
-        auto g = std::dynamic_pointer_cast<game_1::GameOne>(runner().module);
-        return g ? std::dynamic_pointer_cast<game_1::GameView>(g->gameView()) : nullptr;
-    }
     void go(const std::string& label, const std::string& expected) {
         ASSERT_TRUE(press(label)) << label << " on " << step();
         settle();

@@ -182,4 +182,24 @@ protected:
     std::function<void(TestGameView&)> configureView;
 };
 
+// The round fixture for one real game, whose code is `Code` and whose card stands at `Page` of the
+// selection: its board is the view of the game the runner holds, while it holds one of that game
+// (none before the loading screen hands it over, none after the round).
+template <class Entry, class View, int Code, int Page>
+class GameRoundFixture : public RoundFixture {
+protected:
+    static constexpr int CODE = Code;
+    static constexpr int PAGE = Page;
+
+    std::shared_ptr<View> board() {
+        auto entry = std::dynamic_pointer_cast<Entry>(runner().module);
+        return entry ? std::dynamic_pointer_cast<View>(entry->gameView()) : nullptr;
+    }
+    // enterFromCard on the game's own card, which leads to the game itself.
+    void enterFromItsCard(const std::string& cardShot = "") {
+        ASSERT_NO_FATAL_FAILURE(enterFromCard(CODE, PAGE, cardShot));
+        ASSERT_TRUE(board()) << "the card of " << CODE << " leads to its own game";
+    }
+};
+
 }  // namespace zorvik::testing
