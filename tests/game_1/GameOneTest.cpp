@@ -17,15 +17,10 @@
 namespace zorvik::game_1 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameOneTest : public ::testing::Test, public MiniGameFixture {
+class GameOneTest : public MiniGameTest<GameOne, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameOne>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     std::vector<engine::MovieClipPtr> chicks() {
         std::vector<engine::MovieClipPtr> out;
         for (auto& c : board()->chickLayer()->children())

@@ -19,10 +19,10 @@
 namespace zorvik::game_11 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 using RoadState = GameView::RoadState;
 
-class GameElevenTest : public ::testing::Test, public MiniGameFixture {
+class GameElevenTest : public MiniGameTest<GameEleven, GameView> {
 protected:
     void SetUp() override { newRound(); }
     // A fresh view (the first one, or a replay's), its move ticks counted.
@@ -47,7 +47,6 @@ protected:
             if (!std::is_sorted(ys.begin(), ys.end())) ++unsortedTicks;
         });
     }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     // Runs the road `n` move ticks on (the view's own tick runs before the count's).
     void runTicks(int n) {
         const int until = ticks + n;

@@ -17,7 +17,7 @@
 namespace zorvik::game_15 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 // ---- the model's number rules ----
 
@@ -74,13 +74,8 @@ TEST(GameFifteenModel, ARangeWithNothingButTheNumberLeftOutIsAnError) {
 
 // ---- the round ----
 
-class GameFifteenTest : public ::testing::Test, public MiniGameFixture {
+class GameFifteenTest : public MiniGameTest<GameFifteen, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameFifteen>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     // A press and release at the middle of the face of an answer button (not its shadow).
     void pressButton(const engine::MovieClipPtr& b) {
         runtime->press(b->x(), b->y());

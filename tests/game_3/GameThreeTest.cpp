@@ -21,7 +21,7 @@
 namespace zorvik::game_3 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 // The grids as they must come up: every chick's centre, in the order the builder visits them.
 const std::vector<std::vector<engine::Point>> GIVEN = {
@@ -140,13 +140,8 @@ const std::vector<std::vector<engine::Point>> GIVEN = {
      {305, 530}},
 };
 
-class GameThreeTest : public ::testing::Test, public MiniGameFixture {
+class GameThreeTest : public MiniGameTest<GameThree, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameThree>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     GameModel& model() { return GameModel::getInstance(); }
     std::vector<engine::MovieClipPtr> chicks() { return board()->chickArr(); }
     void press(const engine::MovieClipPtr& chick) { tap(chick->x(), chick->y()); }

@@ -26,7 +26,7 @@ namespace {
 
 using testing::LEFT;
 using testing::RIGHT;
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 // The cloud rows as the game is laid out, bottom first: x, then w(hole) or b(roken), c for a clock.
 const std::vector<std::string> LAYOUT = {
@@ -56,14 +56,12 @@ std::vector<CloudInfo> rowAt(const GameView& view, double y) {
     return out;
 }
 
-class GameFourTest : public ::testing::Test, public MiniGameFixture {
+class GameFourTest : public MiniGameTest<GameFour, GameView> {
 protected:
     void SetUp() override {
-        take(std::make_shared<GameFour>());
-        ASSERT_TRUE(board());
+        ASSERT_NO_FATAL_FAILURE(MiniGameTest::SetUp());
         ASSERT_TRUE(board()->built());
     }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     void fresh() {
         game->dispose();
         game->start();

@@ -18,15 +18,10 @@
 namespace zorvik::game_6 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameSixTest : public ::testing::Test, public MiniGameFixture {
+class GameSixTest : public MiniGameTest<GameSix, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameSix>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     std::vector<engine::MovieClipPtr> clips(const std::shared_ptr<engine::Sprite>& layer) {
         std::vector<engine::MovieClipPtr> out;
         for (auto& c : layer->children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));

@@ -109,4 +109,16 @@ public:
     engine::Connections listeners;
 };
 
+// The rules tests of one game: before each test a fresh `Game` taken over as the runner takes one,
+// whose view is its board.
+template <class Game, class View>
+class MiniGameTest : public ::testing::Test, public MiniGameFixture {
+protected:
+    void SetUp() override {
+        take(std::make_shared<Game>());
+        ASSERT_TRUE(board());
+    }
+    std::shared_ptr<View> board() const { return viewAs<View>(); }
+};
+
 }  // namespace zorvik::testing
