@@ -79,12 +79,8 @@ TEST_F(Hub2Scenario, TheHubScreensAndARoundToTheEndScreenWithALevelUp) {
     ASSERT_EQ(topName(), "timeUp item");
     advance(400);
     shot("timeUp");
-    goOn();
     // No clocks for the extra time: the clock offer; refusing it ends the round.
-    ASSERT_TRUE(runner().clockShopPopUp());
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Shop));
     auto end = std::dynamic_pointer_cast<EndUI>(ui().screen(UIManager::Kind::End));
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->score(), 44);

@@ -4,7 +4,6 @@
 // the score earns and the second game opened by them.
 #include "../round/RoundFixture.h"
 
-#include "game/load/BgLoad.h"
 #include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/model/xml/GameXml.h"
@@ -38,27 +37,14 @@ protected:
 };
 
 TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScreen) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
+    ASSERT_NO_FATAL_FAILURE(toSelection());
 
-    // game_1's card: a heart goes, then the loading screen.
-    const int hearts = model().userVo.canPlayCount;
-    ASSERT_TRUE(press("next"));
+    // game_1's card, where the selection opens: a heart goes, then the loading screen.
+    ASSERT_NO_FATAL_FAILURE(tapCard(CODE));
     EXPECT_EQ(model().currentGameCode, CODE);
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    EXPECT_EQ(step(), "");
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
     ASSERT_TRUE(board()) << "the card leads to game_1 itself";
 
     // The first play: the help overlay over a board that waits for its first press.
-    ASSERT_EQ(topName(), "help");
     EXPECT_EQ(model().userVo.isPlayed(0), 1);
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
@@ -90,12 +76,7 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     EXPECT_GT(model().gameScore, firstScore);
 
     // No clocks for the second: the clock offer comes instead, refused, and the round ends.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().clockShopPopUp());
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Shop));
     auto end = std::dynamic_pointer_cast<EndUI>(topScreen());
     ASSERT_TRUE(end) << "the real end screen closes the round";
     const int score = end->score();

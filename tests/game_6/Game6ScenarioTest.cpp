@@ -53,16 +53,8 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
     snap("game_6-timeUp");
 
     // No extra time: the offer refused, the round ends on the end screen with its score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    auto offer = runner().useClockPopUp() ? runner().useClockPopUp() : runner().clockShopPopUp();
-    ASSERT_TRUE(offer);
-    ASSERT_TRUE(click(offer, "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Either));
+    EXPECT_EQ(model().gameScore, score);
     EXPECT_GE(model().changeSocreToStar(CODE, score), 3);
 }
 

@@ -68,29 +68,18 @@ protected:
 
 TEST_F(Game9ScenarioTest, FromItsCardThroughARingOutAndADuelTheClockEndsToTheResultPage) {
     data().writeMissionState(CODE - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
+    ASSERT_NO_FATAL_FAILURE(toSelection());
 
-    // The duel's card: a tap, no heart, the loading screen.
+    // The duel's card, swiped to: a tap, no heart, the loading screen.
     swipeTo(PAGE);
     ASSERT_EQ(model().choseGamePage, PAGE);
     const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = CODE;
-    ASSERT_TRUE(press("next"));
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(tapCard(CODE, 0));
     ASSERT_TRUE(board()) << "the card leads to game_9 itself";
     EXPECT_EQ(model().userVo.canPlayCount, hearts) << "the duel costs no heart";
     EXPECT_TRUE(runner().starMeters().empty());
 
     // The first play: the help overlay over a countdown that waits on its 3.
-    ASSERT_EQ(topName(), "help");
     advance(4000);
     EXPECT_EQ(board()->prepareTimeCount(), 3);
     EXPECT_FALSE(board()->isStart());

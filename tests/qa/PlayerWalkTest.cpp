@@ -198,9 +198,7 @@ TEST_F(PlayerWalkTest, AFirstStartThroughARoundAndEveryScreenWithTheBackKey) {
     goOn();
     ASSERT_TRUE(runner().clockShopPopUp());
     shot("14-clockShop");
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
+    ASSERT_NO_FATAL_FAILURE(decline(Offer::Shop));
     auto end = endScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->score(), model().gameScore);
@@ -220,10 +218,7 @@ TEST_F(PlayerWalkTest, AFirstStartThroughARoundAndEveryScreenWithTheBackKey) {
     play(3000);
     shot("16-secondRound");
     playUntilTimeUp();
-    goOn();
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Shop));
     waitForTheEnd();
 
     // ---- the end screen's back key leads to the selection, which shows the earned stars ----

@@ -132,9 +132,7 @@ TEST_F(TextFitWalk, EveryScreenAndOverlayKeepsItsTextsInside) {
     goOn();
     ASSERT_TRUE(runner().clockShopPopUp());
     look("clock offer");
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
+    ASSERT_NO_FATAL_FAILURE(decline(Offer::Shop));
     auto end = std::dynamic_pointer_cast<EndUI>(ui().screen(UIManager::Kind::End));
     ASSERT_NE(end, nullptr);
     for (int frames = 0; frames < 1500 && !end->popUp(); ++frames) runtime->advanceFrames(1);

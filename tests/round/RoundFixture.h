@@ -114,44 +114,66 @@ protected:
         advance(3100);
         ASSERT_FALSE(runner().countDownLayer());
     }
-    // A player's way into a game's first round on a fresh save where the game is open: the intro
-    // skipped, the selection screen standing on the game's card (page), a tap on it that spends a
-    // heart, and the loading screen handing the game to the runner, which opens the help overlay of
-    // the first play; with `cardShot`, a picture of the card first. Call under ASSERT_NO_FATAL_FAILURE.
-    void enterFromCard(int code, int page, const std::string& cardShot = "") {
-        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+    // The intro skipped and the start screen's button pressed: the selection screen, opened on
+    // `page` (where it opens by itself with none). Call under ASSERT_NO_FATAL_FAILURE.
+    void toSelection(int page = -1) {
         settle();
         ASSERT_EQ(step(), "animView");
         backKey();
         settle();
         ASSERT_EQ(step(), "startView");
-        model().choseGamePage = page;
+        if (page >= 0) model().choseGamePage = page;
         ASSERT_TRUE(press("next"));
         settle();
         ASSERT_EQ(step(), "choseGameView");
-        auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-        ASSERT_TRUE(chose);
-        ASSERT_EQ(chose->currentCode(), code);
-        if (!cardShot.empty()) snap(cardShot);
-        const int hearts = model().userVo.canPlayCount;
+        ASSERT_TRUE(selection());
+    }
+    std::shared_ptr<ChoseGameUI> selection() { return std::dynamic_pointer_cast<ChoseGameUI>(topScreen()); }
+    // A tap on the selection's centred card, that of the game `code`, which costs `hearts` (the duel
+    // is free); the loading screen, and the runner with the game, which opens the help overlay of
+    // the first play. Call under ASSERT_NO_FATAL_FAILURE.
+    void tapCard(int code, int hearts = 1) {
+        ASSERT_TRUE(selection());
+        ASSERT_EQ(selection()->currentCode(), code);
+        const int before = model().userVo.canPlayCount;
         model().currentGameCode = code;
         ASSERT_TRUE(press("next"));
-        EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
+        EXPECT_EQ(model().userVo.canPlayCount, before - hearts);
+        EXPECT_EQ(step(), "") << "the loading screen";
         advance(BgLoad::MIN_SHOW_MS + 1000);
         ASSERT_EQ(step(), "game");
         ASSERT_EQ(topName(), "help");
     }
-    // From a time-up with offers left to the end screen, which shows the round's score: the overlay
-    // plays out and the clock offer is declined. Call under ASSERT_NO_FATAL_FAILURE.
-    void declineToEnd() {
-        goOn();
-        ASSERT_TRUE(runner().useClockPopUp());
-        ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    // A player's way into a game's first round on a fresh save where the game is open: the selection
+    // screen standing on the game's card (page), with `cardShot` a picture of it, and the tap on it.
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void enterFromCard(int code, int page, const std::string& cardShot = "") {
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+        ASSERT_NO_FATAL_FAILURE(toSelection(page));
+        if (!cardShot.empty()) snap(cardShot);
+        ASSERT_NO_FATAL_FAILURE(tapCard(code));
+    }
+    // The runner's offer of more time at a time-up: for the player's clocks, or the clock shop's
+    // when they are too few; a test that does not mind which says Either.
+    enum class Offer { Clocks, Shop, Either };
+    // The offer declined, and the end screen it leads to, which shows the round's score. Call under
+    // ASSERT_NO_FATAL_FAILURE.
+    void decline(Offer offer = Offer::Clocks) {
+        auto popUp = offer == Offer::Shop ? runner().clockShopPopUp() : runner().useClockPopUp();
+        if (!popUp && offer == Offer::Either) popUp = runner().clockShopPopUp();
+        ASSERT_TRUE(popUp);
+        ASSERT_TRUE(click(popUp, "btn_no"));
         settle();
         ASSERT_EQ(step(), "endView");
         EXPECT_FALSE(runner().module);
         ASSERT_TRUE(topScreen());
         EXPECT_EQ(topScreen()->get<int>("score"), model().gameScore);
+    }
+    // From a time-up to the end screen: the overlay plays out and the offer is declined. Call under
+    // ASSERT_NO_FATAL_FAILURE.
+    void declineToEnd(Offer offer = Offer::Clocks) {
+        ASSERT_NO_FATAL_FAILURE(goOn());
+        ASSERT_NO_FATAL_FAILURE(decline(offer));
     }
     void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
     int clocks() { return model().userVo.clockNum; }
