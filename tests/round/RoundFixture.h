@@ -175,6 +175,33 @@ protected:
         ASSERT_NO_FATAL_FAILURE(goOn());
         ASSERT_NO_FATAL_FAILURE(decline(offer));
     }
+    // A press of a labelled button and the step it leads to once the change has run.
+    void go(const std::string& label, const std::string& expected) {
+        ASSERT_TRUE(press(label)) << label << " on " << step();
+        settle();
+        ASSERT_EQ(step(), expected) << "after " << label;
+    }
+    std::shared_ptr<EndUI> endScreen() { return std::dynamic_pointer_cast<EndUI>(ui().screen(UIManager::Kind::End)); }
+    // The earned stars of the end screen that have played to their last frame.
+    static int starsShown(const EndUI& end) {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (auto s = end.back()->child<engine::MovieClip>("star" + std::to_string(i));
+                s && s->visible() && !s->isPlaying() && s->currentFrame() == s->totalFrames())
+                ++n;
+        return n;
+    }
+    // Runs the end screen until its count, its earned stars, its bar and its animations are done.
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void waitForTheEnd() {
+        auto end = endScreen();
+        ASSERT_TRUE(end);
+        const auto busy = [&] {
+            return starsShown(*end) < end->stars() || end->barRunning() || end->animLayer()->numChildren() > 0;
+        };
+        for (int frames = 0; frames < 2000 && busy(); ++frames) runtime->advanceFrames(1);
+        ASSERT_FALSE(busy());
+    }
     void setClocks(int n) { data().addClockNum(n - model().userVo.clockNum); }
     int clocks() { return model().userVo.clockNum; }
 
