@@ -21,12 +21,7 @@ using zorvik::testing::MiniGameTest;
 
 class GameOneTest : public MiniGameTest<GameOne, GameView> {
 protected:
-    std::vector<engine::MovieClipPtr> chicks() {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : board()->chickLayer()->children())
-            out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
+    std::vector<engine::MovieClipPtr> chicks() { return clipsOf(*board()->chickLayer()); }
     void press(const engine::MovieClipPtr& chick) {
         runtime->press(chick->x(), chick->y());
         runtime->release(chick->x(), chick->y());

@@ -26,11 +26,7 @@ protected:
         tickCount =
             board()->beltTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
     }
-    std::vector<engine::MovieClipPtr> items() {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : board()->itemLayer()->children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
+    std::vector<engine::MovieClipPtr> items() { return clipsOf(*board()->itemLayer()); }
     // Runs the belt `n` ticks on (the view's own tick runs before the count's).
     void runTicks(int n) {
         const int until = ticks + n;

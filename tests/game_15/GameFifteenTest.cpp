@@ -95,11 +95,6 @@ protected:
         for (int guard = 0; guard < 50 && board()->proposalIsRight() != rightProposal; ++guard) answer(true);
         ASSERT_EQ(board()->proposalIsRight(), rightProposal);
     }
-    int playsOf(const std::string& sound) {
-        int n = 0;
-        for (auto& s : soundsPlayed()) n += s == sound;
-        return n;
-    }
 };
 
 TEST_F(GameFifteenTest, TheBoardWaitsWithQuestionMarksAndABlinkingPrompt) {
@@ -250,7 +245,7 @@ TEST_F(GameFifteenTest, EveryFifthRightAnswerInARowAddsThreeSeconds) {
     for (size_t i = 0; i < answers.size(); ++i) {
         forget();
         answer(answers[i]);
-        if (playsOf(MiniGameView::SOUND_ADD_TIME) > 0) bonusAt.push_back(static_cast<int>(i) + 1);
+        if (plays(MiniGameView::SOUND_ADD_TIME) > 0) bonusAt.push_back(static_cast<int>(i) + 1);
     }
     EXPECT_EQ(bonusAt, (std::vector<int>{10, 15, 20}));
     // The clock holds the nine seconds (answers came at no cost of time).

@@ -86,10 +86,6 @@ protected:
     void climb(int hops) {
         for (int i = 0; i < hops; ++i) hopAndSettle(testing::bestSide(*board()));
     }
-    int plays(const std::string& sound) {
-        auto s = soundsPlayed();
-        return static_cast<int>(std::count(s.begin(), s.end(), sound));
-    }
     engine::MovieClipPtr hopClip() {
         auto chick = board()->chick();
         return chick->numChildren() ? std::dynamic_pointer_cast<engine::MovieClip>(chick->getChildAt(0)) : nullptr;

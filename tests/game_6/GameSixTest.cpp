@@ -22,13 +22,8 @@ using zorvik::testing::MiniGameTest;
 
 class GameSixTest : public MiniGameTest<GameSix, GameView> {
 protected:
-    std::vector<engine::MovieClipPtr> clips(const std::shared_ptr<engine::Sprite>& layer) {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : layer->children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
-    std::vector<engine::MovieClipPtr> eggs() { return clips(board()->fruitLayer()); }
-    std::vector<engine::MovieClipPtr> boxes() { return clips(board()->boxLayer()); }
+    std::vector<engine::MovieClipPtr> eggs() { return clipsOf(*board()->fruitLayer()); }
+    std::vector<engine::MovieClipPtr> boxes() { return clipsOf(*board()->boxLayer()); }
     int frontType() { return eggs().front()->get<int>("type"); }
     int otherType() { return frontType() % GameModel::TYPE_COUNT + 1; }
     engine::Point centre(const engine::MovieClipPtr& b) {

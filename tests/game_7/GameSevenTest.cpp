@@ -40,10 +40,6 @@ protected:
         ASSERT_EQ(list.size(), places.size());
         for (size_t i = 0; i < places.size(); ++i) list[i]->setPosition(places[i].x, places[i].y);
     }
-    int plays(const std::string& sound) {
-        auto s = soundsPlayed();
-        return static_cast<int>(std::count(s.begin(), s.end(), sound));
-    }
     engine::MovieClipPtr hopClip() {
         auto chick = board()->chick();
         return chick->numChildren() ? std::dynamic_pointer_cast<engine::MovieClip>(chick->getChildAt(0)) : nullptr;

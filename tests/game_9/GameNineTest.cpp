@@ -104,11 +104,6 @@ protected:
         return digits;
     }
     double shownAlpha() const { return board()->numberLayer()->getChildAt(0)->alpha(); }
-    int plays(const std::string& linkage) const {
-        int n = 0;
-        for (auto& s : soundsPlayed()) n += s == linkage;
-        return n;
-    }
     // Both chicks put where a test wants them (between presses, as if shoved there).
     void placeChicks(double left, double right) {
         chick(true)->setX(left);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,17 @@ public:
         std::vector<std::string> out;
         for (auto& r : engine::sound::played()) out.push_back(r.linkage);
         return out;
+    }
+    // The children of a layer, as the clips they are.
+    static std::vector<engine::MovieClipPtr> clipsOf(const engine::DisplayObjectContainer& layer) {
+        std::vector<engine::MovieClipPtr> out;
+        for (auto& c : layer.children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
+        return out;
+    }
+    // How often a sound played.
+    int plays(const std::string& sound) const {
+        const auto all = soundsPlayed();
+        return static_cast<int>(std::count(all.begin(), all.end(), sound));
     }
     void forget() {
         sent.clear();

@@ -102,20 +102,34 @@ protected:
     // What a stop shows, in words.
     static std::string where(Stop stop) {
         switch (stop) {
-        case Stop::Intro: return "intro";
-        case Stop::Start: return "start screen";
-        case Stop::Settings: return "settings, sound on";
-        case Stop::About: return "about";
-        case Stop::Achievements: return "achievements";
-        case Stop::Shop: return "shop with its confirmation";
-        case Stop::Selection: return "selection";
-        case Stop::PauseMenu: return "pause menu, sound on";
-        case Stop::Help: return "help";
-        case Stop::TimeUp: return "time up";
-        case Stop::ClockOffer: return "clock offer";
-        case Stop::EndOpens: return "end screen as it opens";
-        case Stop::LevelUp: return "end screen with the level-up";
-        case Stop::End: return "end screen";
+            case Stop::Intro:
+                return "intro";
+            case Stop::Start:
+                return "start screen";
+            case Stop::Settings:
+                return "settings, sound on";
+            case Stop::About:
+                return "about";
+            case Stop::Achievements:
+                return "achievements";
+            case Stop::Shop:
+                return "shop with its confirmation";
+            case Stop::Selection:
+                return "selection";
+            case Stop::PauseMenu:
+                return "pause menu, sound on";
+            case Stop::Help:
+                return "help";
+            case Stop::TimeUp:
+                return "time up";
+            case Stop::ClockOffer:
+                return "clock offer";
+            case Stop::EndOpens:
+                return "end screen as it opens";
+            case Stop::LevelUp:
+                return "end screen with the level-up";
+            case Stop::End:
+                return "end screen";
         }
         return "";
     }

@@ -88,20 +88,16 @@ protected:
             ADD_FAILURE() << "no button " << name;
             return false;
         }
-        auto box = b->getBounds(&runtime->stage());
-        auto hit = std::make_shared<bool>(false);
-        auto c = b->addEventListener(
-            engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
-        runtime->click(box.x + box.width / 2, box.y + box.height / 2);
-        if (!*hit) {
+        const bool hit = clickMiddle(*runtime, b);
+        if (!hit) {
+            auto box = b->getBounds(&runtime->stage());
             auto t = runtime->stage().hitTarget(box.x + box.width / 2, box.y + box.height / 2);
             ADD_FAILURE() << "hit " << (t ? t->name() : "nothing") << " box " << box.x << "," << box.y << " "
                           << box.width << "x" << box.height;
             runtime->savePng("debug_click");
         }
-        c.disconnect();
         advance(1);
-        return *hit;
+        return hit;
     }
     // Accepts the current use-clock offer and waits out the continue countdown.
     void acceptOffer() {
