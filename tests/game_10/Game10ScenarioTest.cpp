@@ -36,15 +36,12 @@ protected:
     // Taps the jet that slides the chick towards its aim, every TAP_MS, until the time-up overlay
     // comes; the taps also keep the world climbing at full speed. A picture at `snapAt` ms.
     void playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-            auto b = board();
-            ASSERT_TRUE(b);
-            const bool left = aim(*b) < b->chick()->x();
-            const auto& button = left ? b->leftButton() : b->rightButton();
+        playTurns(2000, [&](game_10::GameView& b, int64_t played) {
+            const bool left = aim(b) < b.chick()->x();
+            const auto& button = left ? b.leftButton() : b.rightButton();
             runtime->press(button->x(), button->y());
-            if (!snapped && played >= snapAt && b->itemLayer()->numChildren() >= 3) {
+            if (!snapped && played >= snapAt && b.itemLayer()->numChildren() >= 3) {
                 advance(TAP_MS / 2);
                 snap(name);
                 snapped = true;
@@ -54,9 +51,8 @@ protected:
                 runtime->release(button->x(), button->y());
                 advance(TAP_MS);
             }
-            played += TAP_MS;
-            if (b->balloonLayer()->numChildren() > 0) sawBalloon = true;
-        }
+            if (b.balloonLayer()->numChildren() > 0) sawBalloon = true;
+        });
         ASSERT_TRUE(timeUp());
         EXPECT_TRUE(snapped);
     }

@@ -85,23 +85,20 @@ TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
     advance(1);
     ASSERT_TRUE(board()->isClicked());
     EXPECT_EQ(board()->chick()->currentFrame(), 2);
-    int played = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 20000 && !timeUp(); ++guard) {
-        ASSERT_TRUE(board());
+    const int64_t played = playTurns(20000, [&](GameView& b, int64_t before) {
         steer();
         advance(LOOK_MS);
-        played += LOOK_MS;
         // Mid-round, a few seconds in, with a clock or an arrow coming along.
-        auto b = board();
+        const int64_t now = before + LOOK_MS;
         bool extra = false;
-        for (auto& e : b->roadElements()) extra |= GameView::isClock(e) && e->x() < 1100 && e->x() > 500;
-        for (auto& a : b->arrowLayer()->children()) extra |= a->x() < 1100 && a->x() > 500;
-        if (!snapped && played >= 6000 && (extra || played >= 15000)) {
+        for (auto& e : b.roadElements()) extra |= GameView::isClock(e) && e->x() < 1100 && e->x() > 500;
+        for (auto& a : b.arrowLayer()->children()) extra |= a->x() < 1100 && a->x() > 500;
+        if (!snapped && now >= 6000 && (extra || now >= 15000)) {
             snap("game_11");
             snapped = true;
         }
-    }
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");

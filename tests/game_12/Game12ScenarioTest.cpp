@@ -23,20 +23,17 @@ protected:
         if (std::abs(b->hook()->x() - target) <= perFrame / 2 + 0.5) runtime->click(640, 500);
     }
     void playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 6000 && !timeUp(); ++guard) {
-            ASSERT_TRUE(board());
+        playTurns(6000, [&](game_12::GameView& b, int64_t played) {
             aimAndDrop();
             runtime->advanceFrames(1);
-            played += 17;
             // A moment with the tower, a row falling onto it and the next one coming.
-            if (!snapped && played >= snapAt && !board()->canClick()) {
+            if (!snapped && played >= snapAt && !b.canClick()) {
                 runtime->advanceFrames(12);
                 snap(name);
                 snapped = true;
             }
-        }
+        });
         ASSERT_TRUE(timeUp());
         EXPECT_TRUE(snapped);
     }

@@ -34,18 +34,15 @@ protected:
         if (best >= 0) runtime->click(best, 420);
     }
     void playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 3000 && !timeUp(); ++guard) {
-            ASSERT_TRUE(board());
+        playTurns(3000, [&](game_13::GameView& b, int64_t played) {
             aimAndThrow();
             advance(LOOK_MS);
-            played += LOOK_MS;
-            if (!snapped && played >= snapAt && board()->hammer()) {
+            if (!snapped && played + LOOK_MS >= snapAt && b.hammer()) {
                 snap(name);
                 snapped = true;
             }
-        }
+        });
         ASSERT_TRUE(timeUp());
         EXPECT_TRUE(snapped);
     }

@@ -57,18 +57,15 @@ TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
     // The first press flaps and starts the clock; then the player flies until time-up.
     runtime->click(800, 500);
     ASSERT_TRUE(board()->isClicked());
-    int played = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 20000 && !timeUp(); ++guard) {
-        ASSERT_TRUE(board());
+    const int64_t played = playTurns(20000, [&](GameView& b, int64_t before) {
         look();
         advance(LOOK_MS);
-        played += LOOK_MS;
-        if (!snapped && played >= 6000 && board()->clockLayer()->numChildren() > 0) {
+        if (!snapped && before + LOOK_MS >= 6000 && b.clockLayer()->numChildren() > 0) {
             snap("game_14");
             snapped = true;
         }
-    }
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");

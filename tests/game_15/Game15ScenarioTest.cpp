@@ -39,26 +39,23 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     runtime->click(1000, 560);
     advance(ANSWER_MS);
     ASSERT_TRUE(board()->isClicked());
-    int answers = 0, slips = 0, played = 0;
+    int answers = 0, slips = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
-        auto b = board();
-        ASSERT_TRUE(b);
+    const int64_t played = playTurns(400, [&](game_15::GameView& b, int64_t before) {
         const bool slip = ++answers % SLIP_EVERY == 0;
         slips += slip;
-        pressButton(b->proposalIsRight() != slip ? b->gouButton() : b->chaButton());
+        pressButton(b.proposalIsRight() != slip ? b.gouButton() : b.chaButton());
         // Mid-round, a chick in the middle of its hop.
-        if (!snapped && played >= 6000) {
+        if (!snapped && before >= 6000) {
             advance(ANSWER_MS / 3);
-            EXPECT_TRUE(b->chick(0)->currentFrame() == 2 || b->chick(1)->currentFrame() == 2);
+            EXPECT_TRUE(b.chick(0)->currentFrame() == 2 || b.chick(1)->currentFrame() == 2);
             snap("game_15");
             snapped = true;
             advance(ANSWER_MS - ANSWER_MS / 3);
         } else {
             advance(ANSWER_MS);
         }
-        played += ANSWER_MS;
-    }
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");

@@ -41,34 +41,26 @@ protected:
     // Plays until the time-up overlay comes; the one fall is the first press from the sixth on that
     // finds water in reach. A picture at `snapAt` ms, the chick in the air, and one of the splash. Gives the falls.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0, presses = 0, falls = 0;
+        int presses = 0, falls = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
-            int step = pick(*b);
-            if (++presses >= 6 && falls == 0 && b->canDown()) {
+        playTurns(2000, [&](GameView& b, int64_t played) {
+            int step = pick(b);
+            if (++presses >= 6 && falls == 0 && b.canDown()) {
                 for (int k : {2, 1})
-                    if (b->typeAhead(k) == game_2::GameModel::WATER) step = k;
+                    if (b.typeAhead(k) == game_2::GameModel::WATER) step = k;
             }
-            const bool falling = b->canDown() && b->typeAhead(step) == game_2::GameModel::WATER;
+            const bool falling = b.canDown() && b.typeAhead(step) == game_2::GameModel::WATER;
             hopPress(step);
             falls += falling;
             if (falling) {
-                // The splash, a moment after the chick went in.
-                advance(150);
-                snap(name + "-splash");
-                advance(PRESS_MS - 150);
-            } else if (!snapped && played >= snapAt && b->chick()->currentFrame() == GameView::JUMP_FRAME) {
+                advanceWithSnap(PRESS_MS, 150, name + "-splash");  // a moment after the chick went in
+            } else if (!snapped && played >= snapAt && b.chick()->currentFrame() == GameView::JUMP_FRAME) {
                 snapped = true;
-                advance(34);
-                snap(name);
-                advance(PRESS_MS - 34);
+                advanceWithSnap(PRESS_MS, 34, name);
             } else {
                 advance(PRESS_MS);
             }
-            played += PRESS_MS;
-        }
+        });
         return falls;
     }
 };

@@ -32,25 +32,17 @@ protected:
     }
     // Flips until the time-up overlay comes; `snapAt` ms into the play, a picture of the board.
     int playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
-        int played = 0, clears = 0;
-        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
+        int clears = 0;
+        playTurns(1000, [&](game_3::GameView&, int64_t played) {
             if (auto chick = rarerChick()) {
                 const int level = game_3::GameModel::getInstance().level;
                 runtime->click(chick->x(), chick->y());
                 clears += game_3::GameModel::getInstance().level != level;
             }
             // The picture a few frames after a press, its splash still bursting.
-            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) {
-                advance(50);
-                snap(name);
-                advance(PRESS_MS - 50);
-            } else {
-                advance(PRESS_MS);
-            }
-            played += PRESS_MS;
-        }
+            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) advanceWithSnap(PRESS_MS, 50, name);
+            else advance(PRESS_MS);
+        });
         return clears;
     }
 };

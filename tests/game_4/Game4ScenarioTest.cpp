@@ -29,24 +29,19 @@ protected:
     // Climbs until the time-up overlay comes; from `snapAt` ms into the play, at the first press
     // that starts a hop, a picture of it in the air. Gives the hops made.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0, presses = 0;
+        int presses = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
-            const bool ready = b->canDown();
+        playTurns(2000, [&](game_4::GameView& b, int64_t played) {
+            const bool ready = b.canDown();
             // The first hop goes onto the broken cloud on the right: a fall and a return.
-            pressSide(*b, ++presses == 1 ? game_4::testing::RIGHT : game_4::testing::bestSide(*b));
+            pressSide(b, ++presses == 1 ? game_4::testing::RIGHT : game_4::testing::bestSide(b));
             if (!snapped && ready && played >= snapAt) {
                 snapped = true;
-                advance(90);
-                snap(name);
-                advance(PRESS_MS - 90);
+                advanceWithSnap(PRESS_MS, 90, name);
             } else {
                 advance(PRESS_MS);
             }
-            played += PRESS_MS;
-        }
+        });
         auto b = board();
         return b ? b->hasTree() - 4 : 0;
     }

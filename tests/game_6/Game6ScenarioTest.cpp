@@ -22,26 +22,20 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
     EXPECT_FALSE(board()->isClicked());
 
     // The player reads the front egg and presses its colour, now and then a wrong one first.
-    int played = 0, wrong = 0;
+    int presses = 0, wrong = 0;
     bool pictured = false;
-    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
-        auto b = board();
-        ASSERT_TRUE(b);
-        const int type = b->fruitLayer()->getChildAt(0)->get<int>("type");
-        const int press = guard % 7 == 3 ? type % 5 + 1 : type;
+    playTurns(400, [&](game_6::GameView& b, int64_t played) {
+        const int type = b.fruitLayer()->getChildAt(0)->get<int>("type");
+        const int press = presses++ % 7 == 3 ? type % 5 + 1 : type;
         wrong += press != type;
-        auto r = b->button(press)->getBounds(&runtime->stage());
+        auto r = b.button(press)->getBounds(&runtime->stage());
         runtime->click(r.x + r.width / 2, r.y + r.height / 2);
         // Six seconds in, a picture of the board in the middle of a step: an egg boxed, the box closing.
         const bool picture = !pictured && played >= 6000 && press == type;
         pictured = pictured || picture;
-        advance(picture ? 200 : PRESS_MS);
-        if (picture) {
-            snap("game_6");
-            advance(PRESS_MS - 200);
-        }
-        played += PRESS_MS;
-    }
+        if (picture) advanceWithSnap(PRESS_MS, 200, "game_6");
+        else advance(PRESS_MS);
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(pictured);
     EXPECT_GT(wrong, 0);

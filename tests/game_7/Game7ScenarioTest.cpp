@@ -25,31 +25,26 @@ protected:
     // tree two columns away instead. From `snapAt` ms into the play, at the first hop with three
     // insects on the board, a picture of it. Gives the waves eaten.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0, presses = 0, waves = 0;
+        int presses = 0, waves = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
+        playTurns(1000, [&](game_7::GameView& b, int64_t played) {
             const int level = game_7::GameModel::getInstance().level;
             if (++presses == 3) {
-                const auto at = b->chickPos();
+                const auto at = b.chickPos();
                 runtime->click(at.x < 700 ? at.x + 360 : at.x - 360, at.y);
-            } else if (auto next = game_7::testing::nextHop(*b)) {
+            } else if (auto next = game_7::testing::nextHop(b)) {
                 runtime->click(next->x, next->y);
             }
             // The picture mid-hop, the chick in the air, a whole wave in sight.
-            if (!snapped && played >= snapAt && game_7::testing::insects(*b).size() == 3 &&
-                b->chick()->currentFrame() == game_7::GameView::HOP_FRAME) {
+            if (!snapped && played >= snapAt && game_7::testing::insects(b).size() == 3 &&
+                b.chick()->currentFrame() == game_7::GameView::HOP_FRAME) {
                 snapped = true;
-                advance(60);
-                snap(name);
-                advance(PRESS_MS - 60);
+                advanceWithSnap(PRESS_MS, 60, name);
             } else {
                 advance(PRESS_MS);
             }
-            played += PRESS_MS;
             waves += game_7::GameModel::getInstance().level != level;
-        }
+        });
         return waves;
     }
 };

@@ -35,7 +35,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     game_8::testing::TrayPlayer player(*runtime, *v);
     const int64_t started = runtime->now();
     bool snapped = false;
-    while (!timeUp() && runtime->now() - started < 600000) {
+    playTurns(600000 / STEP_MS, [&](game_8::GameView&, int64_t) {
         player.step();
         advance(STEP_MS);
         if (!v->isClicked()) runtime->click(640, 300);
@@ -45,7 +45,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
             snapped = true;
             snap("game_8");
         }
-    }
+    });
     player.letGo();
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);

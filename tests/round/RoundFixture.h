@@ -14,6 +14,8 @@
 #include "main/GlobalVars.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zorvik::testing {
@@ -25,6 +27,12 @@ protected:
 
     // A picture of the stage as it stands, into the screens folder.
     void snap(const std::string& name) { EXPECT_FALSE(runtime->savePng(name).empty()) << name; }
+    // `ms` of the clock, with a picture `at` ms into them.
+    void advanceWithSnap(int ms, int at, const std::string& name) {
+        advance(at);
+        snap(name);
+        advance(ms - at);
+    }
     // The time-up overlay is the screen on top.
     bool timeUp() { return topName().rfind("timeUp", 0) == 0; }
 
@@ -239,6 +247,22 @@ protected:
     std::shared_ptr<View> board() {
         auto entry = std::dynamic_pointer_cast<Entry>(runner().module);
         return entry ? std::dynamic_pointer_cast<View>(entry->gameView()) : nullptr;
+    }
+    // A scripted player's turns until the time-up overlay comes (`turns` at the most): each is
+    // `turn(board, played)`, which acts on the board and lets the round's clock run on, `played`
+    // being the clock time the turns before it took. Gives the clock time they all took.
+    int64_t playTurns(int turns, const std::function<void(View&, int64_t played)>& turn) {
+        const int64_t start = runtime->now();
+        for (int i = 0; i < turns && !timeUp() && !::testing::Test::HasFatalFailure(); ++i) {
+            auto b = board();
+            if (!b) {
+                ADD_FAILURE() << "the board went before the time-up";
+                break;
+            }
+            turn(*b, runtime->now() - start);
+        }
+        EXPECT_TRUE(timeUp()) << "no time-up after " << turns << " turns";
+        return runtime->now() - start;
     }
     // enterFromCard on the game's own card, which leads to the game itself.
     void enterFromItsCard(const std::string& cardShot = "") {
