@@ -2,6 +2,7 @@
 // a press flips, what a cleared grid is worth and sends, the order of the grids, the idle look, and
 // the faults decided for it (a paused board takes no flips, a replaced chick takes no press).
 #include "../pattern/MiniGameFixture.h"
+#include "../support/Refusal.h"
 
 #include <engine/Input.h>
 #include <engine/MovieClip.h>
@@ -489,16 +490,8 @@ TEST_F(GameThreeTest, ATouchOnAChickIsOneFlipNotTwo) {
 TEST_F(GameThreeTest, TheModelAndTheReaderAreOnePerRun) {
     ASSERT_EQ(&GameModel::getInstance(), &model());
     ConfigXml::getInstance();
-    auto message = [](auto make) {
-        try {
-            make();
-        } catch (const std::logic_error& e) {
-            return std::string(e.what());
-        }
-        return std::string("(no error)");
-    };
-    EXPECT_EQ(message([] { GameModel second; }), "instance has been already created!");
-    EXPECT_EQ(message([] { ConfigXml second; }), "instance has been already created!");
+    EXPECT_EQ(zorvik::testing::refusal([] { GameModel second; }), "instance has been already created!");
+    EXPECT_EQ(zorvik::testing::refusal([] { ConfigXml second; }), "instance has been already created!");
 }
 
 TEST_F(GameThreeTest, TheGameListsRowMakesThisGame) {

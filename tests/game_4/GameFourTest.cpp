@@ -3,6 +3,7 @@
 // their events, the fall and the return, the clocks, the decorations, the buttons' looks, pauses, and
 // a walk over every standing spot the layout allows.
 #include "../pattern/MiniGameFixture.h"
+#include "../support/Refusal.h"
 #include "Game4Board.h"
 
 #include <engine/Library.h>
@@ -136,14 +137,8 @@ TEST_F(GameFourTest, ReadingALayoutTakesAMissingClockForNone) {
 
 TEST_F(GameFourTest, TheLayoutAndTheModelAreOneEach) {
     ConfigXml::getInstance();
-    for (auto make : {+[] { ConfigXml second; }, +[] { GameModel second; }}) {
-        try {
-            make();
-            ADD_FAILURE() << "a second instance was made";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "instance has been already created!");
-        }
-    }
+    for (auto make : {+[] { ConfigXml second; }, +[] { GameModel second; }})
+        EXPECT_EQ(zorvik::testing::refusal(make), "instance has been already created!");
 }
 
 TEST_F(GameFourTest, ACloudTakesTheLookOfTheModelsLevel) {
