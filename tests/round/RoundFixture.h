@@ -2,7 +2,9 @@
 // The whole game booted headless (the shell's fixture) with a round of the scripted test mini-game
 // handed to the runner the way the loader hands one over, and a player's hands for the round: presses
 // on the board, the clock run out, and clicks on the runner's pop-ups at their place on the stage, so
-// the covers take what they would take from a finger.
+// the covers take what they would take from a finger. The player's way from the intro to a game's
+// card and into its round, and from its time-up to the end screen. GameRoundFixture: the same for
+// one real game, its board and its scripted player's turns.
 #include <engine/MovieClip.h>
 #include <engine/Sound.h>
 
