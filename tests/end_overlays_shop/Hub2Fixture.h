@@ -10,6 +10,7 @@
 
 #include "../shell/TempDir.h"
 #include "../shell/WavFiles.h"
+#include "../support/Taps.h"
 #include "game/Game.h"
 #include "game/model/GameModel.h"
 #include "main/GlobalVars.h"
@@ -55,13 +56,7 @@ protected:
             ADD_FAILURE() << "nothing to tap";
             return false;
         }
-        const auto b = obj->getBounds(&runtime->stage());
-        auto hit = std::make_shared<bool>(false);
-        auto c = obj->addEventListener(
-            engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
-        runtime->click(b.x + b.width / 2, b.y + b.height / 2);
-        c.disconnect();
-        return *hit;
+        return clickMiddle(*runtime, obj);
     }
     bool tap(const engine::DisplayObjectContainer& from, const std::string& path) {
         auto obj = engine::testing::Headless::find(from, path);

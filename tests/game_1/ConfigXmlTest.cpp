@@ -2,6 +2,7 @@
 // leaves the list, and records that play cannot change.
 #include <engine/testing/Headless.h>
 
+#include "../support/Refusal.h"
 #include "game/miniGame/game_1/model/GameModel.h"
 #include "game/miniGame/game_1/model/xml/ConfigXml.h"
 
@@ -115,12 +116,7 @@ TEST_F(ConfigXmlTest, AnIndexOutsideTheListGivesNoChicksAndTheRecordsAreShared) 
 TEST_F(ConfigXmlTest, ASecondInstanceIsRefused) {
     (void)config();
     (void)GameModel::getInstance();
-    try {
-        ConfigXml second;
-        FAIL() << "a second ConfigXml was made";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "instance has been already created!");
-    }
+    EXPECT_EQ(zorvik::testing::refusal([] { ConfigXml second; }), "instance has been already created!");
     EXPECT_THROW(GameModel(), std::logic_error);
 }
 

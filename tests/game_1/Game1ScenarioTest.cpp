@@ -2,10 +2,8 @@
 // screen, game_1's card (a heart spent), the loading screen, the help overlay of the first play, a
 // round of popping chicks with one extra time bought with clocks, and the end screen with the stars
 // the score earns and the second game opened by them.
-#include "../round/RoundFixture.h"
+#include "Game1Round.h"
 
-#include "game/load/BgLoad.h"
-#include "game/miniGame/game_1/GameOne.h"
 #include "game/miniGame/game_1/view/GameView.h"
 #include "game/model/xml/GameXml.h"
 #include "game/ui/EndUI.h"
@@ -13,63 +11,24 @@
 namespace zorvik::testing {
 namespace {
 
-class Game1ScenarioTest : public RoundFixture {
-protected:
-    // A brisk but human pace.
-    static constexpr int PRESS_MS = 180;
-
-    std::shared_ptr<game_1::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_1::GameOne>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_1::GameView>(game->gameView()) : nullptr;
-    }
-    // Presses the first chick on the board until the time-up overlay comes; `snapAt` ms into the
-    // play, a picture of the board.
-    void playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
-        int played = 0;
-        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
-            auto b = board();
-            ASSERT_TRUE(b);
-            if (b->chickLayer()->numChildren() > 0) {
-                auto chick = b->chickLayer()->getChildAt(0);
-                runtime->click(chick->x(), chick->y());
-            }
-            advance(PRESS_MS);
-            played += PRESS_MS;
-            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) snap(name);
-        }
-        ASSERT_TRUE(timeUp());
-    }
-};
+class Game1ScenarioTest : public Game1Round {};
 
 TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScreen) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
+    ASSERT_NO_FATAL_FAILURE(toSelection());
 
-    // game_1's card: a heart goes, then the loading screen.
-    const int hearts = model().userVo.canPlayCount;
-    ASSERT_TRUE(press("next"));
-    EXPECT_EQ(model().currentGameCode, 10001);
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    EXPECT_EQ(step(), "");
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    // game_1's card, where the selection opens: a heart goes, then the loading screen.
+    ASSERT_NO_FATAL_FAILURE(tapCard(CODE));
+    EXPECT_EQ(model().currentGameCode, CODE);
     ASSERT_TRUE(board()) << "the card leads to game_1 itself";
 
     // The first play: the help overlay over a board that waits for its first press.
-    ASSERT_EQ(topName(), "help");
     EXPECT_EQ(model().userVo.isPlayed(0), 1);
     EXPECT_TRUE(board()->built());
     EXPECT_FALSE(board()->isClicked());
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
-    playUntilTimeUp(8000, "game_1");
+    ASSERT_NO_FATAL_FAILURE(playUntilTimeUp(8000, "game_1"));
     EXPECT_EQ(topName(), "timeUp item");
     const int firstScore = model().gameScore;
     EXPECT_EQ(firstScore, board()->currentScore());
@@ -83,7 +42,7 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     EXPECT_EQ(model().userVo.clockNum, clocks - 3);
     EXPECT_FALSE(board()->model()->isStop);
     const int64_t resumedAt = runtime->now();
-    playUntilTimeUp();
+    ASSERT_NO_FATAL_FAILURE(playUntilTimeUp());
     // Every layout cleared meanwhile added its second.
     const auto bonuses = std::count_if(engine::sound::played().begin(), engine::sound::played().end(),
                                        [&](const engine::SoundRecord& r) {
@@ -94,17 +53,12 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     EXPECT_GT(model().gameScore, firstScore);
 
     // No clocks for the second: the clock offer comes instead, refused, and the round ends.
-    goOn();  // the time-up overlay leads on when its animation has played
-    ASSERT_TRUE(runner().clockShopPopUp());
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Shop));
     auto end = std::dynamic_pointer_cast<EndUI>(topScreen());
     ASSERT_TRUE(end) << "the real end screen closes the round";
     const int score = end->score();
     EXPECT_EQ(score, model().gameScore);
-    const int stars = model().changeSocreToStar(10001, score);
+    const int stars = model().changeSocreToStar(CODE, score);
     EXPECT_EQ(end->stars(), stars);
     ASSERT_GE(stars, 3) << "a brisk player earns three stars: score " << score;
 
@@ -117,19 +71,10 @@ TEST_F(Game1ScenarioTest, FromTheSelectionThroughARoundWithExtraTimeToTheEndScre
     EXPECT_TRUE(end->back()->getChildByName("mc_gth")->visible());
 
     // The count-up ends on the score, then the earned stars play one by one and stay.
-    const auto starsShown = [&] {
-        int n = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (auto s = end->back()->child<engine::MovieClip>("star" + std::to_string(i));
-                s && s->visible() && !s->isPlaying() && s->currentFrame() == s->totalFrames())
-                ++n;
-        return n;
-    };
     // (the bar runs after them, then the game-opened animation plays once and leaves)
-    const auto busy = [&] { return starsShown() < stars || end->barRunning() || end->animLayer()->numChildren() > 0; };
-    for (int frames = 0; frames < 1500 && busy(); ++frames) runtime->advanceFrames(1);
+    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
     EXPECT_FALSE(end->barRunning());
-    EXPECT_EQ(starsShown(), stars);
+    EXPECT_EQ(starsShown(*end), stars);
     EXPECT_EQ(RoundFixture::digits(end->scoreRow()), std::to_string(score));
     EXPECT_EQ(RoundFixture::digits(end->bestRow()), std::to_string(score)) << "the new best is swapped in";
     advance(500);

@@ -17,21 +17,11 @@
 namespace zorvik::game_1 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameOneTest : public ::testing::Test, public MiniGameFixture {
+class GameOneTest : public MiniGameTest<GameOne, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameOne>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
-    std::vector<engine::MovieClipPtr> chicks() {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : board()->chickLayer()->children())
-            out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
+    std::vector<engine::MovieClipPtr> chicks() { return clipsOf(*board()->chickLayer()); }
     void press(const engine::MovieClipPtr& chick) {
         runtime->press(chick->x(), chick->y());
         runtime->release(chick->x(), chick->y());

@@ -2,6 +2,7 @@
 // index that wraps after it, and the guards of both singletons.
 #include <engine/testing/Headless.h>
 
+#include "../support/Refusal.h"
 #include "game/miniGame/game_10/model/GameModel.h"
 #include "game/miniGame/game_10/model/xml/ConfigXml.h"
 
@@ -58,14 +59,8 @@ TEST_F(Game10ModelTest, TheLevelStartsAtZeroAndWrapsAfterTheLastEntry) {
 TEST_F(Game10ModelTest, ASecondModelOrReaderIsRefused) {
     GameModel::getInstance();
     ConfigXml::getInstance();
-    for (auto make : {+[] { GameModel second; }, +[] { ConfigXml second; }}) {
-        try {
-            make();
-            ADD_FAILURE() << "no error";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "instance has been already created!");
-        }
-    }
+    for (auto make : {+[] { GameModel second; }, +[] { ConfigXml second; }})
+        EXPECT_EQ(zorvik::testing::refusal(make), "instance has been already created!");
 }
 
 }  // namespace

@@ -14,17 +14,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game10ScenarioTest : public RoundFixture {
+class Game10ScenarioTest : public GameRoundFixture<game_10::GameTen, game_10::GameView, 10010, 9> {
 protected:
-    static constexpr int GAME_10 = 10010;
-    static constexpr int GAME_10_PAGE = 9;
     // How often the player taps a jet: two thumbs taking turns at a brisk pace.
     static constexpr int TAP_MS = 120;
 
-    std::shared_ptr<game_10::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_10::GameTen>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_10::GameView>(game->gameView()) : nullptr;
-    }
     bool sawBalloon = false;
     // The x the chick should be under: the lowest bubble still coming down to it. A clock on its way
     // (which would give the round two more seconds, and at full speed one comes every two seconds) is
@@ -42,15 +36,12 @@ protected:
     // Taps the jet that slides the chick towards its aim, every TAP_MS, until the time-up overlay
     // comes; the taps also keep the world climbing at full speed. A picture at `snapAt` ms.
     void playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-            auto b = board();
-            ASSERT_TRUE(b);
-            const bool left = aim(*b) < b->chick()->x();
-            const auto& button = left ? b->leftButton() : b->rightButton();
+        playTurns(2000, [&](game_10::GameView& b, int64_t played) {
+            const bool left = aim(b) < b.chick()->x();
+            const auto& button = left ? b.leftButton() : b.rightButton();
             runtime->press(button->x(), button->y());
-            if (!snapped && played >= snapAt && b->itemLayer()->numChildren() >= 3) {
+            if (!snapped && played >= snapAt && b.itemLayer()->numChildren() >= 3) {
                 advance(TAP_MS / 2);
                 snap(name);
                 snapped = true;
@@ -60,17 +51,15 @@ protected:
                 runtime->release(button->x(), button->y());
                 advance(TAP_MS);
             }
-            played += TAP_MS;
-            if (b->balloonLayer()->numChildren() > 0) sawBalloon = true;
-        }
+            if (b.balloonLayer()->numChildren() > 0) sawBalloon = true;
+        });
         ASSERT_TRUE(timeUp());
         EXPECT_TRUE(snapped);
     }
 };
 
 TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_10, GAME_10_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_10 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a round that waits, the world still.
     snap("game_10-help");
@@ -94,7 +83,7 @@ TEST_F(Game10ScenarioTest, FromItsCardThroughARoundOfJetsToTheEndScreen) {
     EXPECT_EQ(model().gameScore, score);
     advance(4000);  // the score counted up, the stars shown
     snap("game_10-end");
-    EXPECT_GE(model().changeSocreToStar(GAME_10, score), 3) << "a steering player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a steering player earns three stars: score " << score;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 namespace zorvik::game_10 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameTenTest : public ::testing::Test, public MiniGameFixture {
+class GameTenTest : public MiniGameTest<GameTen, GameView> {
 protected:
     void SetUp() override { enter(); }
     // A new round on the same game object (the runner's replay does the same).
@@ -33,7 +33,6 @@ protected:
         tickCount =
             board()->moveTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
     }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     static std::vector<engine::DisplayObjectPtr> in(const std::shared_ptr<engine::Sprite>& layer) {
         return layer->children();
     }

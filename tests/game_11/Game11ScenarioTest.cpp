@@ -16,20 +16,13 @@ namespace {
 
 using game_11::GameView;
 
-constexpr int GAME_11 = 10011;
-constexpr int GAME_11_PAGE = 6;
-
-class Game11ScenarioTest : public RoundFixture {
+class Game11ScenarioTest : public GameRoundFixture<game_11::GameEleven, GameView, 10011, 6> {
 protected:
     // How often the player looks at the road.
     static constexpr int LOOK_MS = 40;
     // Once the score is this high (the fifth star) the player lets the clocks go, so the round ends.
     static constexpr int ENOUGH = 260;
 
-    std::shared_ptr<GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_11::GameEleven>(runner().module);
-        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
-    }
     static int laneOf(double y) {
         for (int i = 0; i < 3; ++i)
             if (GameView::LANE_Y[i] == y) return i;
@@ -76,8 +69,7 @@ protected:
 };
 
 TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_11, GAME_11_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_11 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a round whose road stands still.
     EXPECT_FALSE(board()->isClicked());
@@ -93,23 +85,20 @@ TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
     advance(1);
     ASSERT_TRUE(board()->isClicked());
     EXPECT_EQ(board()->chick()->currentFrame(), 2);
-    int played = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 20000 && !timeUp(); ++guard) {
-        ASSERT_TRUE(board());
+    const int64_t played = playTurns(20000, [&](GameView& b, int64_t before) {
         steer();
         advance(LOOK_MS);
-        played += LOOK_MS;
         // Mid-round, a few seconds in, with a clock or an arrow coming along.
-        auto b = board();
+        const int64_t now = before + LOOK_MS;
         bool extra = false;
-        for (auto& e : b->roadElements()) extra |= GameView::isClock(e) && e->x() < 1100 && e->x() > 500;
-        for (auto& a : b->arrowLayer()->children()) extra |= a->x() < 1100 && a->x() > 500;
-        if (!snapped && played >= 6000 && (extra || played >= 15000)) {
+        for (auto& e : b.roadElements()) extra |= GameView::isClock(e) && e->x() < 1100 && e->x() > 500;
+        for (auto& a : b.arrowLayer()->children()) extra |= a->x() < 1100 && a->x() > 500;
+        if (!snapped && now >= 6000 && (extra || now >= 15000)) {
             snap("game_11");
             snapped = true;
         }
-    }
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");
@@ -124,7 +113,7 @@ TEST_F(Game11ScenarioTest, FromItsCardThroughARiddenRoundToTheEndScreen) {
     // The extra time declined: the end screen with the round's score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
     EXPECT_EQ(model().gameScore, score);
-    EXPECT_GE(model().changeSocreToStar(GAME_11, score), 3) << "a dodging player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a dodging player earns three stars: score " << score;
     advance(3000);
     snap("game_11-end");
 }

@@ -19,10 +19,10 @@
 namespace zorvik::game_11 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 using RoadState = GameView::RoadState;
 
-class GameElevenTest : public ::testing::Test, public MiniGameFixture {
+class GameElevenTest : public MiniGameTest<GameEleven, GameView> {
 protected:
     void SetUp() override { newRound(); }
     // A fresh view (the first one, or a replay's), its move ticks counted.
@@ -47,12 +47,18 @@ protected:
             if (!std::is_sorted(ys.begin(), ys.end())) ++unsortedTicks;
         });
     }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     // Runs the road `n` move ticks on (the view's own tick runs before the count's).
     void runTicks(int n) {
         const int until = ticks + n;
         for (int guard = 0; ticks < until && guard < n * GameView::MOVE_MS + 100; ++guard) runtime->advance(1);
         ASSERT_EQ(ticks, until);
+    }
+    // The road's state and the speeds of the road, the roadside and the panels.
+    void expectSpeeds(RoadState state, double road, double roadside, double panel) {
+        EXPECT_EQ(board()->roadState(), state);
+        EXPECT_EQ(board()->roadSpeed(), road);
+        EXPECT_EQ(board()->roadsideSpeed(), roadside);
+        EXPECT_EQ(board()->panelSpeed(), panel);
     }
     // The first press, on the sky: the clock starts and the chick rides.
     void ride() {
@@ -70,10 +76,6 @@ protected:
         arrow->setPosition(x, y);
         board()->arrowLayer()->addChild(arrow);
         return arrow;
-    }
-    int playsOf(const std::string& sound) const {
-        auto all = soundsPlayed();
-        return static_cast<int>(std::count(all.begin(), all.end(), sound));
     }
     static int playingCopies(const std::string& sound) {
         int n = 0;
@@ -267,7 +269,7 @@ TEST_F(GameElevenTest, LaneButtonsMoveOneLaneAndStopAtTheEdges) {
     auto chick = b->chick();
     // Up from the middle lane: a 0.2 s change.
     press(b->leftButton());
-    EXPECT_EQ(playsOf(GameView::SOUND_DIR_CHANGE), 1);
+    EXPECT_EQ(plays(GameView::SOUND_DIR_CHANGE), 1);
     EXPECT_EQ(b->leftButton()->currentFrame(), 1) << "released again after the tap";
     EXPECT_TRUE(b->changingLane());
     runtime->advance(100);
@@ -278,7 +280,7 @@ TEST_F(GameElevenTest, LaneButtonsMoveOneLaneAndStopAtTheEdges) {
     // Up again in the top lane: only the sound.
     forget();
     press(b->leftButton());
-    EXPECT_EQ(playsOf(GameView::SOUND_DIR_CHANGE), 1);
+    EXPECT_EQ(plays(GameView::SOUND_DIR_CHANGE), 1);
     EXPECT_FALSE(b->changingLane());
     runtime->advance(300);
     EXPECT_EQ(chick->y(), GameView::LANE_Y[0]);
@@ -300,7 +302,7 @@ TEST_F(GameElevenTest, LaneButtonsMoveOneLaneAndStopAtTheEdges) {
     press(b->rightButton());
     EXPECT_EQ(chick->y(), GameView::LANE_Y[2]) << "the first change done at once";
     EXPECT_FALSE(b->changingLane()) << "already in the bottom lane";
-    EXPECT_EQ(playsOf(GameView::SOUND_DIR_CHANGE), 2);
+    EXPECT_EQ(plays(GameView::SOUND_DIR_CHANGE), 2);
     runtime->advance(300);
     EXPECT_EQ(chick->y(), GameView::LANE_Y[2]);
 }
@@ -354,10 +356,7 @@ TEST_F(GameElevenTest, AnObstacleRunIntoSlowsTheRoadAndIsKnockedAway) {
     EXPECT_EQ(o->currentFrame(), 2);
     EXPECT_EQ(std::count(board()->roadElements().begin(), board()->roadElements().end(), o), 0)
         << "out of the list: it never counts as dodged";
-    EXPECT_EQ(board()->roadState(), RoadState::Slowed);
-    EXPECT_EQ(board()->roadSpeed(), 20);
-    EXPECT_EQ(board()->roadsideSpeed(), 15);
-    EXPECT_EQ(board()->panelSpeed(), 6);
+    expectSpeeds(RoadState::Slowed, 20, 15, 6);
     // The next tick moves everything at the slowed speeds; twenty ticks from the hit, counting the
     // hit's own, the road is normal again.
     const double d = board()->distance();
@@ -390,7 +389,7 @@ TEST_F(GameElevenTest, ArrowContactRestartsTheBoostOnEveryTickAndPlaysOneCopyOfI
         EXPECT_EQ(board()->roadState(), RoadState::Boosted);
         EXPECT_EQ(board()->roadSpeed(), 50);
         EXPECT_EQ(board()->stateTicks(), 1) << "restarted at every tick of contact";
-        EXPECT_EQ(playsOf(GameView::SOUND_SPEED_UP), contact);
+        EXPECT_EQ(plays(GameView::SOUND_SPEED_UP), contact);
         EXPECT_LE(playingCopies(GameView::SOUND_SPEED_UP), 1) << "one copy at a time";
         ASSERT_LT(contact, 20);
     }
@@ -401,10 +400,7 @@ TEST_F(GameElevenTest, ArrowContactRestartsTheBoostOnEveryTickAndPlaysOneCopyOfI
     runTicks(37);
     EXPECT_EQ(board()->roadState(), RoadState::Boosted);
     runTicks(1);
-    EXPECT_EQ(board()->roadState(), RoadState::Normal);
-    EXPECT_EQ(board()->roadSpeed(), 35);
-    EXPECT_EQ(board()->roadsideSpeed(), 20);
-    EXPECT_EQ(board()->panelSpeed(), 8);
+    expectSpeeds(RoadState::Normal, 35, 20, 8);
 }
 
 TEST_F(GameElevenTest, AHitDuringABoostSlowsTheRoadAndAnArrowDuringASlowDownBoostsIt) {

@@ -11,15 +11,8 @@
 namespace zorvik::testing {
 namespace {
 
-constexpr int GAME_12 = 10012;
-constexpr int GAME_12_PAGE = 8;
-
-class Game12ScenarioTest : public RoundFixture {
+class Game12ScenarioTest : public GameRoundFixture<game_12::GameTwelve, game_12::GameView, 10012, 8> {
 protected:
-    std::shared_ptr<game_12::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_12::GameTwelve>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_12::GameView>(game->gameView()) : nullptr;
-    }
     // Looks at the row every frame and presses when its middle is within half a frame's sweep of
     // the middle of the tower's top: every brick lands and the tower stays as wide as it is.
     void aimAndDrop() {
@@ -30,28 +23,24 @@ protected:
         if (std::abs(b->hook()->x() - target) <= perFrame / 2 + 0.5) runtime->click(640, 500);
     }
     void playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 6000 && !timeUp(); ++guard) {
-            ASSERT_TRUE(board());
+        playTurns(6000, [&](game_12::GameView& b, int64_t played) {
             aimAndDrop();
             runtime->advanceFrames(1);
-            played += 17;
             // A moment with the tower, a row falling onto it and the next one coming.
-            if (!snapped && played >= snapAt && !board()->canClick()) {
+            if (!snapped && played >= snapAt && !b.canClick()) {
                 runtime->advanceFrames(12);
                 snap(name);
                 snapped = true;
             }
-        }
+        });
         ASSERT_TRUE(timeUp());
         EXPECT_TRUE(snapped);
     }
 };
 
 TEST_F(Game12ScenarioTest, FromItsCardThroughARoundOfDropsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_12, GAME_12_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_12 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a round that waits.
     EXPECT_FALSE(board()->isClicked());
@@ -72,7 +61,7 @@ TEST_F(Game12ScenarioTest, FromItsCardThroughARoundOfDropsToTheEndScreen) {
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), score);
-    EXPECT_GE(model().changeSocreToStar(GAME_12, score), 3)
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3)
         << "a player who times the drops earns three stars: score " << score;
     std::cout << "game_12 scenario: score " << score << ", rows " << rows << "\n";
     advance(5000);  // the score has counted up and the stars stand

@@ -17,15 +17,10 @@
 namespace zorvik::game_12 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameTwelveTest : public ::testing::Test, public MiniGameFixture {
+class GameTwelveTest : public MiniGameTest<GameTwelve, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameTwelve>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     double regionCentre() { return (board()->xMinRegion() + board()->xMaxRegion()) / 2; }
 
     // Stops the sweep where it is and puts the row (and the hook) centred on cx.

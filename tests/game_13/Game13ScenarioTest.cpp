@@ -11,20 +11,13 @@
 namespace zorvik::testing {
 namespace {
 
-constexpr int GAME_13 = 10013;
-constexpr int GAME_13_PAGE = 4;
-
-class Game13ScenarioTest : public RoundFixture {
+class Game13ScenarioTest : public GameRoundFixture<game_13::GameThirteen, game_13::GameView, 10013, 4> {
 protected:
     // How often the player looks at the belt.
     static constexpr int LOOK_MS = 90;
     // The hammer comes down on its 24th belt tick.
     static constexpr int FLIGHT_TICKS = 24;
 
-    std::shared_ptr<game_13::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_13::GameThirteen>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_13::GameView>(game->gameView()) : nullptr;
-    }
     // Throws at where the egg nearest the middle will be when the hammer comes down. (A player who
     // takes every clock plays on for a long time: in the last band a clock comes every 4.8 s.)
     void aimAndThrow() {
@@ -41,26 +34,22 @@ protected:
         if (best >= 0) runtime->click(best, 420);
     }
     void playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 3000 && !timeUp(); ++guard) {
-            ASSERT_TRUE(board());
+        playTurns(3000, [&](game_13::GameView& b, int64_t played) {
             aimAndThrow();
             advance(LOOK_MS);
-            played += LOOK_MS;
-            if (!snapped && played >= snapAt && board()->hammer()) {
+            if (!snapped && played + LOOK_MS >= snapAt && b.hammer()) {
                 snap(name);
                 snapped = true;
             }
-        }
+        });
         ASSERT_TRUE(timeUp());
         EXPECT_TRUE(snapped);
     }
 };
 
 TEST_F(Game13ScenarioTest, FromItsCardThroughARoundOfThrowsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_13, GAME_13_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_13 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a round that waits, its belt still.
     EXPECT_FALSE(board()->isClicked());
@@ -77,7 +66,7 @@ TEST_F(Game13ScenarioTest, FromItsCardThroughARoundOfThrowsToTheEndScreen) {
     // The extra time declined: the end screen with the round's score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
     EXPECT_EQ(model().gameScore, score);
-    EXPECT_GE(model().changeSocreToStar(GAME_13, score), 3) << "an aiming player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "an aiming player earns three stars: score " << score;
 }
 
 }  // namespace

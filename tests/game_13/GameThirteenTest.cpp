@@ -16,23 +16,17 @@
 namespace zorvik::game_13 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameThirteenTest : public ::testing::Test, public MiniGameFixture {
+class GameThirteenTest : public MiniGameTest<GameThirteen, GameView> {
 protected:
     void SetUp() override {
-        take(std::make_shared<GameThirteen>());
-        ASSERT_TRUE(board());
+        ASSERT_NO_FATAL_FAILURE(MiniGameTest::SetUp());
         ticks = 0;
         tickCount =
             board()->beltTimer()->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { ++ticks; });
     }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
-    std::vector<engine::MovieClipPtr> items() {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : board()->itemLayer()->children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
+    std::vector<engine::MovieClipPtr> items() { return clipsOf(*board()->itemLayer()); }
     // Runs the belt `n` ticks on (the view's own tick runs before the count's).
     void runTicks(int n) {
         const int until = ticks + n;

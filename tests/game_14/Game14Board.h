@@ -78,12 +78,7 @@ public:
             if (c->x() == upper->x()) c->setY(top + GameView::PILLAR_Y_SPACE / 2);
     }
 
-    std::vector<engine::MovieClipPtr> pillars() {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : board()->pillarLayer()->children())
-            out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
+    std::vector<engine::MovieClipPtr> pillars() { return clipsOf(*board()->pillarLayer()); }
     std::vector<std::pair<engine::MovieClipPtr, engine::MovieClipPtr>> pairs() {
         std::vector<std::pair<engine::MovieClipPtr, engine::MovieClipPtr>> out;
         auto p = pillars();
@@ -91,11 +86,6 @@ public:
         return out;
     }
     int flashes() { return board()->flashLayer()->numChildren(); }
-    int count(const std::string& sound) {
-        int n = 0;
-        for (auto& s : soundsPlayed()) n += s == sound;
-        return n;
-    }
 
     int ticks = 0;
     engine::Connection tickCount;

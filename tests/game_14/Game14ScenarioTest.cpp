@@ -13,10 +13,8 @@ namespace {
 
 using game_14::GameView;
 
-class Game14ScenarioTest : public RoundFixture {
+class Game14ScenarioTest : public GameRoundFixture<game_14::GameFourteen, GameView, 10014, 2> {
 protected:
-    static constexpr int GAME_14 = 10014;
-    static constexpr int PAGE = 2;  // its card's place in the selection
     // How often the player looks, and how far below the gap's middle the chick may sink first.
     static constexpr int LOOK_MS = 60;
     static constexpr double SINK = 40;
@@ -24,10 +22,6 @@ protected:
     void SetUp() override {
         RoundFixture::SetUp();
         game_14::testing::Game14Board::drainPool();
-    }
-    std::shared_ptr<GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_14::GameFourteen>(runner().module);
-        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
     }
     // The middle of the gap the chick flies into next: that of the oldest pair it has not yet left
     // behind; with none in sight, its start height.
@@ -49,8 +43,7 @@ protected:
 };
 
 TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_14, PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_14 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a paused round whose chick hangs still.
     EXPECT_TRUE(board()->model()->isStop);
@@ -64,18 +57,15 @@ TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
     // The first press flaps and starts the clock; then the player flies until time-up.
     runtime->click(800, 500);
     ASSERT_TRUE(board()->isClicked());
-    int played = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 20000 && !timeUp(); ++guard) {
-        ASSERT_TRUE(board());
+    const int64_t played = playTurns(20000, [&](GameView& b, int64_t before) {
         look();
         advance(LOOK_MS);
-        played += LOOK_MS;
-        if (!snapped && played >= 6000 && board()->clockLayer()->numChildren() > 0) {
+        if (!snapped && before + LOOK_MS >= 6000 && b.clockLayer()->numChildren() > 0) {
             snap("game_14");
             snapped = true;
         }
-    }
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");
@@ -91,7 +81,7 @@ TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), score);
-    EXPECT_GE(model().changeSocreToStar(GAME_14, score), 3) << "a watchful player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a watchful player earns three stars: score " << score;
     snap("game_14-end");
 }
 

@@ -195,7 +195,7 @@ TEST_F(GameFourteenTest, EveryThirdPairCarriesAClockWorthFiveSeconds) {
         fly(1, phase);
     }
     ASSERT_EQ(board()->clockLayer()->numChildren(), 0);
-    EXPECT_EQ(count(MiniGameView::SOUND_ADD_TIME), 1);
+    EXPECT_EQ(plays(MiniGameView::SOUND_ADD_TIME), 1);
     ASSERT_TRUE(board()->timeAddClip());
     EXPECT_EQ(board()->timeAddClip()->x(), 600);
     EXPECT_EQ(board()->timeAddClip()->y(), 120);
@@ -213,7 +213,7 @@ TEST_F(GameFourteenTest, EveryThirdPairCarriesAClockWorthFiveSeconds) {
         }
     }
     EXPECT_EQ(clocksOn, (std::vector<int>{6, 9}));
-    EXPECT_EQ(count(MiniGameView::SOUND_ADD_TIME), 2) << "the 6th pair's clock taken too";
+    EXPECT_EQ(plays(MiniGameView::SOUND_ADD_TIME), 2) << "the 6th pair's clock taken too";
 }
 
 TEST_F(GameFourteenTest, AClockMissedLeavesAtTheLeftEdge) {
@@ -231,7 +231,7 @@ TEST_F(GameFourteenTest, AClockMissedLeavesAtTheLeftEdge) {
     EXPECT_FALSE(missed->parent());
     EXPECT_GE(left, -w) << "removed the tick its x fell below minus its width";
     EXPECT_LT(left - 8, -w);
-    EXPECT_EQ(count(MiniGameView::SOUND_ADD_TIME), 0);
+    EXPECT_EQ(plays(MiniGameView::SOUND_ADD_TIME), 0);
 }
 
 TEST_F(GameFourteenTest, APillarCrashAndAGroundFallDifferInWhatTheySendAndPlay) {
@@ -269,8 +269,8 @@ TEST_F(GameFourteenTest, APillarCrashAndAGroundFallDifferInWhatTheySendAndPlay) 
         runtime->advance(400);
         EXPECT_EQ(sentOf("send_new_count"), std::vector<std::string>(crashCounts, "send_new_count 140004 1 save"))
             << name;
-        EXPECT_EQ(count(GameView::SOUND_SFX_HIT), 1) << name;
-        EXPECT_EQ(count(GameView::SOUND_DROP), drops) << name;
+        EXPECT_EQ(plays(GameView::SOUND_SFX_HIT), 1) << name;
+        EXPECT_EQ(plays(GameView::SOUND_DROP), drops) << name;
         EXPECT_EQ(flashes(), 0) << name << ": the flash faded and went";
         EXPECT_EQ(board()->currentScore(), 0) << name;
     }
@@ -279,7 +279,7 @@ TEST_F(GameFourteenTest, APillarCrashAndAGroundFallDifferInWhatTheySendAndPlay) 
 TEST_F(GameFourteenTest, TheDropSoundFollowsAPillarCrashBy250Ms) {
     forget();
     crashOnPillar();
-    EXPECT_EQ(count(GameView::SOUND_SFX_HIT), 1);
+    EXPECT_EQ(plays(GameView::SOUND_SFX_HIT), 1);
     // The flash stands at full white, then fades in 0.1 s.
     ASSERT_EQ(flashes(), 1);
     auto white = board()->flashLayer()->getChildAt(0);
@@ -287,9 +287,9 @@ TEST_F(GameFourteenTest, TheDropSoundFollowsAPillarCrashBy250Ms) {
     EXPECT_EQ(bounds.width, 1280);
     EXPECT_EQ(bounds.height, 800);
     runtime->advance(240);
-    EXPECT_EQ(count(GameView::SOUND_DROP), 0);
+    EXPECT_EQ(plays(GameView::SOUND_DROP), 0);
     runtime->advance(20);
-    EXPECT_EQ(count(GameView::SOUND_DROP), 1);
+    EXPECT_EQ(plays(GameView::SOUND_DROP), 1);
 }
 
 TEST_F(GameFourteenTest, DestroyCancelsTheDelayedDropSound) {
@@ -298,7 +298,7 @@ TEST_F(GameFourteenTest, DestroyCancelsTheDelayedDropSound) {
     runtime->advance(100);
     game->dispose();
     runtime->advance(1000);
-    EXPECT_EQ(count(GameView::SOUND_DROP), 0);
+    EXPECT_EQ(plays(GameView::SOUND_DROP), 0);
 }
 
 TEST_F(GameFourteenTest, AChickThatComesDownOnTheGroundBesideAPillarMakesNoPillarCrash) {
@@ -326,8 +326,8 @@ TEST_F(GameFourteenTest, AChickThatComesDownOnTheGroundBesideAPillarMakesNoPilla
     EXPECT_TRUE(lower->hitTestObject(*board()->hitBox())) << "the chick lies against the pillar";
     runtime->advance(400);
     EXPECT_TRUE(sentOf("send_new_count").empty());
-    EXPECT_EQ(count(GameView::SOUND_SFX_HIT), 1);
-    EXPECT_EQ(count(GameView::SOUND_DROP), 0);
+    EXPECT_EQ(plays(GameView::SOUND_SFX_HIT), 1);
+    EXPECT_EQ(plays(GameView::SOUND_DROP), 0);
     EXPECT_FALSE(board()->isHit());
 }
 
@@ -428,7 +428,7 @@ TEST_F(GameFourteenTest, APauseHoldsTheWorldTheBlinkAndTheChicksAnimationButNotT
     EXPECT_EQ(ticks, at) << "the world timer stands";
     EXPECT_EQ(board()->chick()->y(), y);
     EXPECT_EQ(anim->currentFrame(), frame);
-    EXPECT_EQ(count(GameView::SOUND_DROP), 1) << "the drop sound is not held";
+    EXPECT_EQ(plays(GameView::SOUND_DROP), 1) << "the drop sound is not held";
     EXPECT_EQ(flashes(), 0) << "nor the flash";
     game->resume();
     EXPECT_TRUE(anim->isPlaying());

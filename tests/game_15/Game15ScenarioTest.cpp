@@ -11,18 +11,12 @@
 namespace zorvik::testing {
 namespace {
 
-class Game15ScenarioTest : public RoundFixture {
+class Game15ScenarioTest : public GameRoundFixture<game_15::GameFifteen, game_15::GameView, 10015, 3> {
 protected:
-    static constexpr int GAME_15 = 10015;
-    static constexpr int PAGE = 3;  // its card's place in the selection
     // A sum read and judged in 0.7 s; every seventh answer a slip.
     static constexpr int ANSWER_MS = 700;
     static constexpr int SLIP_EVERY = 7;
 
-    std::shared_ptr<game_15::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_15::GameFifteen>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_15::GameView>(game->gameView()) : nullptr;
-    }
     void pressButton(const engine::MovieClipPtr& b) {
         runtime->press(b->x(), b->y());
         runtime->release(b->x(), b->y());
@@ -30,8 +24,7 @@ protected:
 };
 
 TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_15, PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_15 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a paused board whose prompt stands still.
     EXPECT_TRUE(board()->model()->isStop);
@@ -46,26 +39,23 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     runtime->click(1000, 560);
     advance(ANSWER_MS);
     ASSERT_TRUE(board()->isClicked());
-    int answers = 0, slips = 0, played = 0;
+    int answers = 0, slips = 0;
     bool snapped = false;
-    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
-        auto b = board();
-        ASSERT_TRUE(b);
+    const int64_t played = playTurns(400, [&](game_15::GameView& b, int64_t before) {
         const bool slip = ++answers % SLIP_EVERY == 0;
         slips += slip;
-        pressButton(b->proposalIsRight() != slip ? b->gouButton() : b->chaButton());
+        pressButton(b.proposalIsRight() != slip ? b.gouButton() : b.chaButton());
         // Mid-round, a chick in the middle of its hop.
-        if (!snapped && played >= 6000) {
+        if (!snapped && before >= 6000) {
             advance(ANSWER_MS / 3);
-            EXPECT_TRUE(b->chick(0)->currentFrame() == 2 || b->chick(1)->currentFrame() == 2);
+            EXPECT_TRUE(b.chick(0)->currentFrame() == 2 || b.chick(1)->currentFrame() == 2);
             snap("game_15");
             snapped = true;
             advance(ANSWER_MS - ANSWER_MS / 3);
         } else {
             advance(ANSWER_MS);
         }
-        played += ANSWER_MS;
-    }
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");
@@ -82,7 +72,7 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     // The offer refused: the end screen with the score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
     EXPECT_EQ(model().gameScore, score);
-    EXPECT_GE(model().changeSocreToStar(GAME_15, score), 3) << "a steady player earns three stars: score " << score;
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a steady player earns three stars: score " << score;
     snap("game_15-end");
 }
 

@@ -17,7 +17,7 @@
 namespace zorvik::game_15 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 // ---- the model's number rules ----
 
@@ -74,13 +74,8 @@ TEST(GameFifteenModel, ARangeWithNothingButTheNumberLeftOutIsAnError) {
 
 // ---- the round ----
 
-class GameFifteenTest : public ::testing::Test, public MiniGameFixture {
+class GameFifteenTest : public MiniGameTest<GameFifteen, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameFifteen>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     // A press and release at the middle of the face of an answer button (not its shadow).
     void pressButton(const engine::MovieClipPtr& b) {
         runtime->press(b->x(), b->y());
@@ -99,11 +94,6 @@ protected:
     void showProposal(bool rightProposal) {
         for (int guard = 0; guard < 50 && board()->proposalIsRight() != rightProposal; ++guard) answer(true);
         ASSERT_EQ(board()->proposalIsRight(), rightProposal);
-    }
-    int playsOf(const std::string& sound) {
-        int n = 0;
-        for (auto& s : soundsPlayed()) n += s == sound;
-        return n;
     }
 };
 
@@ -255,7 +245,7 @@ TEST_F(GameFifteenTest, EveryFifthRightAnswerInARowAddsThreeSeconds) {
     for (size_t i = 0; i < answers.size(); ++i) {
         forget();
         answer(answers[i]);
-        if (playsOf(MiniGameView::SOUND_ADD_TIME) > 0) bonusAt.push_back(static_cast<int>(i) + 1);
+        if (plays(MiniGameView::SOUND_ADD_TIME) > 0) bonusAt.push_back(static_cast<int>(i) + 1);
     }
     EXPECT_EQ(bonusAt, (std::vector<int>{10, 15, 20}));
     // The clock holds the nine seconds (answers came at no cost of time).

@@ -16,16 +16,11 @@ namespace {
 
 using game_2::GameView;
 
-class Game2ScenarioTest : public RoundFixture {
+class Game2ScenarioTest : public GameRoundFixture<game_2::GameTwo, GameView, 10002, 1> {
 protected:
-    static constexpr int GAME_2 = 10002;
     // A steady pace: a press every PRESS_MS, whether or not the last move has ended.
     static constexpr int PRESS_MS = 320;
 
-    std::shared_ptr<GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_2::GameTwo>(runner().module);
-        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
-    }
     static bool clockAhead(const GameView& b, int k) {
         for (auto& c : b.leafLayer()->children())
             if (c->x() == GameView::CHICK_X + GameView::SPACING * k && c->get<engine::MovieClipPtr>("cl")) return true;
@@ -46,42 +41,33 @@ protected:
     // Plays until the time-up overlay comes; the one fall is the first press from the sixth on that
     // finds water in reach. A picture at `snapAt` ms, the chick in the air, and one of the splash. Gives the falls.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0, presses = 0, falls = 0;
+        int presses = 0, falls = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
-            int step = pick(*b);
-            if (++presses >= 6 && falls == 0 && b->canDown()) {
+        playTurns(2000, [&](GameView& b, int64_t played) {
+            int step = pick(b);
+            if (++presses >= 6 && falls == 0 && b.canDown()) {
                 for (int k : {2, 1})
-                    if (b->typeAhead(k) == game_2::GameModel::WATER) step = k;
+                    if (b.typeAhead(k) == game_2::GameModel::WATER) step = k;
             }
-            const bool falling = b->canDown() && b->typeAhead(step) == game_2::GameModel::WATER;
+            const bool falling = b.canDown() && b.typeAhead(step) == game_2::GameModel::WATER;
             hopPress(step);
             falls += falling;
             if (falling) {
-                // The splash, a moment after the chick went in.
-                advance(150);
-                snap(name + "-splash");
-                advance(PRESS_MS - 150);
-            } else if (!snapped && played >= snapAt && b->chick()->currentFrame() == GameView::JUMP_FRAME) {
+                advanceWithSnap(PRESS_MS, 150, name + "-splash");  // a moment after the chick went in
+            } else if (!snapped && played >= snapAt && b.chick()->currentFrame() == GameView::JUMP_FRAME) {
                 snapped = true;
-                advance(34);
-                snap(name);
-                advance(PRESS_MS - 34);
+                advanceWithSnap(PRESS_MS, 34, name);
             } else {
                 advance(PRESS_MS);
             }
-            played += PRESS_MS;
-        }
+        });
         return falls;
     }
 };
 
 TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
     // game_2's card is the second.
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_2, 1, "game_2-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_2 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_2-card"));
 
     // The first play: the help overlay over a board that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -106,7 +92,7 @@ TEST_F(Game2ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    const int stars = model().changeSocreToStar(GAME_2, model().gameScore);
+    const int stars = model().changeSocreToStar(CODE, model().gameScore);
     EXPECT_GE(stars, 3) << "score " << model().gameScore;
     std::cout << "game_2 scenario: score " << model().gameScore << ", stars " << stars << ", clocks taken " << bonuses
               << "\n";

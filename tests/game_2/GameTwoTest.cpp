@@ -64,10 +64,6 @@ public:
     std::shared_ptr<GameView> v() { return viewAs<GameView>(); }
     void hop(int step) { tapButton(step == 1 ? v()->oneButton() : v()->twoButton()); }
     void settle() { runtime->advance(SETTLE_MS); }
-    int plays(const std::string& sound) {
-        auto s = soundsPlayed();
-        return static_cast<int>(std::count(s.begin(), s.end(), sound));
-    }
     engine::DisplayObjectPtr nestAt(double x) {
         for (auto& c : v()->leafLayer()->children())
             if (c->x() == x) return c;

@@ -14,16 +14,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game3ScenarioTest : public RoundFixture {
+class Game3ScenarioTest : public GameRoundFixture<game_3::GameThree, game_3::GameView, 10003, 5> {
 protected:
-    static constexpr int GAME_3 = 10003;
     // A brisk but human pace: a look over the grid and a press.
     static constexpr int PRESS_MS = 400;
 
-    std::shared_ptr<game_3::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_3::GameThree>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_3::GameView>(game->gameView()) : nullptr;
-    }
     // A chick of the grid's rarer colour (the quickest way to one colour).
     engine::MovieClipPtr rarerChick() {
         std::map<int, int> counts;
@@ -37,32 +32,23 @@ protected:
     }
     // Flips until the time-up overlay comes; `snapAt` ms into the play, a picture of the board.
     int playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
-        int played = 0, clears = 0;
-        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
+        int clears = 0;
+        playTurns(1000, [&](game_3::GameView&, int64_t played) {
             if (auto chick = rarerChick()) {
                 const int level = game_3::GameModel::getInstance().level;
                 runtime->click(chick->x(), chick->y());
                 clears += game_3::GameModel::getInstance().level != level;
             }
             // The picture a few frames after a press, its splash still bursting.
-            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) {
-                advance(50);
-                snap(name);
-                advance(PRESS_MS - 50);
-            } else {
-                advance(PRESS_MS);
-            }
-            played += PRESS_MS;
-        }
+            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) advanceWithSnap(PRESS_MS, 50, name);
+            else advance(PRESS_MS);
+        });
         return clears;
     }
 };
 
 TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_3, 5, "game_3-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_3 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_3-card"));
 
     // The first play: the help overlay over a grid that waits for its first press.
     EXPECT_TRUE(board()->built());

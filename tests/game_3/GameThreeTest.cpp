@@ -2,6 +2,7 @@
 // a press flips, what a cleared grid is worth and sends, the order of the grids, the idle look, and
 // the faults decided for it (a paused board takes no flips, a replaced chick takes no press).
 #include "../pattern/MiniGameFixture.h"
+#include "../support/Refusal.h"
 
 #include <engine/Input.h>
 #include <engine/MovieClip.h>
@@ -21,7 +22,7 @@
 namespace zorvik::game_3 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 // The grids as they must come up: every chick's centre, in the order the builder visits them.
 const std::vector<std::vector<engine::Point>> GIVEN = {
@@ -140,13 +141,8 @@ const std::vector<std::vector<engine::Point>> GIVEN = {
      {305, 530}},
 };
 
-class GameThreeTest : public ::testing::Test, public MiniGameFixture {
+class GameThreeTest : public MiniGameTest<GameThree, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameThree>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     GameModel& model() { return GameModel::getInstance(); }
     std::vector<engine::MovieClipPtr> chicks() { return board()->chickArr(); }
     void press(const engine::MovieClipPtr& chick) { tap(chick->x(), chick->y()); }
@@ -494,16 +490,8 @@ TEST_F(GameThreeTest, ATouchOnAChickIsOneFlipNotTwo) {
 TEST_F(GameThreeTest, TheModelAndTheReaderAreOnePerRun) {
     ASSERT_EQ(&GameModel::getInstance(), &model());
     ConfigXml::getInstance();
-    auto message = [](auto make) {
-        try {
-            make();
-        } catch (const std::logic_error& e) {
-            return std::string(e.what());
-        }
-        return std::string("(no error)");
-    };
-    EXPECT_EQ(message([] { GameModel second; }), "instance has been already created!");
-    EXPECT_EQ(message([] { ConfigXml second; }), "instance has been already created!");
+    EXPECT_EQ(zorvik::testing::refusal([] { GameModel second; }), "instance has been already created!");
+    EXPECT_EQ(zorvik::testing::refusal([] { ConfigXml second; }), "instance has been already created!");
 }
 
 TEST_F(GameThreeTest, TheGameListsRowMakesThisGame) {

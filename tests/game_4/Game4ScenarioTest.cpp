@@ -16,16 +16,11 @@
 namespace zorvik::testing {
 namespace {
 
-class Game4ScenarioTest : public RoundFixture {
+class Game4ScenarioTest : public GameRoundFixture<game_4::GameFour, game_4::GameView, 10004, 10> {
 protected:
-    static constexpr int GAME_4 = 10004;
     // A steady human pace: a press every PRESS_MS, whether the chick is ready for it or not.
     static constexpr int PRESS_MS = 350;
 
-    std::shared_ptr<game_4::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_4::GameFour>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_4::GameView>(game->gameView()) : nullptr;
-    }
     void pressSide(const game_4::GameView& b, int side) {
         auto button = side < 0 ? b.leftButton() : b.rightButton();
         auto box = button->getBounds(&runtime->stage());
@@ -34,24 +29,19 @@ protected:
     // Climbs until the time-up overlay comes; from `snapAt` ms into the play, at the first press
     // that starts a hop, a picture of it in the air. Gives the hops made.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0, presses = 0;
+        int presses = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
-            const bool ready = b->canDown();
+        playTurns(2000, [&](game_4::GameView& b, int64_t played) {
+            const bool ready = b.canDown();
             // The first hop goes onto the broken cloud on the right: a fall and a return.
-            pressSide(*b, ++presses == 1 ? game_4::testing::RIGHT : game_4::testing::bestSide(*b));
+            pressSide(b, ++presses == 1 ? game_4::testing::RIGHT : game_4::testing::bestSide(b));
             if (!snapped && ready && played >= snapAt) {
                 snapped = true;
-                advance(90);
-                snap(name);
-                advance(PRESS_MS - 90);
+                advanceWithSnap(PRESS_MS, 90, name);
             } else {
                 advance(PRESS_MS);
             }
-            played += PRESS_MS;
-        }
+        });
         auto b = board();
         return b ? b->hasTree() - 4 : 0;
     }
@@ -59,8 +49,7 @@ protected:
 
 TEST_F(Game4ScenarioTest, FromItsCardUpTheCloudsToTheEndScreen) {
     // game_4's card is the eleventh: a swipe to it, a tap, a heart, the loading screen.
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_4, 10, "game_4-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_4 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_4-card"));
 
     // The first play: the help overlay over a sky that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -88,7 +77,7 @@ TEST_F(Game4ScenarioTest, FromItsCardUpTheCloudsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    const int stars = model().changeSocreToStar(GAME_4, model().gameScore);
+    const int stars = model().changeSocreToStar(CODE, model().gameScore);
     EXPECT_GE(stars, 3) << "score " << model().gameScore;
     std::cout << "game_4 scenario: score " << model().gameScore << ", hops " << hops << ", clocks " << clocks
               << ", stars " << stars << "\n";

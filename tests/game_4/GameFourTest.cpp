@@ -3,6 +3,7 @@
 // their events, the fall and the return, the clocks, the decorations, the buttons' looks, pauses, and
 // a walk over every standing spot the layout allows.
 #include "../pattern/MiniGameFixture.h"
+#include "../support/Refusal.h"
 #include "Game4Board.h"
 
 #include <engine/Library.h>
@@ -26,7 +27,7 @@ namespace {
 
 using testing::LEFT;
 using testing::RIGHT;
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 // The cloud rows as the game is laid out, bottom first: x, then w(hole) or b(roken), c for a clock.
 const std::vector<std::string> LAYOUT = {
@@ -56,14 +57,12 @@ std::vector<CloudInfo> rowAt(const GameView& view, double y) {
     return out;
 }
 
-class GameFourTest : public ::testing::Test, public MiniGameFixture {
+class GameFourTest : public MiniGameTest<GameFour, GameView> {
 protected:
     void SetUp() override {
-        take(std::make_shared<GameFour>());
-        ASSERT_TRUE(board());
+        ASSERT_NO_FATAL_FAILURE(MiniGameTest::SetUp());
         ASSERT_TRUE(board()->built());
     }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     void fresh() {
         game->dispose();
         game->start();
@@ -87,10 +86,6 @@ protected:
     }
     void climb(int hops) {
         for (int i = 0; i < hops; ++i) hopAndSettle(testing::bestSide(*board()));
-    }
-    int plays(const std::string& sound) {
-        auto s = soundsPlayed();
-        return static_cast<int>(std::count(s.begin(), s.end(), sound));
     }
     engine::MovieClipPtr hopClip() {
         auto chick = board()->chick();
@@ -142,14 +137,8 @@ TEST_F(GameFourTest, ReadingALayoutTakesAMissingClockForNone) {
 
 TEST_F(GameFourTest, TheLayoutAndTheModelAreOneEach) {
     ConfigXml::getInstance();
-    for (auto make : {+[] { ConfigXml second; }, +[] { GameModel second; }}) {
-        try {
-            make();
-            ADD_FAILURE() << "a second instance was made";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "instance has been already created!");
-        }
-    }
+    for (auto make : {+[] { ConfigXml second; }, +[] { GameModel second; }})
+        EXPECT_EQ(zorvik::testing::refusal(make), "instance has been already created!");
 }
 
 TEST_F(GameFourTest, ACloudTakesTheLookOfTheModelsLevel) {

@@ -4,7 +4,6 @@
 // screen after the extra time is declined.
 #include "../round/RoundFixture.h"
 
-#include "game/load/BgLoad.h"
 #include "game/miniGame/game_5/GameFive.h"
 #include "game/miniGame/game_5/view/GameView.h"
 #include "game/ui/ChoseGameUI.h"
@@ -14,16 +13,10 @@
 namespace zorvik::testing {
 namespace {
 
-class Game5ScenarioTest : public RoundFixture {
+class Game5ScenarioTest : public GameRoundFixture<game_5::GameFive, game_5::GameView, 10005, 11> {
 protected:
-    static constexpr int CODE = 10005;
-    static constexpr int PAGE = 11;  // the twelfth card of the list
     static constexpr int PRESS_MS = 260;
 
-    std::shared_ptr<game_5::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_5::GameFive>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_5::GameView>(game->gameView()) : nullptr;
-    }
     // The circle of the smallest number (or of the largest: a slip) on the board.
     engine::MovieClipPtr pick(bool smallest) {
         auto circles = board()->circles();
@@ -37,34 +30,19 @@ protected:
 };
 
 TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
     // A player who has earned the stars for game_5 and last looked at its card.
     data().writeMissionState(CODE - GlobalVars::MIN_GAME_CODE, 1);
-    model().choseGamePage = PAGE;
-    model().currentGameCode = CODE;
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-    ASSERT_TRUE(chose);
+    ASSERT_NO_FATAL_FAILURE(toSelection(PAGE));
+    auto chose = selection();
     ASSERT_TRUE(chose->card(PAGE));
     EXPECT_EQ(chose->card(PAGE)->linkage(), "com.mc.choseGame_5");
     EXPECT_EQ(chose->card(PAGE)->get<int>("missionState"), 1);
 
-    const int hearts = model().userVo.canPlayCount;
-    ASSERT_TRUE(press("next"));
+    ASSERT_NO_FATAL_FAILURE(tapCard(CODE));
     EXPECT_EQ(model().currentGameCode, CODE);
-    EXPECT_EQ(model().userVo.canPlayCount, hearts - 1);
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
     ASSERT_TRUE(board()) << "the card leads to game_5 itself";
 
     // The first play: the help overlay over a paused board whose numbers hide.
-    ASSERT_EQ(topName(), "help");
     ASSERT_EQ(board()->circles().size(), 3u);
     EXPECT_TRUE(board()->model()->isStop);
     for (auto& c : board()->circles()) EXPECT_FALSE(c->get<std::shared_ptr<engine::Sprite>>("numSp")->visible());
@@ -116,15 +94,8 @@ TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
     snap("game_5-timeUp");
 
     // Extra time declined: the end screen with the round's score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    if (runner().useClockPopUp()) ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
-    else ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Either));
+    EXPECT_EQ(model().gameScore, score);
     EXPECT_GE(model().changeSocreToStar(CODE, score), 3) << "a steady player earns three stars: score " << score;
     snap("game_5-end");
 }

@@ -21,15 +21,10 @@
 namespace zorvik::game_5 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameFiveTest : public ::testing::Test, public MiniGameFixture {
+class GameFiveTest : public MiniGameTest<GameFive, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameFive>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     std::vector<engine::MovieClipPtr> byNumber() {
         auto circles = board()->circles();
         std::sort(circles.begin(), circles.end(), [](const auto& a, const auto& b) {

@@ -10,45 +10,32 @@
 namespace zorvik::testing {
 namespace {
 
-class Game6ScenarioTest : public RoundFixture {
+class Game6ScenarioTest : public GameRoundFixture<game_6::GameSix, game_6::GameView, 10006, 12> {
 protected:
-    static constexpr int GAME_6 = 10006;
     // A brisk but human pace: a little longer than a step.
     static constexpr int PRESS_MS = 360;
-
-    std::shared_ptr<game_6::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_6::GameSix>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_6::GameView>(game->gameView()) : nullptr;
-    }
 };
 
 TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_6, 12, "game_6-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_6 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_6-card"));
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
     // The player reads the front egg and presses its colour, now and then a wrong one first.
-    int played = 0, wrong = 0;
+    int presses = 0, wrong = 0;
     bool pictured = false;
-    for (int guard = 0; guard < 400 && !timeUp(); ++guard) {
-        auto b = board();
-        ASSERT_TRUE(b);
-        const int type = b->fruitLayer()->getChildAt(0)->get<int>("type");
-        const int press = guard % 7 == 3 ? type % 5 + 1 : type;
+    playTurns(400, [&](game_6::GameView& b, int64_t played) {
+        const int type = b.fruitLayer()->getChildAt(0)->get<int>("type");
+        const int press = presses++ % 7 == 3 ? type % 5 + 1 : type;
         wrong += press != type;
-        auto r = b->button(press)->getBounds(&runtime->stage());
+        auto r = b.button(press)->getBounds(&runtime->stage());
         runtime->click(r.x + r.width / 2, r.y + r.height / 2);
         // Six seconds in, a picture of the board in the middle of a step: an egg boxed, the box closing.
         const bool picture = !pictured && played >= 6000 && press == type;
         pictured = pictured || picture;
-        advance(picture ? 200 : PRESS_MS);
-        if (picture) {
-            snap("game_6");
-            advance(PRESS_MS - 200);
-        }
-        played += PRESS_MS;
-    }
+        if (picture) advanceWithSnap(PRESS_MS, 200, "game_6");
+        else advance(PRESS_MS);
+    });
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(pictured);
     EXPECT_GT(wrong, 0);
@@ -60,17 +47,9 @@ TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
     snap("game_6-timeUp");
 
     // No extra time: the offer refused, the round ends on the end screen with its score.
-    goOn();  // the time-up overlay leads on when its animation has played
-    auto offer = runner().useClockPopUp() ? runner().useClockPopUp() : runner().clockShopPopUp();
-    ASSERT_TRUE(offer);
-    ASSERT_TRUE(click(offer, "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    EXPECT_FALSE(runner().module);
-    auto end = topScreen();
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->get<int>("score"), score);
-    EXPECT_GE(model().changeSocreToStar(GAME_6, score), 3);
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Either));
+    EXPECT_EQ(model().gameScore, score);
+    EXPECT_GE(model().changeSocreToStar(CODE, score), 3);
 }
 
 }  // namespace

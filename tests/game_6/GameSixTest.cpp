@@ -18,22 +18,12 @@
 namespace zorvik::game_6 {
 namespace {
 
-using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameSixTest : public ::testing::Test, public MiniGameFixture {
+class GameSixTest : public MiniGameTest<GameSix, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameSix>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
-    std::vector<engine::MovieClipPtr> clips(const std::shared_ptr<engine::Sprite>& layer) {
-        std::vector<engine::MovieClipPtr> out;
-        for (auto& c : layer->children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
-        return out;
-    }
-    std::vector<engine::MovieClipPtr> eggs() { return clips(board()->fruitLayer()); }
-    std::vector<engine::MovieClipPtr> boxes() { return clips(board()->boxLayer()); }
+    std::vector<engine::MovieClipPtr> eggs() { return clipsOf(*board()->fruitLayer()); }
+    std::vector<engine::MovieClipPtr> boxes() { return clipsOf(*board()->boxLayer()); }
     int frontType() { return eggs().front()->get<int>("type"); }
     int otherType() { return frontType() % GameModel::TYPE_COUNT + 1; }
     engine::Point centre(const engine::MovieClipPtr& b) {

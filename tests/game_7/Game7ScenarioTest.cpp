@@ -15,53 +15,42 @@
 namespace zorvik::testing {
 namespace {
 
-class Game7ScenarioTest : public RoundFixture {
+class Game7ScenarioTest : public GameRoundFixture<game_7::GameSeven, game_7::GameView, 10007, 7> {
 protected:
-    static constexpr int GAME_7 = 10007;
     // A steady human pace (a player pressing much faster earns a wave's second sooner than the clock
     // spends it, and plays on for as long as the pace lasts).
     static constexpr int PRESS_MS = 350;
 
-    std::shared_ptr<game_7::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_7::GameSeven>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_7::GameView>(game->gameView()) : nullptr;
-    }
     // Hops towards the nearest insect until the time-up overlay comes; the third press goes to a
     // tree two columns away instead. From `snapAt` ms into the play, at the first hop with three
     // insects on the board, a picture of it. Gives the waves eaten.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int played = 0, presses = 0, waves = 0;
+        int presses = 0, waves = 0;
         bool snapped = false;
-        for (int guard = 0; guard < 1000 && !timeUp(); ++guard) {
-            auto b = board();
-            if (!b) break;
+        playTurns(1000, [&](game_7::GameView& b, int64_t played) {
             const int level = game_7::GameModel::getInstance().level;
             if (++presses == 3) {
-                const auto at = b->chickPos();
+                const auto at = b.chickPos();
                 runtime->click(at.x < 700 ? at.x + 360 : at.x - 360, at.y);
-            } else if (auto next = game_7::testing::nextHop(*b)) {
+            } else if (auto next = game_7::testing::nextHop(b)) {
                 runtime->click(next->x, next->y);
             }
             // The picture mid-hop, the chick in the air, a whole wave in sight.
-            if (!snapped && played >= snapAt && game_7::testing::insects(*b).size() == 3 &&
-                b->chick()->currentFrame() == game_7::GameView::HOP_FRAME) {
+            if (!snapped && played >= snapAt && game_7::testing::insects(b).size() == 3 &&
+                b.chick()->currentFrame() == game_7::GameView::HOP_FRAME) {
                 snapped = true;
-                advance(60);
-                snap(name);
-                advance(PRESS_MS - 60);
+                advanceWithSnap(PRESS_MS, 60, name);
             } else {
                 advance(PRESS_MS);
             }
-            played += PRESS_MS;
             waves += game_7::GameModel::getInstance().level != level;
-        }
+        });
         return waves;
     }
 };
 
 TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_7, 7, "game_7-card"));
-    ASSERT_TRUE(board()) << "the card leads to game_7 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_7-card"));
 
     // The first play: the help overlay over a board that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -86,7 +75,7 @@ TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    EXPECT_GE(model().changeSocreToStar(GAME_7, model().gameScore), 1) << "score " << model().gameScore;
+    EXPECT_GE(model().changeSocreToStar(CODE, model().gameScore), 1) << "score " << model().gameScore;
     std::cout << "game_7 scenario: score " << model().gameScore << ", waves " << waves << "\n";
     snap("game_7-end");
 }

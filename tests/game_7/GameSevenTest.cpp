@@ -27,26 +27,18 @@ using testing::insects;
 using testing::placeOf;
 using testing::samePlace;
 using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
 Point tree(int column, int row) { return {370.0 + 180 * column, 235.0 + 195 * row}; }
 
-class GameSevenTest : public ::testing::Test, public MiniGameFixture {
+class GameSevenTest : public MiniGameTest<GameSeven, GameView> {
 protected:
-    void SetUp() override {
-        take(std::make_shared<GameSeven>());
-        ASSERT_TRUE(board());
-    }
-    std::shared_ptr<GameView> board() { return viewAs<GameView>(); }
     void press(Point p) { tap(p.x, p.y); }
     // The wave's insects put on these trees: a board laid out for the case.
     void lay(std::vector<Point> places) {
         auto list = insects(*board());
         ASSERT_EQ(list.size(), places.size());
         for (size_t i = 0; i < places.size(); ++i) list[i]->setPosition(places[i].x, places[i].y);
-    }
-    int plays(const std::string& sound) {
-        auto s = soundsPlayed();
-        return static_cast<int>(std::count(s.begin(), s.end(), sound));
     }
     engine::MovieClipPtr hopClip() {
         auto chick = board()->chick();

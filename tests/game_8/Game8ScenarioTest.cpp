@@ -14,22 +14,14 @@
 namespace zorvik::testing {
 namespace {
 
-class Game8ScenarioTest : public RoundFixture {
+class Game8ScenarioTest : public GameRoundFixture<game_8::GameEight, game_8::GameView, 10008, 13> {
 protected:
-    static constexpr int GAME_8 = 10008;
-    static constexpr int CARD_PAGE = 13;
     // The player looks and moves its fingers this often.
     static constexpr int STEP_MS = 20;
-
-    std::shared_ptr<game_8::GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_8::GameEight>(runner().module);
-        return game ? std::dynamic_pointer_cast<game_8::GameView>(game->gameView()) : nullptr;
-    }
 };
 
 TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) {
-    ASSERT_NO_FATAL_FAILURE(enterFromCard(GAME_8, CARD_PAGE));
-    ASSERT_TRUE(board()) << "the card leads to game_8 itself";
+    ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
 
     // The first play: the help overlay over a board that waits for its first press.
     EXPECT_TRUE(board()->built());
@@ -43,7 +35,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     game_8::testing::TrayPlayer player(*runtime, *v);
     const int64_t started = runtime->now();
     bool snapped = false;
-    while (!timeUp() && runtime->now() - started < 600000) {
+    playTurns(600000 / STEP_MS, [&](game_8::GameView&, int64_t) {
         player.step();
         advance(STEP_MS);
         if (!v->isClicked()) runtime->click(640, 300);
@@ -53,7 +45,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
             snapped = true;
             snap("game_8");
         }
-    }
+    });
     player.letGo();
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
@@ -71,7 +63,7 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     auto end = topScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->get<int>("score"), model().gameScore);
-    EXPECT_GE(model().changeSocreToStar(GAME_8, model().gameScore), 3) << "score " << model().gameScore;
+    EXPECT_GE(model().changeSocreToStar(CODE, model().gameScore), 3) << "score " << model().gameScore;
     // The score counted up and its stars shown.
     advance(6000);
     snap("game_8-end");

@@ -16,15 +16,14 @@ namespace zorvik::game_8 {
 namespace {
 
 using zorvik::testing::MiniGameFixture;
+using zorvik::testing::MiniGameTest;
 
-class GameEightTest : public ::testing::Test, public MiniGameFixture {
+class GameEightTest : public MiniGameTest<GameEight, GameView> {
 protected:
     void SetUp() override {
-        take(std::make_shared<GameEight>());
-        ASSERT_TRUE(board());
+        ASSERT_NO_FATAL_FAILURE(MiniGameTest::SetUp());
         ASSERT_TRUE(board()->built());
     }
-    std::shared_ptr<GameView> board() const { return viewAs<GameView>(); }
     GameModel& model() { return GameModel::getInstance(); }
     double trayX() const { return board()->tray()->x(); }
 

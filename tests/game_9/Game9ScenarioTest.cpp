@@ -18,14 +18,8 @@ namespace {
 
 using game_9::GameView;
 
-class Game9ScenarioTest : public RoundFixture {
+class Game9ScenarioTest : public GameRoundFixture<game_9::GameNine, GameView, GameModule::DUEL_CODE, 14> {
 protected:
-    static constexpr int CARD = 14;
-
-    std::shared_ptr<GameView> board() {
-        auto game = std::dynamic_pointer_cast<game_9::GameNine>(runner().module);
-        return game ? std::dynamic_pointer_cast<GameView>(game->gameView()) : nullptr;
-    }
     // Two players, each pressing their own chick every `leftMs` / `rightMs` with a finger of their
     // own (the right one starting `rightLater` ms after the left), until the match is over (the board gone, or the
     // time-up overlay up). A picture once both chicks have been pressed and stand in touch. Gives the presses made by
@@ -73,30 +67,19 @@ protected:
 };
 
 TEST_F(Game9ScenarioTest, FromItsCardThroughARingOutAndADuelTheClockEndsToTheResultPage) {
-    data().writeMissionState(GameModule::DUEL_CODE - GlobalVars::MIN_GAME_CODE, 1);
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
+    data().writeMissionState(CODE - GlobalVars::MIN_GAME_CODE, 1);
+    ASSERT_NO_FATAL_FAILURE(toSelection());
 
-    // The duel's card: a tap, no heart, the loading screen.
-    swipeTo(CARD);
-    ASSERT_EQ(model().choseGamePage, CARD);
+    // The duel's card, swiped to: a tap, no heart, the loading screen.
+    swipeTo(PAGE);
+    ASSERT_EQ(model().choseGamePage, PAGE);
     const int hearts = model().userVo.canPlayCount;
-    model().currentGameCode = GameModule::DUEL_CODE;
-    ASSERT_TRUE(press("next"));
-    advance(BgLoad::MIN_SHOW_MS + 1000);
-    ASSERT_EQ(step(), "game");
+    ASSERT_NO_FATAL_FAILURE(tapCard(CODE, 0));
     ASSERT_TRUE(board()) << "the card leads to game_9 itself";
     EXPECT_EQ(model().userVo.canPlayCount, hearts) << "the duel costs no heart";
     EXPECT_TRUE(runner().starMeters().empty());
 
     // The first play: the help overlay over a countdown that waits on its 3.
-    ASSERT_EQ(topName(), "help");
     advance(4000);
     EXPECT_EQ(board()->prepareTimeCount(), 3);
     EXPECT_FALSE(board()->isStart());

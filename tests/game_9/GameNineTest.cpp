@@ -69,14 +69,12 @@ TEST(Game9Model, IsAGuardedSingleton) {
 
 // ---- the match ----
 
-class GameNineTest : public ::testing::Test, public MiniGameFixture {
+class GameNineTest : public MiniGameTest<game_9::GameNine, GameView> {
 protected:
     void SetUp() override {
-        take(std::make_shared<game_9::GameNine>());
-        ASSERT_TRUE(board());
+        ASSERT_NO_FATAL_FAILURE(MiniGameTest::SetUp());
         built = runtime->now();
     }
-    std::shared_ptr<GameView> board() const { return viewAs<GameView>(); }
     engine::MovieClipPtr chick(bool left) const { return left ? board()->chick1() : board()->chick2(); }
     // A finger on a chick, where its body is drawn.
     void pressChick(bool left) {
@@ -106,11 +104,6 @@ protected:
         return digits;
     }
     double shownAlpha() const { return board()->numberLayer()->getChildAt(0)->alpha(); }
-    int plays(const std::string& linkage) const {
-        int n = 0;
-        for (auto& s : soundsPlayed()) n += s == linkage;
-        return n;
-    }
     // Both chicks put where a test wants them (between presses, as if shoved there).
     void placeChicks(double left, double right) {
         chick(true)->setX(left);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,17 @@ public:
         for (auto& r : engine::sound::played()) out.push_back(r.linkage);
         return out;
     }
+    // The children of a layer, as the clips they are.
+    static std::vector<engine::MovieClipPtr> clipsOf(const engine::DisplayObjectContainer& layer) {
+        std::vector<engine::MovieClipPtr> out;
+        for (auto& c : layer.children()) out.push_back(std::dynamic_pointer_cast<engine::MovieClip>(c));
+        return out;
+    }
+    // How often a sound played.
+    int plays(const std::string& sound) const {
+        const auto all = soundsPlayed();
+        return static_cast<int>(std::count(all.begin(), all.end(), sound));
+    }
     void forget() {
         sent.clear();
         engine::sound::clearPlayed();
@@ -107,6 +119,18 @@ public:
     std::shared_ptr<AbstractMiniGame> game;
     std::vector<std::string> sent;
     engine::Connections listeners;
+};
+
+// The rules tests of one game: before each test a fresh `Game` taken over as the runner takes one,
+// whose view is its board.
+template <class Game, class View>
+class MiniGameTest : public ::testing::Test, public MiniGameFixture {
+protected:
+    void SetUp() override {
+        take(std::make_shared<Game>());
+        ASSERT_TRUE(board());
+    }
+    std::shared_ptr<View> board() const { return viewAs<View>(); }
 };
 
 }  // namespace zorvik::testing

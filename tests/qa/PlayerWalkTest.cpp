@@ -5,14 +5,12 @@
 // the shop, the achievements, the settings, the about page and the intro again; the back key on
 // every screen as the screen flow answers it. A picture of every stop goes to build/screens/qa-*.png
 // to be looked at; nothing on the road may be missing from the asset library or the sounds.
-#include "../round/RoundFixture.h"
+#include "../game_1/Game1Round.h"
 
 #include <engine/Carrier.h>
 #include <engine/Library.h>
 
 #include "game/load/BgLoad.h"
-#include "game/miniGame/game_1/GameOne.h"
-#include "game/miniGame/game_1/view/GameView.h"
 #include "game/ui/EndUI.h"
 #include "game/ui/LoginRewardUI.h"
 #include "game/ui/ShopUI.h"
@@ -23,66 +21,18 @@
 namespace zorvik::testing {
 namespace {
 
-class PlayerWalkTest : public RoundFixture {
+class PlayerWalkTest : public Game1Round {
 protected:
-    static constexpr int PRESS_MS = 180;
-
     // The game's own sounds, so that a sound the road plays and nobody made shows.
     void beforeStart() override { engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR); }
 
     void shot(const std::string& name) { EXPECT_FALSE(runtime->savePng("qa-" + name).empty()) << name; }
     engine::ScriptedCarrier& carrier() { return dynamic_cast<engine::ScriptedCarrier&>(engine::carrier()); }
-    std::shared_ptr<game_1::GameView> board() {
-        auto g = std::dynamic_pointer_cast<game_1::GameOne>(runner().module);
-        return g ? std::dynamic_pointer_cast<game_1::GameView>(g->gameView()) : nullptr;
-    }
-    void go(const std::string& label, const std::string& expected) {
-        ASSERT_TRUE(press(label)) << label << " on " << step();
-        settle();
-        ASSERT_EQ(step(), expected) << "after " << label;
-    }
     // The back key, then the step it leads to once the change has run.
     void back(const std::string& expected) {
         backKey();
         settle();
         ASSERT_EQ(step(), expected) << "the back key";
-    }
-    // Pops the first chick on the board every PRESS_MS, for `ms` or until the time-up overlay comes.
-    void play(int ms) {
-        for (int played = 0; played < ms && !timeUp(); played += PRESS_MS) {
-            auto b = board();
-            ASSERT_TRUE(b);
-            if (b->chickLayer()->numChildren() > 0) {
-                auto chick = b->chickLayer()->getChildAt(0);
-                runtime->click(chick->x(), chick->y());
-            }
-            advance(PRESS_MS);
-        }
-    }
-    void playUntilTimeUp() {
-        play(200000);
-        ASSERT_TRUE(timeUp());
-    }
-    std::shared_ptr<EndUI> endScreen() { return std::dynamic_pointer_cast<EndUI>(ui().screen(UIManager::Kind::End)); }
-    // The earned stars of the end screen that have played to their last frame.
-    static int starsShown(const EndUI& end) {
-        int n = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (auto s = end.back()->child<engine::MovieClip>("star" + std::to_string(i));
-                s && s->visible() && !s->isPlaying() && s->currentFrame() == s->totalFrames())
-                ++n;
-        return n;
-    }
-    // The end screen once its count, stars, bar and animations have run.
-    void waitForTheEnd() {
-        auto end = endScreen();
-        ASSERT_TRUE(end);
-        const auto busy = [&] {
-            return starsShown(*end) < end->stars() || end->barRunning() || end->animLayer()->numChildren() > 0;
-        };
-        for (int frames = 0; frames < 2000 && busy(); ++frames) runtime->advanceFrames(1);
-        ASSERT_FALSE(busy());
-        advance(1000);
     }
 };
 
@@ -202,14 +152,13 @@ TEST_F(PlayerWalkTest, AFirstStartThroughARoundAndEveryScreenWithTheBackKey) {
     goOn();
     ASSERT_TRUE(runner().clockShopPopUp());
     shot("14-clockShop");
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
+    ASSERT_NO_FATAL_FAILURE(decline(Offer::Shop));
     auto end = endScreen();
     ASSERT_TRUE(end);
     EXPECT_EQ(end->score(), model().gameScore);
     EXPECT_GE(end->stars(), 3);
-    waitForTheEnd();
+    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
+    advance(1000);
     shot("15-end");
 
     // ---- restart: a heart, the loading screen, a fresh round of the same game without the help ----
@@ -224,11 +173,9 @@ TEST_F(PlayerWalkTest, AFirstStartThroughARoundAndEveryScreenWithTheBackKey) {
     play(3000);
     shot("16-secondRound");
     playUntilTimeUp();
-    goOn();
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    waitForTheEnd();
+    ASSERT_NO_FATAL_FAILURE(declineToEnd(Offer::Shop));
+    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
+    advance(1000);
 
     // ---- the end screen's back key leads to the selection, which shows the earned stars ----
     back("choseGameView");

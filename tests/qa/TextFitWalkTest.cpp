@@ -4,20 +4,18 @@
 #include <engine/Art.h>
 #include <engine/TextField.h>
 
-#include "../round/RoundFixture.h"
+#include "../round/HubWalk.h"
 #include "TextFit.h"
-#include "game/ui/EndUI.h"
 #include "game/ui/SetUI.h"
-#include "game/ui/ShopUI.h"
-#include "game/ui/StopMenuUI.h"
 
+#include <array>
 #include <map>
 #include <set>
 
 namespace zorvik::testing {
 namespace {
 
-class TextFitWalk : public RoundFixture {
+class TextFitWalk : public HubWalkFixture {
 protected:
     // Every problem seen at this stop, each said once per walk.
     void look(const std::string& where) {
@@ -26,14 +24,20 @@ protected:
         for (auto& p : problems)
             if (said_.insert(p).second) ADD_FAILURE() << where << ": " << p;
     }
-    void go(const std::string& label, const std::string& expected) {
-        ASSERT_TRUE(press(label)) << label;
-        settle();
-        ASSERT_EQ(step(), expected) << "after " << label;
-    }
     bool tapChild(const engine::DisplayObjectContainer& host, const std::string& name) {
         auto b = host.getChildByName(name);
         return b && tapOn(b);
+    }
+    // The two sound switches of a panel (music and background music) turned off, a look and a
+    // picture, and both turned on again.
+    void lookWithSoundOff(const engine::DisplayObjectContainer& panel, const std::array<std::string, 2>& switches,
+                          const std::string& where, const std::string& shot) {
+        for (auto& s : switches) ASSERT_TRUE(tapChild(panel, s)) << s;
+        EXPECT_FALSE(SoundManager::bgMusicState());
+        advance(100);
+        look(where);
+        snap(shot);
+        for (auto& s : switches) ASSERT_TRUE(tapChild(panel, s)) << s;
     }
 
 private:
@@ -63,88 +67,20 @@ private:
 };
 
 TEST_F(TextFitWalk, EveryScreenAndOverlayKeepsItsTextsInside) {
-    ASSERT_EQ(step(), "animView");
-    advance(3500);
-    look("intro");
-    ASSERT_TRUE(press("back"));
-    settle();
-    ASSERT_EQ(step(), "startView");
-    look("start screen");
-
-    go("set", "setView");
-    look("settings, sound on");
-    auto set = std::dynamic_pointer_cast<SetUI>(ui().screen(UIManager::Kind::Set));
-    ASSERT_NE(set, nullptr);
-    auto setBack = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(set->getChildAt(0));
-    ASSERT_TRUE(setBack);
-    ASSERT_TRUE(tapChild(*setBack, "btn_music"));
-    ASSERT_TRUE(tapChild(*setBack, "btn_bg_music"));
-    EXPECT_FALSE(SoundManager::bgMusicState());
-    advance(100);
-    look("settings, sound off");
-    snap("setView_off");
-    ASSERT_TRUE(tapChild(*setBack, "btn_music"));
-    ASSERT_TRUE(tapChild(*setBack, "btn_bg_music"));
-    go("info", "aboutView");
-    look("about");
-    go("back", "setView");
-    go("back", "startView");
-    go("ach", "achView");
-    look("achievements");
-    go("back", "startView");
-    go("shop", "shopView");
-    auto shop = std::dynamic_pointer_cast<ShopUI>(ui().screen(UIManager::Kind::Shop));
-    ASSERT_NE(shop, nullptr);
-    ASSERT_TRUE(tapOn(shop->card("card_8")));
-    advance(300);
-    look("shop with its confirmation");
-    ASSERT_TRUE(tapOn(shop->buyPopUp().clip->getChildByName("btn_no")));
-    go("back", "startView");
-    go("next", "choseGameView");
-    look("selection");
-
-    data().addExp(8);
-    enterRound(GAME_1);
-    pressBoard();
-    view()->setScore(44);
-    game->stop();
-    auto menu = std::dynamic_pointer_cast<StopMenuUI>(ui().screen(UIManager::Kind::StopMenu));
-    ASSERT_NE(menu, nullptr);
-    advance(100);
-    look("pause menu, sound on");
-    ASSERT_TRUE(tapChild(*menu->menu(), "btn_5"));
-    ASSERT_TRUE(tapChild(*menu->menu(), "btn_6"));
-    advance(100);
-    look("pause menu, sound off");
-    snap("stopMenu_off");
-    ASSERT_TRUE(tapChild(*menu->menu(), "btn_5"));
-    ASSERT_TRUE(tapChild(*menu->menu(), "btn_6"));
-    ASSERT_TRUE(press("continue"));
-    game->stop(true, false);
-    ui().addHelpUI();
-    look("help");
-    ASSERT_TRUE(press("continue"));
-
-    setClocks(0);
-    runOut();
-    advance(400);
-    look("time up");
-    goOn();
-    ASSERT_TRUE(runner().clockShopPopUp());
-    look("clock offer");
-    ASSERT_TRUE(click(runner().clockShopPopUp(), "btn_no"));
-    settle();
-    ASSERT_EQ(step(), "endView");
-    auto end = std::dynamic_pointer_cast<EndUI>(ui().screen(UIManager::Kind::End));
-    ASSERT_NE(end, nullptr);
-    for (int frames = 0; frames < 1500 && !end->popUp(); ++frames) runtime->advanceFrames(1);
-    advance(500);
-    look("end screen with the level-up");
-    while (end->popUp()) {
-        ASSERT_TRUE(tapOn(end->popUp().clip->getChildByName("btn_close")));
-        advance(500);
-    }
-    look("end screen");
+    ASSERT_NO_FATAL_FAILURE(walk([&](Stop stop) {
+        if (stop == Stop::EndOpens) return;  // counting up: looked at once the pop-up has opened
+        if (stop == Stop::LevelUp) advance(500);
+        look(where(stop));
+        if (stop == Stop::Settings) {
+            auto set = std::dynamic_pointer_cast<SetUI>(ui().screen(UIManager::Kind::Set));
+            ASSERT_NE(set, nullptr);
+            auto setBack = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(set->getChildAt(0));
+            ASSERT_TRUE(setBack);
+            lookWithSoundOff(*setBack, {"btn_music", "btn_bg_music"}, "settings, sound off", "setView_off");
+        }
+        if (stop == Stop::PauseMenu)
+            lookWithSoundOff(*pauseMenu()->menu(), {"btn_5", "btn_6"}, "pause menu, sound off", "stopMenu_off");
+    }));
 }
 
 }  // namespace

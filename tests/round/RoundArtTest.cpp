@@ -4,6 +4,8 @@
 #include <engine/MovieClip.h>
 #include <engine/testing/Headless.h>
 
+#include "../support/LibraryFixture.h"
+
 #include "game/model/xml/AchXml.h"
 #include "game/module/GameModule.h"
 #include "view/NumUtils.h"
@@ -22,12 +24,7 @@
 namespace zorvik::testing {
 namespace {
 
-class RoundArtTest : public ::testing::Test {
-protected:
-    void SetUp() override { lib.setRoot(ZORVIK_ASSETS_DIR); }
-    engine::testing::Headless runtime;
-    engine::Library lib;
-};
+class RoundArtTest : public LibraryFixture {};
 
 struct SymbolCase {
     std::string linkage;

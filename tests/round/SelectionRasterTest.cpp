@@ -10,17 +10,8 @@ namespace {
 class SelectionRasterTest : public RoundFixture {};
 
 TEST_F(SelectionRasterTest, SwipingThroughEveryCardRasterisesNothingNew) {
-    settle();
-    ASSERT_EQ(step(), "animView");
-    backKey();
-    settle();
-    ASSERT_EQ(step(), "startView");
-    model().choseGamePage = 0;
-    ASSERT_TRUE(press("next"));
-    settle();
-    ASSERT_EQ(step(), "choseGameView");
-    auto chose = std::dynamic_pointer_cast<ChoseGameUI>(topScreen());
-    ASSERT_TRUE(chose);
+    ASSERT_NO_FATAL_FAILURE(toSelection(0));
+    auto chose = selection();
     // The hearts' sparkle grows its shine through more sizes than a picture keeps rasters of, so it
     // makes its own small rasters over and over whatever the cards do: out of the way here.
     chose->hearts()->setVisible(false);

@@ -1,5 +1,6 @@
 // The game and achievement tables and the progress model: stars, total, openings, levels and
 // achievement tests.
+#include "../support/Refusal.h"
 #include "SaveFixture.h"
 
 #include "data/CommonData.h"
@@ -163,24 +164,16 @@ TEST_F(ProgressModelTest, CheckReachFollowsEachTestsComparison) {
 }
 
 TEST_F(ProgressModelTest, SecondInstancesThrowTheirMessages) {
-    auto message = [](auto make) {
-        try {
-            make();
-        } catch (const std::logic_error& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
     GameXml::getInstance();
     AchXml::getInstance();
     DealAch::getInstance();
-    EXPECT_EQ(message([] { GameModel m; }), "instance has been already created!");
-    EXPECT_EQ(message([] { GameXml m; }), "instance has been already created!");
-    EXPECT_EQ(message([] { AchXml m; }), "instance has been already created!");
-    EXPECT_EQ(message([] { DealAch m; }), "instance has been already created!");
-    EXPECT_EQ(message([] { Game g; }), "instance has been already created!");
+    EXPECT_EQ(refusal([] { GameModel m; }), "instance has been already created!");
+    EXPECT_EQ(refusal([] { GameXml m; }), "instance has been already created!");
+    EXPECT_EQ(refusal([] { AchXml m; }), "instance has been already created!");
+    EXPECT_EQ(refusal([] { DealAch m; }), "instance has been already created!");
+    EXPECT_EQ(refusal([] { Game g; }), "instance has been already created!");
     CommonData::getInstance();
-    EXPECT_EQ(message([] { CommonData c; }), "instance has been alread created!");
+    EXPECT_EQ(refusal([] { CommonData c; }), "instance has been alread created!");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <engine/Store.h>
 #include <engine/testing/Headless.h>
 
+#include "../support/Taps.h"
 #include "TempDir.h"
 #include "WavFiles.h"
 #include "game/Game.h"
@@ -203,14 +204,9 @@ protected:
     }
     // A tap on the middle of `target` as the stage shows it; true when `target` took it.
     bool tapOn(const engine::DisplayObjectPtr& target) {
-        const auto r = target->getBounds(&runtime->stage());
-        auto hit = std::make_shared<bool>(false);
-        auto c = target->addEventListener(
-            engine::MouseEvent::CLICK, [hit](engine::Event&) { *hit = true; }, false, 1);
-        runtime->click(r.x + r.width / 2, r.y + r.height / 2);
-        c.disconnect();
+        const bool hit = clickMiddle(*runtime, target);
         advance(1);
-        return *hit;
+        return hit;
     }
     // The real start and selection screens: the button that sends the event `label`. The day's reward
     // is claimed first when its panel covers the start screen; "next" on the selection taps the

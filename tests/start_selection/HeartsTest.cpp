@@ -37,6 +37,19 @@ protected:
             return "full";
         return "+" + digitsOf(*std::static_pointer_cast<engine::DisplayObjectContainer>(count.getChildAt(0)));
     }
+    // What a change left, in memory and on disk: `count` hearts and the interval started at
+    // `lastDate`; and what the widget draws. Then the widget goes.
+    void expectLeft(const std::shared_ptr<CanPlayCountUI>& w, int count, std::optional<int64_t> lastDate,
+                    const std::string& shown) {
+        EXPECT_EQ(mem().canPlayCount, count);
+        EXPECT_EQ(stored().canPlayCount, count);
+        EXPECT_EQ(mem().lastDate, lastDate);
+        EXPECT_EQ(stored().lastDate, mem().lastDate);
+        EXPECT_EQ(mark(*w), shown);
+        EXPECT_EQ(w->heartLayer()->numChildren(), std::min(count, 5));
+        w->destroy();
+        w->removeFromParent();
+    }
 };
 
 TEST_F(HeartsTest, TheCheckAtConstructionRegrowsWholeIntervals) {
@@ -65,17 +78,10 @@ TEST_F(HeartsTest, TheCheckAtConstructionRegrowsWholeIntervals) {
         given(c.count, c.startedAgo);
         const auto before = mem().lastDate;
         auto w = make();
-        EXPECT_EQ(mem().canPlayCount, c.expectCount);
-        EXPECT_EQ(stored().canPlayCount, c.expectCount);
         const std::optional<int64_t> expected = c.newInterval        ? std::optional<int64_t>(nowMs())
                                                 : c.expectCount >= 5 ? std::nullopt
                                                                      : before;
-        EXPECT_EQ(mem().lastDate, expected);
-        EXPECT_EQ(stored().lastDate, mem().lastDate);
-        EXPECT_EQ(mark(*w), c.shown);
-        EXPECT_EQ(w->heartLayer()->numChildren(), std::min(c.expectCount, 5));
-        w->destroy();
-        w->removeFromParent();
+        expectLeft(w, c.expectCount, expected, c.shown);
     }
 }
 
@@ -106,17 +112,10 @@ TEST_F(HeartsTest, AddCountSpendsGrantsAndRegrows) {
         auto w = make();
         const auto before = mem().lastDate;
         w->addCount(c.n, c.noCap);
-        EXPECT_EQ(mem().canPlayCount, c.expectCount);
-        EXPECT_EQ(stored().canPlayCount, c.expectCount);
         const std::optional<int64_t> expected = c.interval == Case::NONE  ? std::nullopt
                                                 : c.interval == Case::NOW ? std::optional<int64_t>(nowMs())
                                                                           : before;
-        EXPECT_EQ(mem().lastDate, expected);
-        EXPECT_EQ(stored().lastDate, mem().lastDate);
-        EXPECT_EQ(mark(*w), c.shown);
-        EXPECT_EQ(w->heartLayer()->numChildren(), std::min(c.expectCount, 5));
-        w->destroy();
-        w->removeFromParent();
+        expectLeft(w, c.expectCount, expected, c.shown);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <engine/Sprite.h>
 #include <engine/testing/Headless.h>
 
+#include "../support/LibraryFixture.h"
+
 #include "game/model/xml/GameXml.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +20,7 @@
 namespace zorvik::testing {
 namespace {
 
-class HubArtTest : public ::testing::Test {
-protected:
-    void SetUp() override { lib.setRoot(ZORVIK_ASSETS_DIR); }
-    engine::testing::Headless runtime;
-    engine::Library lib;
-};
+class HubArtTest : public LibraryFixture {};
 
 struct Need {
     int frame;         // the parent's frame the child is looked up on
