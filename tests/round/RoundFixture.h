@@ -151,13 +151,14 @@ protected:
         ASSERT_EQ(topName(), "help");
     }
     // A player's way into a game's first round on a fresh save where the game is open: the selection
-    // screen standing on the game's card (page), with `cardShot` a picture of it, and the tap on it.
+    // screen standing on the game's card (page), with `cardShot` a picture of it, and the tap on it
+    // (a heart spent, none for the duel).
     // Call under ASSERT_NO_FATAL_FAILURE.
     void enterFromCard(int code, int page, const std::string& cardShot = "") {
         data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
         ASSERT_NO_FATAL_FAILURE(toSelection(page));
         if (!cardShot.empty()) snap(cardShot);
-        ASSERT_NO_FATAL_FAILURE(tapCard(code));
+        ASSERT_NO_FATAL_FAILURE(tapCard(code, code == ChoseGameUI::DUEL_CODE ? 0 : 1));
     }
     // The runner's offer of more time at a time-up: for the player's clocks, or the clock shop's
     // when they are too few; a test that does not mind which says Either.
