@@ -199,4 +199,12 @@ private:
     engine::Scope pausable_;
 };
 
+// A game's view: the skeleton made with the game's own model singleton and its pattern settings
+// (`View::patternSettings()`), the same way for every game, so a view needs no constructor of its own.
+template <class Model, class View>
+class GameViewOf : public MiniGameView {
+protected:
+    GameViewOf() : MiniGameView(Model::getInstancePtr(), View::patternSettings()) {}
+};
+
 }  // namespace zorvik

@@ -25,8 +25,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 void GameView::addBackground() {
     auto back = engine::library().make(BACK_MC);
     addChild(back);

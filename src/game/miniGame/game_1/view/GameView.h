@@ -5,6 +5,7 @@
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
 
+#include "game/miniGame/game_1/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <map>
@@ -12,7 +13,7 @@
 
 namespace zorvik::game_1 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_1.backMc";
     static constexpr const char* CHICK_MC = "com.game_1.chickMc";
@@ -37,8 +38,6 @@ public:
 
     // The pattern as game_1 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests: the chicks on the board (children of the chick layer) and the pops of this view.
     const std::shared_ptr<engine::Sprite>& chickLayer() const { return _chickLayer; }

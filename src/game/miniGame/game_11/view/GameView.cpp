@@ -114,8 +114,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 // ---- build ----
 
 void GameView::addBackground() {

@@ -58,8 +58,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 bool GameView::isHit(const engine::DisplayObjectPtr& item) { return item && item->get<bool>("isHit"); }
 
 bool GameView::isClock(const engine::DisplayObjectPtr& item) { return item && item->get<bool>("clock"); }

@@ -39,8 +39,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 engine::DisplayObjectPtr GameView::hitBox() const {
     if (!_chick) return nullptr;
     auto box = _chick->getChildByName(HIT_BOX);

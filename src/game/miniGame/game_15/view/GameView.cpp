@@ -22,8 +22,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 void GameView::addBackground() { _backLayer->addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {

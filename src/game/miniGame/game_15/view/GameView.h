@@ -7,6 +7,7 @@
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_15/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace zorvik::game_15 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_15.backMc";
     static constexpr const char* CHICK_1 = "com.game_15.chick_1";
@@ -54,8 +55,6 @@ public:
 
     // The pattern as game_15 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // ---- for tests: the round state and the board's pieces ----
     int num1() const { return _num1; }

@@ -22,8 +22,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 // ---- build ----
 
 void GameView::buildView() {

@@ -32,7 +32,6 @@ PatternSettings GameView::patternSettings() {
         .stageWait = true,
     };
 }
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 template <class Key>
 engine::TweenHandle GameView::tween(std::map<Key, engine::TweenHandle>& table, Key key, engine::DisplayObjectPtr target,

@@ -19,8 +19,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 engine::MovieClipPtr GameView::button(int type) const {
     return type >= 1 && type <= static_cast<int>(buttons_.size()) ? buttons_[type - 1] : nullptr;
 }

@@ -20,8 +20,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {

@@ -53,8 +53,6 @@ int GameView::landingPoint(int lastX, double side, double spread, double redraw)
     return l;
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 engine::DisplayObjectPtr GameView::trayGy() const { return tray_ ? tray_->getChildByName(GY) : nullptr; }
 
 bool GameView::moving(const engine::DisplayObject* thing) const {

@@ -11,6 +11,7 @@
 #include <engine/Time.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_8/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@
 
 namespace zorvik::game_8 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_8.backMc";
     static constexpr const char* TRAY_MC = "com.game_8.trayMc";
@@ -100,8 +101,6 @@ public:
     // The landing point after `lastX`: `side` below 0.5 goes left, else right, by STEP plus `spread`
     // of STEP_SPREAD; past the edges it is drawn again with `redraw`. All draws in [0, 1).
     static int landingPoint(int lastX, double side, double spread, double redraw);
-
-    GameView();
 
     // For tests and the scripted player.
     const engine::MovieClipPtr& tray() const { return tray_; }
