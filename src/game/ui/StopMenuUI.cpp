@@ -1,6 +1,5 @@
 #include "game/ui/StopMenuUI.h"
 
-#include <engine/Library.h>
 #include <engine/Stage.h>
 
 #include "game/layer/BlackCover.h"
@@ -17,16 +16,8 @@ namespace zorvik {
 
 StopMenuUI::StopMenuUI() {
     setName("stopMenu");
-    addChild(std::make_shared<BlackCover>(OverlayKit::COVER_ALPHA));
-    menu_ = engine::library().make(MENU_CLIP);
-    menu_->setName("stopMenuMc");
-    menu_->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
-    addChild(menu_);
-    scope_ += UiKit::onButton(*menu_, "btn_1", [this] {
-        auto keep = shared_from_this();
-        destroy();
-        OverlayKit::resumeRound();
-    });
+    menu_ = OverlayKit::addCoveredClip(*this, MENU_CLIP, "stopMenuMc");
+    scope_ += UiKit::onButton(*menu_, "btn_1", [this] { OverlayKit::closeAndResume(*this); });
     scope_ += UiKit::onButton(*menu_, "btn_2", [this] { askReplay(); });
     scope_ += UiKit::onButton(*menu_, "btn_3", [this] { leaveFor([] { UIManager::getInstance().addChoseGameUI(); }); });
     scope_ += UiKit::onButton(*menu_, "btn_4", [this] { leaveFor([] { UIManager::getInstance().addStartBg(); }); });
