@@ -49,12 +49,7 @@ void GameView::addThings() {
         wen->setPosition(ROW_X + place * ROW_STEP, ROW_Y);
         _sumLayer->addChild(wen);
     }
-    auto plus = engine::library().make(ADDITION_MC);
-    plus->setPosition(ROW_X + ROW_STEP, ROW_Y);
-    auto equal = engine::library().make(EQUAL_MC);
-    equal->setPosition(ROW_X + 3 * ROW_STEP, ROW_Y);
-    _sumLayer->addChild(plus);
-    _sumLayer->addChild(equal);
+    addSigns();
 
     _gouMc = engine::library().make(GOU_MC);
     _gouMc->setPosition(CHICK_1_X, BUTTON_Y);
@@ -148,6 +143,15 @@ void GameView::onAnswer(bool saysRight) {
     makeSum();
 }
 
+void GameView::addSigns() {
+    auto plus = engine::library().make(ADDITION_MC);
+    plus->setPosition(ROW_X + ROW_STEP, ROW_Y);
+    auto equal = engine::library().make(EQUAL_MC);
+    equal->setPosition(ROW_X + 3 * ROW_STEP, ROW_Y);
+    _sumLayer->addChild(plus);
+    _sumLayer->addChild(equal);
+}
+
 void GameView::makeSum() {
     auto& model = GameModel::getInstance();
     _sumLayer->removeChildren();
@@ -164,12 +168,7 @@ void GameView::makeSum() {
         row->setPosition(ROW_X + 2 * i * ROW_STEP, ROW_Y);
         _sumLayer->addChild(row);
     }
-    auto plus = engine::library().make(ADDITION_MC);
-    plus->setPosition(ROW_X + ROW_STEP, ROW_Y);
-    auto equal = engine::library().make(EQUAL_MC);
-    equal->setPosition(ROW_X + 3 * ROW_STEP, ROW_Y);
-    _sumLayer->addChild(plus);
-    _sumLayer->addChild(equal);
+    addSigns();
 }
 
 void GameView::showScore() {

@@ -84,6 +84,8 @@ private:
     void onAnswer(bool saysRight);
     void hookButton(const engine::MovieClipPtr& button, bool saysRight);
     void makeSum();
+    // The plus and equals signs of the sum row, on top of the numbers already in the sum layer.
+    void addSigns();
     void showScore();
     void react(size_t chickIndex);
     // The reaction clip a chick shows on its frame 2 (its child 1), if it has one now.
