@@ -142,18 +142,18 @@ void GameView::followShell(const engine::MovieClipPtr& chick, const engine::Movi
     auto& hooks = hooks_[chick.get()];
     hooks.shell.disconnect();
     std::weak_ptr<engine::MovieClip> weakChick = chick;
-    std::weak_ptr<engine::MovieClip> weakShell = shell;
-    hooks.shell = scope().onFrame([this, weakChick, weakShell] {
+    auto broken = [this, weakChick] {
         auto c = weakChick.lock();
-        auto s = weakShell.lock();
-        if (!c || !s) return;
-        auto breakClip =
-            s->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(s->getChildAt(0)) : nullptr;
-        if (breakClip && !breakClip->atLastFrame()) return;
-        if (breakClip) breakClip->stop();
+        if (!c) return;
         hooks_[c.get()].shell.disconnect();
         if (c->get<int>("life") <= 1) removeShell(c);
-    });
+    };
+    // The break of the frame just shown is the shell's first child; a frame without one has nothing
+    // to wait for.
+    auto breakClip =
+        shell->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(shell->getChildAt(0)) : nullptr;
+    if (breakClip) hooks.shell = scope().whenAtEnd(breakClip, broken);
+    else broken();
 }
 
 void GameView::removeShell(const engine::MovieClipPtr& chick) {
@@ -172,17 +172,17 @@ void GameView::idleTick() {
     auto chick = std::dynamic_pointer_cast<engine::MovieClip>(_chickLayer->getChildAt(index));
     if (!chick || chick->get<int>("life") != 1 || chick->currentFrame() != 1) return;
     chick->gotoAndStop(2);
-    std::weak_ptr<engine::MovieClip> weak = chick;
     auto& hooks = hooks_[chick.get()];
     hooks.idle.disconnect();
-    hooks.idle = scope().onFrame([this, weak] {
+    std::weak_ptr<engine::MovieClip> weak = chick;
+    auto lookedAround = [this, weak] {
         auto c = weak.lock();
         if (!c) return;
-        auto anim = c->child<engine::MovieClip>("mc_anim");
-        if (anim && !anim->atLastFrame()) return;
         hooks_[c.get()].idle.disconnect();
         c->gotoAndStop(1);
-    });
+    };
+    if (auto anim = chick->child<engine::MovieClip>("mc_anim")) hooks.idle = scope().whenAtEnd(anim, lookedAround);
+    else lookedAround();
 }
 
 void GameView::onDestroy() {
