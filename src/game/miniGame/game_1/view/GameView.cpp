@@ -139,21 +139,28 @@ void GameView::popChick(const engine::MovieClipPtr& chick) {
 }
 
 void GameView::followShell(const engine::MovieClipPtr& chick, const engine::MovieClipPtr& shell) {
-    auto& hooks = hooks_[chick.get()];
-    hooks.shell.disconnect();
-    std::weak_ptr<engine::MovieClip> weakChick = chick;
-    auto broken = [this, weakChick] {
-        auto c = weakChick.lock();
-        if (!c) return;
-        hooks_[c.get()].shell.disconnect();
-        if (c->get<int>("life") <= 1) removeShell(c);
-    };
-    // The break of the frame just shown is the shell's first child; a frame without one has nothing
-    // to wait for.
+    // The break of the frame just shown is the shell's first child.
     auto breakClip =
         shell->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(shell->getChildAt(0)) : nullptr;
-    if (breakClip) hooks.shell = scope().whenAtEnd(breakClip, broken);
-    else broken();
+    watchToEnd(chick, &ChickHooks::shell, breakClip, [this](const engine::MovieClipPtr& c) {
+        if (c->get<int>("life") <= 1) removeShell(c);
+    });
+}
+
+void GameView::watchToEnd(const engine::MovieClipPtr& chick, engine::Connection ChickHooks::*hook,
+                          const engine::MovieClipPtr& clip, std::function<void(const engine::MovieClipPtr&)> then) {
+    auto& watch = hooks_[chick.get()].*hook;
+    watch.disconnect();
+    std::weak_ptr<engine::MovieClip> weak = chick;
+    auto ended = [this, weak, hook, then = std::move(then)] {
+        auto c = weak.lock();
+        if (!c) return;
+        (hooks_[c.get()].*hook).disconnect();
+        then(c);
+    };
+    // Without a clip there is nothing to wait for.
+    if (clip) watch = scope().whenAtEnd(clip, ended);
+    else ended();
 }
 
 void GameView::removeShell(const engine::MovieClipPtr& chick) {
@@ -172,17 +179,8 @@ void GameView::idleTick() {
     auto chick = std::dynamic_pointer_cast<engine::MovieClip>(_chickLayer->getChildAt(index));
     if (!chick || chick->get<int>("life") != 1 || chick->currentFrame() != 1) return;
     chick->gotoAndStop(2);
-    auto& hooks = hooks_[chick.get()];
-    hooks.idle.disconnect();
-    std::weak_ptr<engine::MovieClip> weak = chick;
-    auto lookedAround = [this, weak] {
-        auto c = weak.lock();
-        if (!c) return;
-        hooks_[c.get()].idle.disconnect();
-        c->gotoAndStop(1);
-    };
-    if (auto anim = chick->child<engine::MovieClip>("mc_anim")) hooks.idle = scope().whenAtEnd(anim, lookedAround);
-    else lookedAround();
+    watchToEnd(chick, &ChickHooks::idle, chick->child<engine::MovieClip>("mc_anim"),
+               [](const engine::MovieClipPtr& c) { c->gotoAndStop(1); });
 }
 
 void GameView::onDestroy() {

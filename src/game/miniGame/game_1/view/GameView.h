@@ -8,6 +8,7 @@
 #include "game/miniGame/game_1/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -72,6 +73,10 @@ private:
         engine::Connection idle;
     };
     std::map<const engine::DisplayObject*, ChickHooks> hooks_;
+    // Waits (in the chick's `hook`, replacing what it held) for `clip` to reach its end, then calls
+    // `then` with the chick if it still lives.
+    void watchToEnd(const engine::MovieClipPtr& chick, engine::Connection ChickHooks::*hook,
+                    const engine::MovieClipPtr& clip, std::function<void(const engine::MovieClipPtr&)> then);
 };
 
 }  // namespace zorvik::game_1
