@@ -50,23 +50,13 @@ void StopMenuUI::askReplay() {
     if (GameModel::getInstance().userVo.canPlayCount > 0) {
         // The replay question grows at once and its buttons make no sound.
         replay_ = UiKit::openPopUp(scope_, *this, REPLAY_POP, 0);
-        auto closeQuestion = [this] {
-            popUpButtons_.clear();
-            replay_.close();
-        };
-        popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_no", closeQuestion, false);
-        popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_close", closeQuestion, false);
+        UiKit::closeOnRefusal(popUpButtons_, replay_, false);
         popUpButtons_ += UiKit::onButton(
             *replay_.clip, "btn_yes", [this] { replay(); }, false);
         return;
     }
     notEnough_ = UiKit::openPopUp(scope_, *this, NOT_ENOUGH_POP);
-    auto closeNotice = [this] {
-        popUpButtons_.clear();
-        notEnough_.close();
-    };
-    popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_no", closeNotice);
-    popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_close", closeNotice);
+    UiKit::closeOnRefusal(popUpButtons_, notEnough_);
     popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_yes",
                                      [this] { leaveFor([] { UIManager::getInstance().addShopUI(); }); });
 }
