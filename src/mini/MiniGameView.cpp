@@ -65,6 +65,12 @@ void MiniGameView::buildView() {
     startIdle();
 }
 
+void MiniGameView::addBackground() {
+    if (!settings_.background) return;
+    auto back = engine::library().make(settings_.background);
+    (_backLayer ? static_cast<engine::DisplayObjectContainer&>(*_backLayer) : *this).addChild(back);
+}
+
 void MiniGameView::addTemplateLayers() {
     if (_backLayer) return;
     _backLayer = std::make_shared<engine::Sprite>();

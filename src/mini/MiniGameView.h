@@ -58,6 +58,9 @@ struct PatternSettings {
     bool takesTime = true;
     engine::Point stopButton{1118, 18};
     engine::Point helpButton{962, 18};
+    // The game's background clip, the first thing built: on the view (first template) or in the back
+    // layer (second). A game that builds more there replaces addBackground() instead.
+    const char* background = nullptr;
 };
 
 class MiniGameView : public engine::Sprite, public IMiniGameView {
@@ -100,7 +103,8 @@ protected:
     // ---- the build, in the pattern's order; buildView() may be replaced whole by a game whose
     // order differs, calling the pieces below itself ----
     virtual void buildView();
-    virtual void addBackground() {}
+    // The settings' background clip, if any.
+    virtual void addBackground();
     // The game's own layers (first template: on the view, above the heads-up display).
     virtual void addLayers() {}
     // The game's things: the first board, layout, set ...

@@ -22,12 +22,8 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // once per cleared layout
         .stageWait = true,
         .touchPointMode = true,
+        .background = BACK_MC,
     };
-}
-
-void GameView::addBackground() {
-    auto back = engine::library().make(BACK_MC);
-    addChild(back);
 }
 
 void GameView::addLayers() {

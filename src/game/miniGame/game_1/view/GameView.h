@@ -46,7 +46,6 @@ public:
     int clickChickNum() const { return _clickChickNum; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

@@ -55,14 +55,13 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // per clock item taken, shown at the clock's place
         .touchPointMode = true,
         .layout = PatternSettings::Template::Second,
+        .background = BACK_MC,
     };
 }
 
 bool GameView::isHit(const engine::DisplayObjectPtr& item) { return item && item->get<bool>("isHit"); }
 
 bool GameView::isClock(const engine::DisplayObjectPtr& item) { return item && item->get<bool>("clock"); }
-
-void GameView::addBackground() { _backLayer->addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addThings() {
     _itemLayer = std::make_shared<engine::Sprite>();

@@ -76,7 +76,6 @@ public:
     static bool isClock(const engine::DisplayObjectPtr& item);
 
 protected:
-    void addBackground() override;
     void addThings() override;
     void startIdle() override;
     void lastSends() override;

@@ -19,10 +19,9 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // every fifth right answer in a row
         .touchPointMode = true,
         .layout = PatternSettings::Template::Second,
+        .background = BACK_MC,
     };
 }
-
-void GameView::addBackground() { _backLayer->addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     _chickLayer = std::make_shared<engine::Sprite>();

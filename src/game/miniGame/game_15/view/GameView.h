@@ -73,7 +73,6 @@ public:
     const std::shared_ptr<engine::Sprite>& scoreLayer() const { return _scoreLayer; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

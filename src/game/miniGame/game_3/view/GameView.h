@@ -50,7 +50,6 @@ public:
     int chickSameCount() const { return _chickSameCount; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

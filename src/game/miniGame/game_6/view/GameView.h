@@ -64,7 +64,6 @@ public:
     int lastFruitType() const { return _lastFruitType; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void onDestroy() override;

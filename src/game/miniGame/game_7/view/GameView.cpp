@@ -17,10 +17,9 @@ PatternSettings GameView::patternSettings() {
     return {
         .startOnPointerDown = true,  // a press on a tree also starts it, after being judged
         .bonusTime = ADD_TIME,       // once per wave eaten
+        .background = BACK_MC,
     };
 }
-
-void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     _treeLayer = std::make_shared<engine::Sprite>();

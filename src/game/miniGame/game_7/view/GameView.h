@@ -57,7 +57,6 @@ public:
     size_t tweenListSize() const { return _tweenList.size(); }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

@@ -41,6 +41,7 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = 5000,  // per clock caught: the model's add_time of the moment, 5000 at first
         .stageWait = true,
         .touchPointMode = true,  // a finger on each tray button
+        .background = BACK_MC,
     };
 }
 
@@ -77,8 +78,6 @@ void GameView::buildView() {
     hookClockStart();
     startIdle();
 }
-
-void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     thingLayer_ = std::make_shared<engine::Sprite>();

@@ -118,7 +118,6 @@ public:
 
 protected:
     void buildView() override;
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;
