@@ -165,6 +165,9 @@ protected:
     // True when the press's target is the pause or help button or inside one (such a press is the
     // button's, not the board's).
     bool onButton(const engine::Event& e) const;
+    // The clip at child `index` of `clip`: the inner animation its current frame shows. Null when
+    // there is none or it is no clip.
+    static engine::MovieClipPtr childClip(const engine::MovieClipPtr& clip, int index = 0);
 
     // Timers, per-frame work, tweens and listeners of the view; ended by destroy().
     engine::Scope& scope() { return scope_; }

@@ -136,9 +136,7 @@ void GameView::popChick(const engine::MovieClipPtr& chick) {
 
 void GameView::followShell(const engine::MovieClipPtr& chick, const engine::MovieClipPtr& shell) {
     // The break of the frame just shown is the shell's first child.
-    auto breakClip =
-        shell->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(shell->getChildAt(0)) : nullptr;
-    watchToEnd(chick, &ChickHooks::shell, breakClip, [this](const engine::MovieClipPtr& c) {
+    watchToEnd(chick, &ChickHooks::shell, childClip(shell), [this](const engine::MovieClipPtr& c) {
         if (c->get<int>("life") <= 1) removeShell(c);
     });
 }

@@ -172,13 +172,11 @@ void GameView::breakEgg(const engine::MovieClipPtr& egg) {
     auto self = shared_from_this();  // a sent event may end the round
     playEffect(SOUND_EGG_BROKEN);
     egg->gotoAndStop(2);
-    if (egg->numChildren() > 0) {
-        if (auto crack = std::dynamic_pointer_cast<engine::MovieClip>(egg->getChildAt(0))) {
-            std::weak_ptr<engine::MovieClip> weak = crack;
-            crack->addFrameScript(crack->totalFrames(), [weak] {
-                if (auto c = weak.lock()) c->stop();
-            });
-        }
+    if (auto crack = childClip(egg)) {
+        std::weak_ptr<engine::MovieClip> weak = crack;
+        crack->addFrameScript(crack->totalFrames(), [weak] {
+            if (auto c = weak.lock()) c->stop();
+        });
     }
     _currentScore += egg->get<int>("score");
     reportScore({{ACH_EGGS_A, 1, true}, {ACH_EGGS_B, 1, true}, {ACH_SCORE_ROUND, _currentScore, false}});

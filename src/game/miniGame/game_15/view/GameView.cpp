@@ -177,10 +177,7 @@ void GameView::showScore() {
     _scoreLayer->addChild(row);
 }
 
-engine::MovieClipPtr GameView::reactionOf(const engine::MovieClipPtr& chick) {
-    if (!chick || chick->numChildren() < 2) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(chick->getChildAt(1));
-}
+engine::MovieClipPtr GameView::reactionOf(const engine::MovieClipPtr& chick) { return childClip(chick, 1); }
 
 void GameView::react(size_t i) {
     auto& chick = _chicks[i];

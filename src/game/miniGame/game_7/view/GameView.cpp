@@ -78,10 +78,7 @@ void GameView::makeWave() {
     }
 }
 
-engine::MovieClipPtr GameView::hopClip() const {
-    if (!_chick || _chick->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(_chick->getChildAt(0));
-}
+engine::MovieClipPtr GameView::hopClip() const { return childClip(_chick); }
 
 void GameView::onTreePress(const engine::MovieClipPtr& tree) {
     if (destroyed()) return;
