@@ -65,6 +65,17 @@ void MiniGameView::buildView() {
     startIdle();
 }
 
+engine::MovieClipPtr MiniGameView::childClip(const engine::MovieClipPtr& clip, int index) {
+    if (!clip || index < 0 || clip->numChildren() <= index) return nullptr;
+    return std::dynamic_pointer_cast<engine::MovieClip>(clip->getChildAt(index));
+}
+
+void MiniGameView::addBackground() {
+    if (!settings_.background) return;
+    auto back = engine::library().make(settings_.background);
+    (_backLayer ? static_cast<engine::DisplayObjectContainer&>(*_backLayer) : *this).addChild(back);
+}
+
 void MiniGameView::addTemplateLayers() {
     if (_backLayer) return;
     _backLayer = std::make_shared<engine::Sprite>();

@@ -58,6 +58,9 @@ struct PatternSettings {
     bool takesTime = true;
     engine::Point stopButton{1118, 18};
     engine::Point helpButton{962, 18};
+    // The game's background clip, the first thing built: on the view (first template) or in the back
+    // layer (second). A game that builds more there replaces addBackground() instead.
+    const char* background = nullptr;
 };
 
 class MiniGameView : public engine::Sprite, public IMiniGameView {
@@ -100,7 +103,8 @@ protected:
     // ---- the build, in the pattern's order; buildView() may be replaced whole by a game whose
     // order differs, calling the pieces below itself ----
     virtual void buildView();
-    virtual void addBackground() {}
+    // The settings' background clip, if any.
+    virtual void addBackground();
     // The game's own layers (first template: on the view, above the heads-up display).
     virtual void addLayers() {}
     // The game's things: the first board, layout, set ...
@@ -161,6 +165,9 @@ protected:
     // True when the press's target is the pause or help button or inside one (such a press is the
     // button's, not the board's).
     bool onButton(const engine::Event& e) const;
+    // The clip at child `index` of `clip`: the inner animation its current frame shows. Null when
+    // there is none or it is no clip.
+    static engine::MovieClipPtr childClip(const engine::MovieClipPtr& clip, int index = 0);
 
     // Timers, per-frame work, tweens and listeners of the view; ended by destroy().
     engine::Scope& scope() { return scope_; }
@@ -197,6 +204,14 @@ private:
 
     engine::Scope scope_;
     engine::Scope pausable_;
+};
+
+// A game's view: the skeleton made with the game's own model singleton and its pattern settings
+// (`View::patternSettings()`), the same way for every game, so a view needs no constructor of its own.
+template <class Model, class View>
+class GameViewOf : public MiniGameView {
+protected:
+    GameViewOf() : MiniGameView(Model::getInstancePtr(), View::patternSettings()) {}
 };
 
 }  // namespace zorvik

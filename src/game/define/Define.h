@@ -5,6 +5,7 @@
 #include <engine/DisplayObject.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
 
     struct Registration {
         Registration(const std::string& name, Factory factory) { registerClass(name, std::move(factory)); }
+    };
+    // The entry of a class that carries its own table name (CLASS_NAME) and is made with its default
+    // constructor, as the mini-game entry classes are.
+    template <class T>
+    struct ClassRegistration : Registration {
+        ClassRegistration() : Registration(T::CLASS_NAME, [] { return std::make_shared<T>(); }) {}
     };
 };
 

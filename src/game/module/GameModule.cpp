@@ -261,12 +261,17 @@ void GameModule::closePopUp(std::shared_ptr<RoundPopUp>& popUp) {
     p->close();
 }
 
-void GameModule::openUseClock() {
+std::shared_ptr<RoundPopUp> GameModule::openPopUp(std::shared_ptr<RoundPopUp>& slot, const char* linkage,
+                                                  double coverAlpha) {
     // A pop-up still held from before goes from the display too, not only from our hands.
-    closePopUp(useClock_);
-    auto pop = std::make_shared<RoundPopUp>(USE_CLOCK_UI, COVER_ALPHA);
-    useClock_ = pop;
-    uiLayer().addChild(pop);
+    closePopUp(slot);
+    slot = std::make_shared<RoundPopUp>(linkage, coverAlpha);
+    uiLayer().addChild(slot);
+    return slot;
+}
+
+void GameModule::openUseClock() {
+    auto pop = openPopUp(useClock_, USE_CLOCK_UI, COVER_ALPHA);
     const int n = offer();
     if (auto yes = pop->button("btn_yes")) {
         yes->gotoAndStop(1);
@@ -304,10 +309,7 @@ void GameModule::openUseClock() {
 void GameModule::closeUseClock() { closePopUp(useClock_); }
 
 void GameModule::openTimeIsAdd() {
-    closePopUp(timeIsAdd_);
-    auto pop = std::make_shared<RoundPopUp>(TIME_IS_ADD, COVER_ALPHA);
-    timeIsAdd_ = pop;
-    uiLayer().addChild(pop);
+    auto pop = openPopUp(timeIsAdd_, TIME_IS_ADD, COVER_ALPHA);
     pop->onClick("btn_yes", [this] {
         timeIsAdd_->mute();
         closePopUp(timeIsAdd_);
@@ -325,10 +327,7 @@ void GameModule::openTimeIsAdd() {
 }
 
 void GameModule::openClockShop() {
-    closePopUp(clockShop_);
-    auto pop = std::make_shared<RoundPopUp>(CLOCK_SHOP, COVER_ALPHA);
-    clockShop_ = pop;
-    uiLayer().addChild(pop);
+    auto pop = openPopUp(clockShop_, CLOCK_SHOP, COVER_ALPHA);
     pop->onClick("btn_no", [this] {
         buttonSound();
         disposModule();
@@ -344,10 +343,7 @@ void GameModule::openClockShop() {
 }
 
 void GameModule::openConfirm() {
-    closePopUp(confirm_);
-    auto pop = std::make_shared<RoundPopUp>(SHOP_BUY_POP_UP, 0.0);
-    confirm_ = pop;
-    uiLayer().addChild(pop);
+    auto pop = openPopUp(confirm_, SHOP_BUY_POP_UP, 0.0);
     pop->grow(CONFIRM_GROW_SECONDS);
     pop->onClick("btn_yes", [this] {
         buttonSound();

@@ -113,6 +113,9 @@ private:
     void openClockShop();
     void openConfirm();
     static void closePopUp(std::shared_ptr<RoundPopUp>& popUp);
+    // Closes what `slot` holds, then makes the pop-up `linkage` over a cover of `coverAlpha`, keeps it
+    // in `slot` and shows it on the UI layer.
+    std::shared_ptr<RoundPopUp> openPopUp(std::shared_ptr<RoundPopUp>& slot, const char* linkage, double coverAlpha);
     // Ends whatever the extra-time flow still shows (pop-ups and countdown).
     void closeExtraTime();
     void startCountDown();

@@ -466,12 +466,7 @@ void EndUI::notEnough() {
     popButtons_.clear();
     pop_.close();
     pop_ = UiKit::openPopUp(scope_, *popLayer_, NOT_ENOUGH_POP);
-    auto close = [this] {
-        popButtons_.clear();
-        pop_.close();
-    };
-    popButtons_ += UiKit::onButton(*pop_.clip, "btn_no", close);
-    popButtons_ += UiKit::onButton(*pop_.clip, "btn_close", close);
+    auto close = UiKit::closeOnRefusal(popButtons_, pop_);
     popButtons_ += UiKit::onButton(*pop_.clip, "btn_yes", [this, close] {
         close();
         restartTaken_ = true;

@@ -1,11 +1,7 @@
 #include "game/ui/ExitUI.h"
 
-#include <engine/Library.h>
-
-#include "game/layer/BlackCover.h"
 #include "game/ui/OverlayKit.h"
 #include "game/ui/UiKit.h"
-#include "main/GlobalVars.h"
 
 namespace zorvik {
 
@@ -48,10 +44,7 @@ std::shared_ptr<engine::Sprite> place(engine::MovieClip& clip, const std::string
 }  // namespace
 
 ExitUI::ExitUI(const engine::ExitPrompt& prompt, std::function<void(bool)> answer) : answer_(std::move(answer)) {
-    addChild(std::make_shared<BlackCover>(OverlayKit::COVER_ALPHA));
-    clip_ = engine::library().make(CLIP);
-    clip_->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
-    addChild(clip_);
+    clip_ = OverlayKit::addCoveredClip(*this, CLIP);
     title_ = place(*clip_, "mc_title", prompt.title, TITLE_SIZE, TEXT_WIDTH, false);
     message_ = place(*clip_, "mc_text", prompt.message, MESSAGE_SIZE, TEXT_WIDTH, false);
     if (auto yes = UiKit::clipAt(*clip_, "btn_yes")) place(*yes, "", prompt.confirmLabel, ANSWER_SIZE, YES_WIDTH, true);

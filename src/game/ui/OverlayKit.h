@@ -1,6 +1,14 @@
 #pragma once
-// What the in-round overlays do to the round beneath them: resume it, or leave it without a score.
+// What the in-round overlays do to the round beneath them: resume it, or leave it without a score;
+// and the way each of them opens: a dimming cover with its clip centred on the design stage.
+#include <engine/DisplayObjectContainer.h>
+#include <engine/MovieClip.h>
+
+#include <string>
+
 namespace zorvik {
+
+class Screen;
 
 class OverlayKit {
 public:
@@ -13,6 +21,12 @@ public:
     static void resumeRound();
     // The held game is disposed and forgotten and the game layer emptied; no score is recorded.
     static void leaveRound();
+    // The overlay's cover and its clip `linkage` (named `name` unless empty) centred on the stage,
+    // both added to `overlay`; the clip is returned.
+    static engine::MovieClipPtr addCoveredClip(engine::DisplayObjectContainer& overlay, const std::string& linkage,
+                                               const std::string& name = "");
+    // Closes `overlay` (which stays alive until this returns) and lets the round go on.
+    static void closeAndResume(Screen& overlay);
 };
 
 }  // namespace zorvik

@@ -1,6 +1,5 @@
 #include "game/ui/StopMenuUI.h"
 
-#include <engine/Library.h>
 #include <engine/Stage.h>
 
 #include "game/layer/BlackCover.h"
@@ -17,16 +16,8 @@ namespace zorvik {
 
 StopMenuUI::StopMenuUI() {
     setName("stopMenu");
-    addChild(std::make_shared<BlackCover>(OverlayKit::COVER_ALPHA));
-    menu_ = engine::library().make(MENU_CLIP);
-    menu_->setName("stopMenuMc");
-    menu_->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
-    addChild(menu_);
-    scope_ += UiKit::onButton(*menu_, "btn_1", [this] {
-        auto keep = shared_from_this();
-        destroy();
-        OverlayKit::resumeRound();
-    });
+    menu_ = OverlayKit::addCoveredClip(*this, MENU_CLIP, "stopMenuMc");
+    scope_ += UiKit::onButton(*menu_, "btn_1", [this] { OverlayKit::closeAndResume(*this); });
     scope_ += UiKit::onButton(*menu_, "btn_2", [this] { askReplay(); });
     scope_ += UiKit::onButton(*menu_, "btn_3", [this] { leaveFor([] { UIManager::getInstance().addChoseGameUI(); }); });
     scope_ += UiKit::onButton(*menu_, "btn_4", [this] { leaveFor([] { UIManager::getInstance().addStartBg(); }); });
@@ -59,23 +50,13 @@ void StopMenuUI::askReplay() {
     if (GameModel::getInstance().userVo.canPlayCount > 0) {
         // The replay question grows at once and its buttons make no sound.
         replay_ = UiKit::openPopUp(scope_, *this, REPLAY_POP, 0);
-        auto closeQuestion = [this] {
-            popUpButtons_.clear();
-            replay_.close();
-        };
-        popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_no", closeQuestion, false);
-        popUpButtons_ += UiKit::onButton(*replay_.clip, "btn_close", closeQuestion, false);
+        UiKit::closeOnRefusal(popUpButtons_, replay_, false);
         popUpButtons_ += UiKit::onButton(
             *replay_.clip, "btn_yes", [this] { replay(); }, false);
         return;
     }
     notEnough_ = UiKit::openPopUp(scope_, *this, NOT_ENOUGH_POP);
-    auto closeNotice = [this] {
-        popUpButtons_.clear();
-        notEnough_.close();
-    };
-    popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_no", closeNotice);
-    popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_close", closeNotice);
+    UiKit::closeOnRefusal(popUpButtons_, notEnough_);
     popUpButtons_ += UiKit::onButton(*notEnough_.clip, "btn_yes",
                                      [this] { leaveFor([] { UIManager::getInstance().addShopUI(); }); });
 }

@@ -1,11 +1,7 @@
 #include "game/ui/TimeUpUI.h"
 
-#include <engine/Library.h>
-
-#include "game/layer/BlackCover.h"
 #include "game/module/GameModule.h"
 #include "game/ui/OverlayKit.h"
-#include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
 
 namespace zorvik {
@@ -13,12 +9,8 @@ namespace zorvik {
 TimeUpUI::TimeUpUI(std::string goWhere, int state) : goWhere_(std::move(goWhere)), state_(state) {
     setName("timeUp " + goWhere_);
     SoundManager::playGameMusic("", SOUND_TIME_UP);
-    addChild(std::make_shared<BlackCover>(OverlayKit::COVER_ALPHA));
-    anim_ = engine::library().make(TIME_UP_CLIP);
-    anim_->setName("timeUpMc");
-    anim_->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
+    anim_ = OverlayKit::addCoveredClip(*this, TIME_UP_CLIP, "timeUpMc");
     anim_->gotoAndPlay(1);
-    addChild(anim_);
     scope_.onFrame([this] {
         if (!anim_ || !anim_->atLastFrame()) return;
         anim_->stop();

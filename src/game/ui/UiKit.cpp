@@ -32,6 +32,16 @@ void UiKit::popIn(engine::Scope& scope, const engine::DisplayObjectPtr& clip, do
     scope.tween(clip, seconds, {{"scaleX", 1}, {"scaleY", 1}});
 }
 
+std::function<void()> UiKit::closeOnRefusal(engine::Connections& buttons, PopUp& pop, bool sound) {
+    auto close = [&buttons, &pop] {
+        buttons.clear();
+        pop.close();
+    };
+    buttons += onButton(*pop.clip, "btn_no", close, sound);
+    buttons += onButton(*pop.clip, "btn_close", close, sound);
+    return close;
+}
+
 UiKit::PopUp UiKit::openPopUp(engine::Scope& scope, engine::DisplayObjectContainer& layer, const std::string& linkage,
                               double growSeconds) {
     PopUp p;

@@ -46,6 +46,10 @@ public:
     };
     static PopUp openPopUp(engine::Scope& scope, engine::DisplayObjectContainer& layer, const std::string& linkage,
                            double growSeconds = POP_SECONDS);
+    // The refusals of an open pop-up, "btn_no" and "btn_close" (with the press sound unless `sound`
+    // is false), hooked into `buttons`: each ends those listeners and closes `pop`. Returns that
+    // closing, for the pop-up's other answers.
+    static std::function<void()> closeOnRefusal(engine::Connections& buttons, PopUp& pop, bool sound = true);
     // "ach_" + code: the frame label of an achievement in the icon and name art.
     static std::string achLabel(int code) { return "ach_" + std::to_string(code); }
     // Stops `clip` on the frame labelled for the achievement (frame 1 when the art lacks it).

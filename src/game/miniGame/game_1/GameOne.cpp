@@ -6,7 +6,7 @@
 namespace zorvik::game_1 {
 
 namespace {
-const zorvik::Define::Registration registration(GameOne::CLASS_NAME, [] { return std::make_shared<GameOne>(); });
+const zorvik::Define::ClassRegistration<GameOne> registration;
 }  // namespace
 
 GameOne::GameOne() {

@@ -7,7 +7,7 @@
 namespace zorvik::game_10 {
 
 namespace {
-const zorvik::Define::Registration registration(GameTen::CLASS_NAME, [] { return std::make_shared<GameTen>(); });
+const zorvik::Define::ClassRegistration<GameTen> registration;
 // The pool makes a bubble by this name when it has none to hand out.
 const zorvik::Define::Registration bubble(GameView::BUBBLE_MC, []() -> engine::DisplayObjectPtr {
     return engine::library().make(GameView::BUBBLE_MC);

@@ -5,7 +5,7 @@
 namespace zorvik::game_11 {
 
 namespace {
-const zorvik::Define::Registration registration(GameEleven::CLASS_NAME, [] { return std::make_shared<GameEleven>(); });
+const zorvik::Define::ClassRegistration<GameEleven> registration;
 }  // namespace
 
 }  // namespace zorvik::game_11

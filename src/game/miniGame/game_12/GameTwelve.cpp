@@ -5,7 +5,7 @@
 namespace zorvik::game_12 {
 
 namespace {
-const zorvik::Define::Registration registration(GameTwelve::CLASS_NAME, [] { return std::make_shared<GameTwelve>(); });
+const zorvik::Define::ClassRegistration<GameTwelve> registration;
 }  // namespace
 
 }  // namespace zorvik::game_12

@@ -5,8 +5,7 @@
 namespace zorvik::game_13 {
 
 namespace {
-const zorvik::Define::Registration registration(GameThirteen::CLASS_NAME,
-                                                [] { return std::make_shared<GameThirteen>(); });
+const zorvik::Define::ClassRegistration<GameThirteen> registration;
 }  // namespace
 
 }  // namespace zorvik::game_13

@@ -5,8 +5,7 @@
 namespace zorvik::game_14 {
 
 namespace {
-const zorvik::Define::Registration registration(GameFourteen::CLASS_NAME,
-                                                [] { return std::make_shared<GameFourteen>(); });
+const zorvik::Define::ClassRegistration<GameFourteen> registration;
 }  // namespace
 
 }  // namespace zorvik::game_14

@@ -5,8 +5,7 @@
 namespace zorvik::game_15 {
 
 namespace {
-const zorvik::Define::Registration registration(GameFifteen::CLASS_NAME,
-                                                [] { return std::make_shared<GameFifteen>(); });
+const zorvik::Define::ClassRegistration<GameFifteen> registration;
 }  // namespace
 
 }  // namespace zorvik::game_15

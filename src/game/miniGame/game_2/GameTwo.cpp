@@ -5,7 +5,7 @@
 namespace zorvik::game_2 {
 
 namespace {
-const zorvik::Define::Registration registration(GameTwo::CLASS_NAME, [] { return std::make_shared<GameTwo>(); });
+const zorvik::Define::ClassRegistration<GameTwo> registration;
 }  // namespace
 
 }  // namespace zorvik::game_2

@@ -5,7 +5,7 @@
 namespace zorvik::game_3 {
 
 namespace {
-const zorvik::Define::Registration registration(GameThree::CLASS_NAME, [] { return std::make_shared<GameThree>(); });
+const zorvik::Define::ClassRegistration<GameThree> registration;
 }  // namespace
 
 }  // namespace zorvik::game_3

@@ -5,7 +5,7 @@
 namespace zorvik::game_4 {
 
 namespace {
-const zorvik::Define::Registration registration(GameFour::CLASS_NAME, [] { return std::make_shared<GameFour>(); });
+const zorvik::Define::ClassRegistration<GameFour> registration;
 }  // namespace
 
 }  // namespace zorvik::game_4

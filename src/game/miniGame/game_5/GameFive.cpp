@@ -5,7 +5,7 @@
 namespace zorvik::game_5 {
 
 namespace {
-const zorvik::Define::Registration registration(GameFive::CLASS_NAME, [] { return std::make_shared<GameFive>(); });
+const zorvik::Define::ClassRegistration<GameFive> registration;
 }  // namespace
 
 }  // namespace zorvik::game_5

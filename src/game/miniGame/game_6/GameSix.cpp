@@ -5,7 +5,7 @@
 namespace zorvik::game_6 {
 
 namespace {
-const zorvik::Define::Registration registration(GameSix::CLASS_NAME, [] { return std::make_shared<GameSix>(); });
+const zorvik::Define::ClassRegistration<GameSix> registration;
 }  // namespace
 
 }  // namespace zorvik::game_6

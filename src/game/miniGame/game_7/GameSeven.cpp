@@ -5,7 +5,7 @@
 namespace zorvik::game_7 {
 
 namespace {
-const zorvik::Define::Registration registration(GameSeven::CLASS_NAME, [] { return std::make_shared<GameSeven>(); });
+const zorvik::Define::ClassRegistration<GameSeven> registration;
 }  // namespace
 
 }  // namespace zorvik::game_7

@@ -5,7 +5,7 @@
 namespace zorvik::game_8 {
 
 namespace {
-const zorvik::Define::Registration registration(GameEight::CLASS_NAME, [] { return std::make_shared<GameEight>(); });
+const zorvik::Define::ClassRegistration<GameEight> registration;
 }  // namespace
 
 }  // namespace zorvik::game_8

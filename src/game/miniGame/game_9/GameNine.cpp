@@ -5,7 +5,7 @@
 namespace zorvik::game_9 {
 
 namespace {
-const zorvik::Define::Registration registration(GameNine::CLASS_NAME, [] { return std::make_shared<GameNine>(); });
+const zorvik::Define::ClassRegistration<GameNine> registration;
 }  // namespace
 
 }  // namespace zorvik::game_9

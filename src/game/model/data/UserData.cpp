@@ -179,29 +179,13 @@ void UserData::addClockNum(int n) {
     commit();
 }
 
-void UserData::writeCanPlayCount(int n) {
-    memory().canPlayCount = n;
-    if (stored_) stored_->canPlayCount = n;
-    commit();
-}
+void UserData::writeCanPlayCount(int n) { write(&UserVo::canPlayCount, n); }
 
-void UserData::writeDate(UserVo::Date date) {
-    memory().lastDate = date;
-    if (stored_) stored_->lastDate = date;
-    commit();
-}
+void UserData::writeDate(UserVo::Date date) { write(&UserVo::lastDate, date); }
 
-void UserData::writeDay(int day) {
-    memory().day = day;
-    if (stored_) stored_->day = day;
-    commit();
-}
+void UserData::writeDay(int day) { write(&UserVo::day, day); }
 
-void UserData::writeLastLoginDate(UserVo::Date date) {
-    memory().lastLoginDate = date;
-    if (stored_) stored_->lastLoginDate = date;
-    commit();
-}
+void UserData::writeLastLoginDate(UserVo::Date date) { write(&UserVo::lastLoginDate, date); }
 
 namespace {
 template <class List, class V>
@@ -241,23 +225,11 @@ void UserData::setAllUnlock() {
     commit();
 }
 
-void UserData::writeMark(int mark) {
-    memory().markOnHTTP = mark;
-    if (stored_) stored_->markOnHTTP = mark;
-    commit();
-}
+void UserData::writeMark(int mark) { write(&UserVo::markOnHTTP, mark); }
 
-void UserData::writePlayerName(const std::string& name) {
-    memory().playerName = name;
-    if (stored_) stored_->playerName = name;
-    commit();
-}
+void UserData::writePlayerName(const std::string& name) { write(&UserVo::playerName, name); }
 
-void UserData::writeIme(const std::string& ime) {
-    memory().ime = ime;
-    if (stored_) stored_->ime = ime;
-    commit();
-}
+void UserData::writeIme(const std::string& ime) { write(&UserVo::ime, ime); }
 
 void UserData::addAchCount(int code, int count, bool flushNow) {
     auto& map = stored_ ? stored_->achData : memory().achData;

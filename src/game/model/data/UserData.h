@@ -81,6 +81,13 @@ private:
     bool validGameIndex(int index) const;
     // A flushing writer's flush: now, or at the end of the open group.
     void commit();
+    // The plain write: one field of the record in memory and of the stored record, then commit().
+    template <class Field, class V>
+    void write(Field UserVo::*field, const V& value) {
+        memory().*field = value;
+        if (stored_) (*stored_).*field = value;
+        commit();
+    }
 
     std::shared_ptr<engine::LocalStore> store_;
     std::shared_ptr<UserVo> stored_;

@@ -71,9 +71,9 @@ void UIManager::addStartBg() {
     ScreenPtr s = std::make_shared<StartBgUI>();
     openScreen(Kind::StartBg, "startView", s,
                {{"next", [this] { changeNext(); }},
-                {"set", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addSetUI(); }); }},
-                {"ach", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addAchUI(); }); }},
-                {"shop", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addShopUI(); }); }}});
+                {"set", leaveFor(s, [this](int) { addSetUI(); })},
+                {"ach", leaveFor(s, [this](int) { addAchUI(); })},
+                {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
 }
 
 void UIManager::addSetUI() {
@@ -118,7 +118,7 @@ void UIManager::addChoseGameUI() {
     openScreen(Kind::ChoseGame, "choseGameView", s,
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
-                {"shop", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addShopUI(); }); }}});
+                {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
 }
 
 void UIManager::addEndUI(int score, int type) {
@@ -127,7 +127,7 @@ void UIManager::addEndUI(int score, int type) {
     openScreen(Kind::End, "endView", s,
                {{"back", [this] { changeBack(); }},
                 {"restart", [this] { loadChosenGame(Kind::End); }},
-                {"shop", [this, w = std::weak_ptr<Screen>(s)] { addm(w.lock(), [this](int) { addShopUI(); }); }}});
+                {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
 }
 
 void UIManager::addAnimUI() {
@@ -188,6 +188,10 @@ void UIManager::addm(const ScreenPtr& old, const std::function<void(int)>& open,
         if (arg > 0) open(arg);
         else open(0);
     });
+}
+
+std::function<void()> UIManager::leaveFor(const ScreenPtr& from, std::function<void(int)> open) {
+    return [this, w = std::weak_ptr<Screen>(from), open = std::move(open)] { addm(w.lock(), open); };
 }
 
 void UIManager::changeNext() {

@@ -62,6 +62,9 @@ public:
     // The screen change: a 0.2 s fade to black over `old`, its destroy(), then `open(arg)`
     // (`open()` when arg is 0).
     void addm(const ScreenPtr& old, const std::function<void(int)>& open, int arg = 0);
+    // A screen's answer that changes from it to `open` (the screen is held weakly, so the answer
+    // keeps nothing alive).
+    std::function<void()> leaveFor(const ScreenPtr& from, std::function<void(int)> open);
     // The loader's hand-over: the runner takes the game, which fades in from black.
     void gameLoadCom(const engine::DisplayObjectPtr& game);
 

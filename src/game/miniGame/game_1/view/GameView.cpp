@@ -22,14 +22,8 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // once per cleared layout
         .stageWait = true,
         .touchPointMode = true,
+        .background = BACK_MC,
     };
-}
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
-void GameView::addBackground() {
-    auto back = engine::library().make(BACK_MC);
-    addChild(back);
 }
 
 void GameView::addLayers() {
@@ -141,21 +135,26 @@ void GameView::popChick(const engine::MovieClipPtr& chick) {
 }
 
 void GameView::followShell(const engine::MovieClipPtr& chick, const engine::MovieClipPtr& shell) {
-    auto& hooks = hooks_[chick.get()];
-    hooks.shell.disconnect();
-    std::weak_ptr<engine::MovieClip> weakChick = chick;
-    std::weak_ptr<engine::MovieClip> weakShell = shell;
-    hooks.shell = scope().onFrame([this, weakChick, weakShell] {
-        auto c = weakChick.lock();
-        auto s = weakShell.lock();
-        if (!c || !s) return;
-        auto breakClip =
-            s->numChildren() > 0 ? std::dynamic_pointer_cast<engine::MovieClip>(s->getChildAt(0)) : nullptr;
-        if (breakClip && !breakClip->atLastFrame()) return;
-        if (breakClip) breakClip->stop();
-        hooks_[c.get()].shell.disconnect();
+    // The break of the frame just shown is the shell's first child.
+    watchToEnd(chick, &ChickHooks::shell, childClip(shell), [this](const engine::MovieClipPtr& c) {
         if (c->get<int>("life") <= 1) removeShell(c);
     });
+}
+
+void GameView::watchToEnd(const engine::MovieClipPtr& chick, engine::Connection ChickHooks::*hook,
+                          const engine::MovieClipPtr& clip, std::function<void(const engine::MovieClipPtr&)> then) {
+    auto& watch = hooks_[chick.get()].*hook;
+    watch.disconnect();
+    std::weak_ptr<engine::MovieClip> weak = chick;
+    auto ended = [this, weak, hook, then = std::move(then)] {
+        auto c = weak.lock();
+        if (!c) return;
+        (hooks_[c.get()].*hook).disconnect();
+        then(c);
+    };
+    // Without a clip there is nothing to wait for.
+    if (clip) watch = scope().whenAtEnd(clip, ended);
+    else ended();
 }
 
 void GameView::removeShell(const engine::MovieClipPtr& chick) {
@@ -174,17 +173,8 @@ void GameView::idleTick() {
     auto chick = std::dynamic_pointer_cast<engine::MovieClip>(_chickLayer->getChildAt(index));
     if (!chick || chick->get<int>("life") != 1 || chick->currentFrame() != 1) return;
     chick->gotoAndStop(2);
-    std::weak_ptr<engine::MovieClip> weak = chick;
-    auto& hooks = hooks_[chick.get()];
-    hooks.idle.disconnect();
-    hooks.idle = scope().onFrame([this, weak] {
-        auto c = weak.lock();
-        if (!c) return;
-        auto anim = c->child<engine::MovieClip>("mc_anim");
-        if (anim && !anim->atLastFrame()) return;
-        hooks_[c.get()].idle.disconnect();
-        c->gotoAndStop(1);
-    });
+    watchToEnd(chick, &ChickHooks::idle, chick->child<engine::MovieClip>("mc_anim"),
+               [](const engine::MovieClipPtr& c) { c->gotoAndStop(1); });
 }
 
 void GameView::onDestroy() {

@@ -5,14 +5,16 @@
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
 
+#include "game/miniGame/game_1/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
 namespace zorvik::game_1 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_1.backMc";
     static constexpr const char* CHICK_MC = "com.game_1.chickMc";
@@ -38,15 +40,12 @@ public:
     // The pattern as game_1 uses it.
     static PatternSettings patternSettings();
 
-    GameView();
-
     // For tests: the chicks on the board (children of the chick layer) and the pops of this view.
     const std::shared_ptr<engine::Sprite>& chickLayer() const { return _chickLayer; }
     int chickNum() const { return _chickNum; }
     int clickChickNum() const { return _clickChickNum; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;
@@ -73,6 +72,10 @@ private:
         engine::Connection idle;
     };
     std::map<const engine::DisplayObject*, ChickHooks> hooks_;
+    // Waits (in the chick's `hook`, replacing what it held) for `clip` to reach its end, then calls
+    // `then` with the chick if it still lives.
+    void watchToEnd(const engine::MovieClipPtr& chick, engine::Connection ChickHooks::*hook,
+                    const engine::MovieClipPtr& clip, std::function<void(const engine::MovieClipPtr&)> then);
 };
 
 }  // namespace zorvik::game_1

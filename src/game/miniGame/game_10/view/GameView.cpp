@@ -45,8 +45,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 bool GameView::isClock(const engine::DisplayObjectPtr& item) {
     return item && item->has("type") && item->get<int>("type") == BubbleInfo::CLOCK;
 }

@@ -10,13 +10,14 @@
 #include <engine/Timer.h>
 
 #include "game/miniGame/game_10/model/Flight.h"
+#include "game/miniGame/game_10/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <memory>
 
 namespace zorvik::game_10 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_10.backMc";
     static constexpr const char* LAND_MC = "com.game_10.s_land";
@@ -65,8 +66,6 @@ public:
 
     // The pattern as game_10 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests and the scripted player.
     const Flight& flight() const { return _flight; }

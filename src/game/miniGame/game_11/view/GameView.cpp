@@ -43,11 +43,6 @@ constexpr Roadside ROADSIDE[] = {{"com.game_11.item_1", 0.1},  {"com.game_11.ite
 
 int pick(double draw, int n) { return std::clamp(static_cast<int>(std::floor(draw * n)), 0, n - 1); }
 
-engine::MovieClipPtr firstChildClip(const engine::MovieClipPtr& clip) {
-    if (!clip || clip->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(clip->getChildAt(0));
-}
-
 }  // namespace
 
 GameView::Speeds GameView::speedsOf(RoadState state) {
@@ -113,8 +108,6 @@ PatternSettings GameView::patternSettings() {
         .layout = PatternSettings::Template::Second,
     };
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 // ---- build ----
 
@@ -184,7 +177,7 @@ void GameView::startIdle() {
 }
 
 void GameView::holdChickAnimation() {
-    if (auto anim = firstChildClip(chick_)) pausable().hold(anim);
+    if (auto anim = childClip(chick_)) pausable().hold(anim);
 }
 
 void GameView::layRoadSegment(double x) {
@@ -383,7 +376,7 @@ void GameView::catchClock(const engine::MovieClipPtr& clock) {
 void GameView::knock(const engine::MovieClipPtr& obstacle) {
     setRoadState(RoadState::Slowed);
     obstacle->gotoAndStop(2);
-    if (auto tumble = firstChildClip(obstacle)) pausable().hold(tumble);
+    if (auto tumble = childClip(obstacle)) pausable().hold(tumble);
     std::weak_ptr<engine::MovieClip> weak = obstacle;
     engine::TweenOptions flight;
     flight.onComplete = [weak] {

@@ -10,6 +10,7 @@
 #include <engine/Timer.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_11/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <array>
@@ -19,7 +20,7 @@
 
 namespace zorvik::game_11 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* FAST_1 = "com.game_11.fast_1";
     static constexpr const char* FAST_2 = "com.game_11.fast_2";
@@ -121,8 +122,6 @@ public:
 
     // The pattern as game_11 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests and the scripted player.
     const std::shared_ptr<engine::Sprite>& segmentLayer() const { return segmentLayer_; }

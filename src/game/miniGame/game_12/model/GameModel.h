@@ -4,18 +4,12 @@
 // region). The tower itself lives in the view, so every round starts from the base row.
 #include <engine/DisplayObject.h>
 
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 namespace zorvik::game_12 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public ExtraTimeGameModelOf<GameModel> {
 public:
-    GameModel() = default;
-
-    // The runner's extra time, held by every game from game_8 on; game_12 does not read it.
-    int add_time = 5000;
-
     // 1 when a stands further right than b, -1 when further left, 0 when level.
     static int compareFunction(const engine::DisplayObject& a, const engine::DisplayObject& b);
 };

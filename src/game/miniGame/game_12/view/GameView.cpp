@@ -55,8 +55,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 void GameView::addBackground() {
     _backLayer->addChild(engine::library().make(BACK_MC));
     _land = engine::library().make(LAND_MC);

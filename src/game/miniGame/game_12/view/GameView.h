@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "game/miniGame/game_12/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 namespace zorvik::game_12 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_12.backMc";
     static constexpr const char* LAND_MC = "com.game_12.s_land";
@@ -85,8 +86,6 @@ public:
 
     // The pattern as game_12 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests and the scripted player.
     bool canClick() const { return _canClick; }

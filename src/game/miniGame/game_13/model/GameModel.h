@@ -1,16 +1,10 @@
 #pragma once
 // game_13's model: the pause flag the framework reads, kept for the whole run. The round itself
 // (belt, items, hammer, score) lives in the view, so every round starts from scratch.
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 namespace zorvik::game_13 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
-public:
-    GameModel() = default;
-    // The runner's extra time, held by every game from game_8 on; game_13 does not read it.
-    int add_time = 5000;
-};
+class GameModel : public ExtraTimeGameModelOf<GameModel> {};
 
 }  // namespace zorvik::game_13

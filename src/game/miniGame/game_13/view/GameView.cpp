@@ -55,16 +55,13 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // per clock item taken, shown at the clock's place
         .touchPointMode = true,
         .layout = PatternSettings::Template::Second,
+        .background = BACK_MC,
     };
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 bool GameView::isHit(const engine::DisplayObjectPtr& item) { return item && item->get<bool>("isHit"); }
 
 bool GameView::isClock(const engine::DisplayObjectPtr& item) { return item && item->get<bool>("clock"); }
-
-void GameView::addBackground() { _backLayer->addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addThings() {
     _itemLayer = std::make_shared<engine::Sprite>();
@@ -175,13 +172,11 @@ void GameView::breakEgg(const engine::MovieClipPtr& egg) {
     auto self = shared_from_this();  // a sent event may end the round
     playEffect(SOUND_EGG_BROKEN);
     egg->gotoAndStop(2);
-    if (egg->numChildren() > 0) {
-        if (auto crack = std::dynamic_pointer_cast<engine::MovieClip>(egg->getChildAt(0))) {
-            std::weak_ptr<engine::MovieClip> weak = crack;
-            crack->addFrameScript(crack->totalFrames(), [weak] {
-                if (auto c = weak.lock()) c->stop();
-            });
-        }
+    if (auto crack = childClip(egg)) {
+        std::weak_ptr<engine::MovieClip> weak = crack;
+        crack->addFrameScript(crack->totalFrames(), [weak] {
+            if (auto c = weak.lock()) c->stop();
+        });
     }
     _currentScore += egg->get<int>("score");
     reportScore({{ACH_EGGS_A, 1, true}, {ACH_EGGS_B, 1, true}, {ACH_SCORE_ROUND, _currentScore, false}});

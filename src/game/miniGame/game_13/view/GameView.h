@@ -8,6 +8,7 @@
 #include <engine/Sprite.h>
 #include <engine/Timer.h>
 
+#include "game/miniGame/game_13/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <memory>
@@ -15,7 +16,7 @@
 
 namespace zorvik::game_13 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_13.backMc";
     static constexpr const char* CLOCK_MC = "com.game_13.clockMc";
@@ -61,8 +62,6 @@ public:
     // The pattern as game_13 uses it.
     static PatternSettings patternSettings();
 
-    GameView();
-
     // For tests and the scripted player.
     const std::shared_ptr<engine::Sprite>& itemLayer() const { return _itemLayer; }
     const std::shared_ptr<engine::Sprite>& hammerLayer() const { return _hammerLayer; }
@@ -77,7 +76,6 @@ public:
     static bool isClock(const engine::DisplayObjectPtr& item);
 
 protected:
-    void addBackground() override;
     void addThings() override;
     void startIdle() override;
     void lastSends() override;

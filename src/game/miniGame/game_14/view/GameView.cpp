@@ -39,8 +39,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 engine::DisplayObjectPtr GameView::hitBox() const {
     if (!_chick) return nullptr;
     auto box = _chick->getChildByName(HIT_BOX);
@@ -81,8 +79,7 @@ void GameView::buildView() {
     _chick->setPosition(_chickPos.x, _chickPos.y);
     _chick->setCacheAsBitmap(true);
     _chickLayer->addChild(_chick);
-    if (_chick->numChildren() > 0)
-        if (auto anim = std::dynamic_pointer_cast<engine::MovieClip>(_chick->getChildAt(0))) pausable().hold(anim);
+    if (auto anim = childClip(_chick)) pausable().hold(anim);
 
     _mountain = engine::library().make(MOUNTAIN_MC);
     _mountain->setPosition(0, STAGE_H);

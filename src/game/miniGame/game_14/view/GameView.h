@@ -11,6 +11,7 @@
 #include <engine/Timer.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_14/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <array>
@@ -18,7 +19,7 @@
 
 namespace zorvik::game_14 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_14.backMc";
     static constexpr const char* MOUNTAIN_MC = "com.game_14.mountainMC";
@@ -75,8 +76,6 @@ public:
 
     // The pattern as game_14 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // ---- for tests and the scripted player ----
     const engine::MovieClipPtr& chick() const { return _chick; }

@@ -1,18 +1,12 @@
 #pragma once
 // game_15's model: the pause flag the view pattern reads, and the three number rules the view makes
 // its sums with. It lives for the whole run; each round's view keeps its own sum, score and streak.
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 namespace zorvik::game_15 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public ExtraTimeGameModelOf<GameModel> {
 public:
-    GameModel() = default;
-
-    // The extra time every game of the later half keeps in its model (only game_8 reads it).
-    int add_time = 5000;
-
     // A whole number from lo to hi inclusive, each equally likely.
     int getNum(int lo, int hi) const;
     // A whole number from lo to hi inclusive other than `leaveOut`, each equally likely. Throws

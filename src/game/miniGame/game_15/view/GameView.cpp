@@ -19,12 +19,9 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // every fifth right answer in a row
         .touchPointMode = true,
         .layout = PatternSettings::Template::Second,
+        .background = BACK_MC,
     };
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
-void GameView::addBackground() { _backLayer->addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     _chickLayer = std::make_shared<engine::Sprite>();
@@ -51,12 +48,7 @@ void GameView::addThings() {
         wen->setPosition(ROW_X + place * ROW_STEP, ROW_Y);
         _sumLayer->addChild(wen);
     }
-    auto plus = engine::library().make(ADDITION_MC);
-    plus->setPosition(ROW_X + ROW_STEP, ROW_Y);
-    auto equal = engine::library().make(EQUAL_MC);
-    equal->setPosition(ROW_X + 3 * ROW_STEP, ROW_Y);
-    _sumLayer->addChild(plus);
-    _sumLayer->addChild(equal);
+    addSigns();
 
     _gouMc = engine::library().make(GOU_MC);
     _gouMc->setPosition(CHICK_1_X, BUTTON_Y);
@@ -150,6 +142,15 @@ void GameView::onAnswer(bool saysRight) {
     makeSum();
 }
 
+void GameView::addSigns() {
+    auto plus = engine::library().make(ADDITION_MC);
+    plus->setPosition(ROW_X + ROW_STEP, ROW_Y);
+    auto equal = engine::library().make(EQUAL_MC);
+    equal->setPosition(ROW_X + 3 * ROW_STEP, ROW_Y);
+    _sumLayer->addChild(plus);
+    _sumLayer->addChild(equal);
+}
+
 void GameView::makeSum() {
     auto& model = GameModel::getInstance();
     _sumLayer->removeChildren();
@@ -166,12 +167,7 @@ void GameView::makeSum() {
         row->setPosition(ROW_X + 2 * i * ROW_STEP, ROW_Y);
         _sumLayer->addChild(row);
     }
-    auto plus = engine::library().make(ADDITION_MC);
-    plus->setPosition(ROW_X + ROW_STEP, ROW_Y);
-    auto equal = engine::library().make(EQUAL_MC);
-    equal->setPosition(ROW_X + 3 * ROW_STEP, ROW_Y);
-    _sumLayer->addChild(plus);
-    _sumLayer->addChild(equal);
+    addSigns();
 }
 
 void GameView::showScore() {
@@ -181,10 +177,7 @@ void GameView::showScore() {
     _scoreLayer->addChild(row);
 }
 
-engine::MovieClipPtr GameView::reactionOf(const engine::MovieClipPtr& chick) {
-    if (!chick || chick->numChildren() < 2) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(chick->getChildAt(1));
-}
+engine::MovieClipPtr GameView::reactionOf(const engine::MovieClipPtr& chick) { return childClip(chick, 1); }
 
 void GameView::react(size_t i) {
     auto& chick = _chicks[i];

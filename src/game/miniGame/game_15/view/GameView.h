@@ -7,6 +7,7 @@
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_15/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace zorvik::game_15 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_15.backMc";
     static constexpr const char* CHICK_1 = "com.game_15.chick_1";
@@ -55,8 +56,6 @@ public:
     // The pattern as game_15 uses it.
     static PatternSettings patternSettings();
 
-    GameView();
-
     // ---- for tests: the round state and the board's pieces ----
     int num1() const { return _num1; }
     int num2() const { return _num2; }
@@ -74,7 +73,6 @@ public:
     const std::shared_ptr<engine::Sprite>& scoreLayer() const { return _scoreLayer; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;
@@ -85,6 +83,8 @@ private:
     void onAnswer(bool saysRight);
     void hookButton(const engine::MovieClipPtr& button, bool saysRight);
     void makeSum();
+    // The plus and equals signs of the sum row, on top of the numbers already in the sum layer.
+    void addSigns();
     void showScore();
     void react(size_t chickIndex);
     // The reaction clip a chick shows on its frame 2 (its child 1), if it has one now.

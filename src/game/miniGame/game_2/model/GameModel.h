@@ -4,7 +4,6 @@
 // nothing of one round's line carries over to the next.
 #include <engine/MovieClip.h>
 
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 #include <functional>
@@ -13,7 +12,7 @@
 
 namespace zorvik::game_2 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public GameModelOf<GameModel> {
 public:
     // A slot's type: open water, or a nest of look 1 to 5.
     static constexpr int WATER = 0;
@@ -32,8 +31,6 @@ public:
     // The three things a uniform draw decides; a test may script each on its own.
     enum class Draw { Slot, Variant, Item };
     using RandomSource = std::function<double(Draw)>;
-
-    GameModel() = default;
 
     // Slots made so far in the round (the start line counts 5); setting it sets `clockSpace` too.
     int count() const { return count_; }

@@ -22,8 +22,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 // ---- build ----
 
 void GameView::buildView() {
@@ -276,10 +274,7 @@ void GameView::landingCheck() {
 
 // ---- the chick and the splash ----
 
-engine::MovieClipPtr GameView::chickClip() const {
-    if (!chick_ || chick_->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(chick_->getChildAt(0));
-}
+engine::MovieClipPtr GameView::chickClip() const { return childClip(chick_); }
 
 void GameView::chickJump(int frame) {
     // Entering the frame makes a fresh inner clip, also when the chick already shows it.

@@ -9,6 +9,7 @@
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_2/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <map>
@@ -17,7 +18,7 @@
 
 namespace zorvik::game_2 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_2.backMc";
     static constexpr const char* NEXT_ONE_BTN = "com.game_2.next_one_btn";
@@ -68,8 +69,6 @@ public:
 
     // The pattern as game_2 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests and a player's eye.
     const std::vector<Slot>& posArr() const { return _posArr; }

@@ -6,7 +6,6 @@
 #include <engine/Geometry.h>
 #include <engine/MovieClip.h>
 
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 #include <array>
@@ -14,7 +13,7 @@
 
 namespace zorvik::game_3 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public GameModelOf<GameModel> {
 public:
     // The chicks' colours: 0, 1, 2 and 3.
     static constexpr int COLOR_COUNT = 4;

@@ -19,12 +19,9 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = ADD_TIME,  // once per cleared grid
         .stageWait = true,
         .touchPointMode = true,
+        .background = BACK_MC,
     };
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
-void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     _chickLayer = std::make_shared<engine::Sprite>();

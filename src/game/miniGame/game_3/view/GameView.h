@@ -6,6 +6,7 @@
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
 
+#include "game/miniGame/game_3/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <map>
@@ -15,7 +16,7 @@
 
 namespace zorvik::game_3 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_3.backMc";
     // The chick of colour c is CHICK_PREFIX + (c + 1); its splash SPLASH_PREFIX + (c + 1).
@@ -42,8 +43,6 @@ public:
     // The pattern as game_3 uses it.
     static PatternSettings patternSettings();
 
-    GameView();
-
     // For tests: the grid's chicks by their place in the layout, the layers, and the grid's worth.
     const std::vector<engine::MovieClipPtr>& chickArr() const { return _chickArr; }
     const std::shared_ptr<engine::Sprite>& chickLayer() const { return _chickLayer; }
@@ -51,7 +50,6 @@ public:
     int chickSameCount() const { return _chickSameCount; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

@@ -32,7 +32,6 @@ PatternSettings GameView::patternSettings() {
         .stageWait = true,
     };
 }
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 template <class Key>
 engine::TweenHandle GameView::tween(std::map<Key, engine::TweenHandle>& table, Key key, engine::DisplayObjectPtr target,
@@ -142,10 +141,7 @@ engine::MovieClipPtr GameView::cloudAt(double x, double y) const {
     return nullptr;
 }
 
-engine::MovieClipPtr GameView::hopClip() const {
-    if (!_chick || _chick->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(_chick->getChildAt(0));
-}
+engine::MovieClipPtr GameView::hopClip() const { return childClip(_chick); }
 
 void GameView::playHop() {
     _hopWatch.disconnect();

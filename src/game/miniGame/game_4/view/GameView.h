@@ -11,6 +11,7 @@
 #include <engine/Timer.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_4/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <map>
@@ -19,7 +20,7 @@
 
 namespace zorvik::game_4 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_4.backMc";
     static constexpr const char* LAND_MC = "com.game_4.s_land";
@@ -66,8 +67,6 @@ public:
 
     // The pattern as game_4 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests: the layers, the chick, the buttons and the round's state.
     const std::shared_ptr<engine::Sprite>& cloudLayer() const { return _cloudLayer; }

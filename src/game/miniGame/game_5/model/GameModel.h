@@ -3,14 +3,13 @@
 // places circles may stand (read once from the position list). It lives for the whole run; every
 // new view starts it again at the smallest sets in the first look.
 #include "game/miniGame/game_5/model/xml/ConfigXml.h"
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 #include <vector>
 
 namespace zorvik::game_5 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public GameModelOf<GameModel> {
 public:
     // A set holds `level` + SET_BASE circles.
     static constexpr int SET_BASE = 3;

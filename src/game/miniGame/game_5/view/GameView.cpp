@@ -22,8 +22,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 std::vector<engine::MovieClipPtr> GameView::circles() const {
     std::vector<engine::MovieClipPtr> out;
     if (!_circleLayer) return out;

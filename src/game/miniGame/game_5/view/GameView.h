@@ -8,6 +8,7 @@
 #include <engine/Sprite.h>
 #include <engine/Timer.h>
 
+#include "game/miniGame/game_5/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <map>
@@ -16,7 +17,7 @@
 
 namespace zorvik::game_5 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_5.backMc";
     static constexpr const char* CHICK_MC = "com.game_5.chickMc";
@@ -51,8 +52,6 @@ public:
 
     // The pattern as game_5 uses it.
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests: the circles on the board (children of the circle layer), the numbers still on it,
     // the sets cleared, the highest number that may come, the wait for the next set.

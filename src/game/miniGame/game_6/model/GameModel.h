@@ -1,7 +1,6 @@
 #pragma once
 // game_6's model: the pause flag, the five egg colours and the egg clip of each. It lives for the
 // whole run and holds no round state.
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 #include <string>
@@ -9,12 +8,10 @@
 
 namespace zorvik::game_6 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public GameModelOf<GameModel> {
 public:
     static constexpr int TYPE_COUNT = 5;
     static constexpr const char* FRUIT_PREFIX = "com.game_6.fruit_";
-
-    GameModel() = default;
 
     // The egg colours, 1 to 5.
     static const std::vector<int>& types();

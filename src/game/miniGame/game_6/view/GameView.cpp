@@ -16,16 +16,13 @@ PatternSettings GameView::patternSettings() {
     return {
         .startOnPointerDown = true,  // a press on a colour button starts it too, and is judged
         .bonusTime = ADD_TIME,       // after 10 boxed eggs, then 11 more, 12 more ...
+        .background = BACK_MC,
     };
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 engine::MovieClipPtr GameView::button(int type) const {
     return type >= 1 && type <= static_cast<int>(buttons_.size()) ? buttons_[type - 1] : nullptr;
 }
-
-void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     // Bottom to top: buttons, eggs, boxes (a landed egg stands behind its box).

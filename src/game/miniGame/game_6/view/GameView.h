@@ -7,6 +7,7 @@
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_6/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace zorvik::game_6 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_6.backMc";
     static constexpr const char* BOX_MC = "com.game_6.boxMc";
@@ -51,8 +52,6 @@ public:
     // The pattern as game_6 uses it.
     static PatternSettings patternSettings();
 
-    GameView();
-
     // For tests: the layers (the front egg is the egg layer's first child), a colour button, and
     // the round state.
     const std::shared_ptr<engine::Sprite>& buttonLayer() const { return _btnLayer; }
@@ -65,7 +64,6 @@ public:
     int lastFruitType() const { return _lastFruitType; }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void onDestroy() override;

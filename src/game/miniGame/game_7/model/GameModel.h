@@ -5,14 +5,13 @@
 #include <engine/Geometry.h>
 #include <engine/MovieClip.h>
 
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 #include <vector>
 
 namespace zorvik::game_7 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public GameModelOf<GameModel> {
 public:
     // The trees stand in COLUMNS x ROWS, from (TREE_X0, TREE_Y0) at these steps.
     static constexpr int COLUMNS = 4, ROWS = 3;

@@ -17,12 +17,9 @@ PatternSettings GameView::patternSettings() {
     return {
         .startOnPointerDown = true,  // a press on a tree also starts it, after being judged
         .bonusTime = ADD_TIME,       // once per wave eaten
+        .background = BACK_MC,
     };
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
-void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     _treeLayer = std::make_shared<engine::Sprite>();
@@ -81,10 +78,7 @@ void GameView::makeWave() {
     }
 }
 
-engine::MovieClipPtr GameView::hopClip() const {
-    if (!_chick || _chick->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<engine::MovieClip>(_chick->getChildAt(0));
-}
+engine::MovieClipPtr GameView::hopClip() const { return childClip(_chick); }
 
 void GameView::onTreePress(const engine::MovieClipPtr& tree) {
     if (destroyed()) return;

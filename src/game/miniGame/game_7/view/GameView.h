@@ -9,6 +9,7 @@
 #include <engine/Sprite.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_7/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <memory>
@@ -16,7 +17,7 @@
 
 namespace zorvik::game_7 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_7.backMc";
     static constexpr const char* TREE_MC = "com.game_7.treeMc";
@@ -46,8 +47,6 @@ public:
     // The pattern as game_7 uses it.
     static PatternSettings patternSettings();
 
-    GameView();
-
     // For tests: the trees in the model's order, the insects (children of the insect layer), the
     // chick, its logical spot, the insects eaten in this view and the tweens a pause stops.
     const std::vector<engine::MovieClipPtr>& trees() const { return _trees; }
@@ -58,7 +57,6 @@ public:
     size_t tweenListSize() const { return _tweenList.size(); }
 
 protected:
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

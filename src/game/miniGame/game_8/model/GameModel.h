@@ -5,12 +5,11 @@
 // rounds, so the first ball of a round waits what the last ball of the round before set.
 #include <engine/MovieClip.h>
 
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 namespace zorvik::game_8 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public ExtraTimeGameModelOf<GameModel> {
 public:
     // The balls: "com.game_8.thing_1" ... "thing_5".
     static constexpr const char* THING_PREFIX = "com.game_8.thing_";
@@ -24,8 +23,7 @@ public:
         int addTime = 0;
     };
 
-    // Milliseconds that a caught clock adds.
-    int add_time = 5000;
+    // `add_time` (held by the base): the milliseconds a caught clock adds, set ball by ball.
     // Milliseconds to wait after a ball before the next one is thrown.
     int thingDelay = 80;
     // Milliseconds of play between two falling clocks.

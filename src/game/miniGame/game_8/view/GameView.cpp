@@ -41,6 +41,7 @@ PatternSettings GameView::patternSettings() {
         .bonusTime = 5000,  // per clock caught: the model's add_time of the moment, 5000 at first
         .stageWait = true,
         .touchPointMode = true,  // a finger on each tray button
+        .background = BACK_MC,
     };
 }
 
@@ -52,8 +53,6 @@ int GameView::landingPoint(int lastX, double side, double spread, double redraw)
     else if (l <= LEFT_LIMIT) l = cut(LEFT_REDRAW + redraw * REDRAW_SPREAD);
     return l;
 }
-
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
 
 engine::DisplayObjectPtr GameView::trayGy() const { return tray_ ? tray_->getChildByName(GY) : nullptr; }
 
@@ -79,8 +78,6 @@ void GameView::buildView() {
     hookClockStart();
     startIdle();
 }
-
-void GameView::addBackground() { addChild(engine::library().make(BACK_MC)); }
 
 void GameView::addLayers() {
     thingLayer_ = std::make_shared<engine::Sprite>();

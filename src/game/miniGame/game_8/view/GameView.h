@@ -11,6 +11,7 @@
 #include <engine/Time.h>
 #include <engine/Tween.h>
 
+#include "game/miniGame/game_8/model/GameModel.h"
 #include "mini/MiniGameView.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@
 
 namespace zorvik::game_8 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_8.backMc";
     static constexpr const char* TRAY_MC = "com.game_8.trayMc";
@@ -101,8 +102,6 @@ public:
     // of STEP_SPREAD; past the edges it is drawn again with `redraw`. All draws in [0, 1).
     static int landingPoint(int lastX, double side, double spread, double redraw);
 
-    GameView();
-
     // For tests and the scripted player.
     const engine::MovieClipPtr& tray() const { return tray_; }
     engine::DisplayObjectPtr trayGy() const;
@@ -119,7 +118,6 @@ public:
 
 protected:
     void buildView() override;
-    void addBackground() override;
     void addLayers() override;
     void addThings() override;
     void startIdle() override;

@@ -1,12 +1,11 @@
 #pragma once
 // game_9's model: the pause flag and the duel's one rule, who has won. It keeps nothing of a match
 // (each match is a fresh view) and lives for the whole run.
-#include "main/Singleton.h"
 #include "mini/MiniGameModel.h"
 
 namespace zorvik::game_9 {
 
-class GameModel : public MiniGameModel, public Singleton<GameModel> {
+class GameModel : public GameModelOf<GameModel> {
 public:
     // Results: the match goes on, the left chick won, the right chick won. At the end of the clock
     // DRAW (0) is an even match.

@@ -22,8 +22,6 @@ PatternSettings GameView::patternSettings() {
     };
 }
 
-GameView::GameView() : MiniGameView(GameModel::getInstancePtr(), patternSettings()) {}
-
 void GameView::buildView() {
     _chick1x = EDGE;
     _chick2x = GlobalVars::BACK_WIDTH - EDGE;

@@ -10,6 +10,7 @@
 #include <engine/Sprite.h>
 #include <engine/Timer.h>
 
+#include "game/miniGame/game_9/model/GameModel.h"
 #include "main/GlobalVars.h"
 #include "mini/MiniGameView.h"
 
@@ -17,7 +18,7 @@
 
 namespace zorvik::game_9 {
 
-class GameView : public MiniGameView {
+class GameView : public GameViewOf<GameModel, GameView> {
 public:
     static constexpr const char* BACK_MC = "com.game_9.backMc";
     static constexpr const char* CHICK_1_MC = "com.game_9.chick_1_Mc";
@@ -51,8 +52,6 @@ public:
     static constexpr double DARK_ALPHA = 0.5;
 
     static PatternSettings patternSettings();
-
-    GameView();
 
     // For tests: the chicks, the countdown's state, its layers (null once it has ended), the last
     // result and whether the match has ended.

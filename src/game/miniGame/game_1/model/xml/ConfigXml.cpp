@@ -1,20 +1,12 @@
 #include "game/miniGame/game_1/model/xml/ConfigXml.h"
 
-#include <engine/Content.h>
-
 #include <algorithm>
 
 namespace zorvik::game_1 {
 
-ConfigXml::ConfigXml() {
-    auto doc = engine::content::xml(DOCUMENT);
-    layouts_ = read(doc.child("root"));
-}
-
 const std::vector<ChickInfo>& ConfigXml::getInfo(int level) const {
     static const std::vector<ChickInfo> none;
-    if (level < 0 || level >= getTotalMission()) return none;
-    return layouts_[static_cast<size_t>(level)];
+    return recordAt(level, none);
 }
 
 int ConfigXml::levelAfter(int level, int total) {

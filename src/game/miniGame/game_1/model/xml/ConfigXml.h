@@ -4,7 +4,7 @@
 // copies its lives from its record).
 #include <pugixml.hpp>
 
-#include "main/Singleton.h"
+#include "mini/ConfigTable.h"
 
 #include <string>
 #include <vector>
@@ -20,16 +20,14 @@ struct ChickInfo {
     int score = 1;     // points for popping it
 };
 
-class ConfigXml : public Singleton<ConfigXml> {
+class ConfigXml : public ConfigTable<ConfigXml, std::vector<std::vector<ChickInfo>>> {
 public:
     static constexpr const char* DOCUMENT = "game_1Layouts.xml";
     // The layout a round keeps to once it has passed the last one.
     static constexpr int REPEAT_LAYOUT = 19;
 
-    ConfigXml();
-
     // The number of layouts.
-    int getTotalMission() const { return static_cast<int>(layouts_.size()); }
+    int getTotalMission() const { return count(); }
     // The chicks of a layout in document order; an index outside the list gives an empty list.
     const std::vector<ChickInfo>& getInfo(int level) const;
     // The layout that follows `level`: the next one, and after the last one REPEAT_LAYOUT. The
@@ -39,9 +37,6 @@ public:
     static int levelAfter(int level, int total);
     // The layouts under a document's root element (missing attributes: life 1, no shell, score 1).
     static std::vector<std::vector<ChickInfo>> read(const pugi::xml_node& root);
-
-private:
-    std::vector<std::vector<ChickInfo>> layouts_;
 };
 
 }  // namespace zorvik::game_1

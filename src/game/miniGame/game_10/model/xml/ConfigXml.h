@@ -3,7 +3,7 @@
 // or a clock at its x. Read once per run, when the reader is first used.
 #include <pugixml.hpp>
 
-#include "main/Singleton.h"
+#include "mini/ConfigTable.h"
 
 #include <vector>
 
@@ -17,22 +17,17 @@ struct BubbleInfo {
     int type = BUBBLE;
 };
 
-class ConfigXml : public Singleton<ConfigXml> {
+class ConfigXml : public ConfigTable<ConfigXml, std::vector<BubbleInfo>> {
 public:
     static constexpr const char* DOCUMENT = "game_10Bubbles.xml";
 
-    ConfigXml();
-
-    int getTotalLen() const { return static_cast<int>(entries_.size()); }
+    int getTotalLen() const { return count(); }
     // The entry at `index`; an index outside the pattern gives a bubble at x 0.
     BubbleInfo getInfo(int index) const;
 
     // The `bubble` elements under a document's root, in document order (a missing x reads 0, a
     // missing type a bubble).
     static std::vector<BubbleInfo> read(const pugi::xml_node& root);
-
-private:
-    std::vector<BubbleInfo> entries_;
 };
 
 }  // namespace zorvik::game_10

@@ -1,13 +1,6 @@
 #include "game/miniGame/game_3/model/xml/ConfigXml.h"
 
-#include <engine/Content.h>
-
 namespace zorvik::game_3 {
-
-ConfigXml::ConfigXml() {
-    auto doc = engine::content::xml(DOCUMENT);
-    layouts_ = read(doc.child("root"));
-}
 
 std::vector<std::vector<engine::Point>> ConfigXml::read(const pugi::xml_node& root) {
     std::vector<std::vector<engine::Point>> out;

@@ -5,26 +5,21 @@
 
 #include <pugixml.hpp>
 
-#include "main/Singleton.h"
+#include "mini/ConfigTable.h"
 
 #include <vector>
 
 namespace zorvik::game_3 {
 
-class ConfigXml : public Singleton<ConfigXml> {
+class ConfigXml : public ConfigTable<ConfigXml, std::vector<std::vector<engine::Point>>> {
 public:
     static constexpr const char* DOCUMENT = "game_3Layouts.xml";
 
-    ConfigXml();
-
     // Every grid in document order, each the chicks' centres in the order the grid builder visits them.
-    const std::vector<std::vector<engine::Point>>& getInfo() const { return layouts_; }
+    const std::vector<std::vector<engine::Point>>& getInfo() const { return records_; }
 
     // The grids under a document's root element (a missing coordinate reads 0).
     static std::vector<std::vector<engine::Point>> read(const pugi::xml_node& root);
-
-private:
-    std::vector<std::vector<engine::Point>> layouts_;
 };
 
 }  // namespace zorvik::game_3

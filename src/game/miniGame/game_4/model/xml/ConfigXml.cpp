@@ -1,18 +1,10 @@
 #include "game/miniGame/game_4/model/xml/ConfigXml.h"
 
-#include <engine/Content.h>
-
 namespace zorvik::game_4 {
-
-ConfigXml::ConfigXml() {
-    auto doc = engine::content::xml(DOCUMENT);
-    rows_ = read(doc.child("root"));
-}
 
 const std::vector<CloudInfo>& ConfigXml::getInfo(int i) const {
     static const std::vector<CloudInfo> none;
-    if (i < 0 || i >= getTotalLen()) return none;
-    return rows_[static_cast<size_t>(i)];
+    return recordAt(i, none);
 }
 
 std::vector<std::vector<CloudInfo>> ConfigXml::read(const pugi::xml_node& root) {

@@ -3,7 +3,7 @@
 // per cloud, left to right. Read once per run and shared by every view.
 #include <pugixml.hpp>
 
-#include "main/Singleton.h"
+#include "mini/ConfigTable.h"
 
 #include <vector>
 
@@ -16,22 +16,17 @@ struct CloudInfo {
     int clock = 0;  // 1: the cloud carries a clock
 };
 
-class ConfigXml : public Singleton<ConfigXml> {
+class ConfigXml : public ConfigTable<ConfigXml, std::vector<std::vector<CloudInfo>>> {
 public:
     static constexpr const char* DOCUMENT = "game_4Clouds.xml";
 
-    ConfigXml();
-
     // The number of rows.
-    int getTotalLen() const { return static_cast<int>(rows_.size()); }
+    int getTotalLen() const { return count(); }
     // The clouds of row i in document order; an index outside the layout gives an empty row.
     const std::vector<CloudInfo>& getInfo(int i) const;
 
     // The rows under a document's root element (a missing `clock` is 0).
     static std::vector<std::vector<CloudInfo>> read(const pugi::xml_node& root);
-
-private:
-    std::vector<std::vector<CloudInfo>> rows_;
 };
 
 }  // namespace zorvik::game_4

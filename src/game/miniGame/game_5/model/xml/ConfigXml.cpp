@@ -1,13 +1,6 @@
 #include "game/miniGame/game_5/model/xml/ConfigXml.h"
 
-#include <engine/Content.h>
-
 namespace zorvik::game_5 {
-
-ConfigXml::ConfigXml() {
-    auto doc = engine::content::xml(DOCUMENT);
-    positions_ = read(doc.child("root"));
-}
 
 std::vector<CirclePos> ConfigXml::read(const pugi::xml_node& root) {
     std::vector<CirclePos> out;

@@ -3,7 +3,7 @@
 // document is read once per run, when the reader is first used.
 #include <pugixml.hpp>
 
-#include "main/Singleton.h"
+#include "mini/ConfigTable.h"
 
 #include <vector>
 
@@ -16,21 +16,16 @@ struct CirclePos {
     bool operator==(const CirclePos&) const = default;
 };
 
-class ConfigXml : public Singleton<ConfigXml> {
+class ConfigXml : public ConfigTable<ConfigXml, std::vector<CirclePos>> {
 public:
     static constexpr const char* DOCUMENT = "game_5Positions.xml";
 
-    ConfigXml();
-
     // Every position of the document in document order.
-    const std::vector<CirclePos>& getInfo() const { return positions_; }
+    const std::vector<CirclePos>& getInfo() const { return records_; }
 
     // The positions held by the children of the root's children (attributes x and y; a missing one
     // reads 0), in document order.
     static std::vector<CirclePos> read(const pugi::xml_node& root);
-
-private:
-    std::vector<CirclePos> positions_;
 };
 
 }  // namespace zorvik::game_5
