@@ -28,7 +28,11 @@ uint64_t useClock = 0;
 size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
 int64_t clockNow() { return Runtime::exists() ? Runtime::current().now() : 0; }
 // Rasters kept per picture (one per scale it is shown at, the least recently used goes first).
-constexpr size_t KEPT_RASTERS = 4;
+// Enough for every size an animation that grows or pulses a picture goes through (a sparkle from a
+// fifth of its size to full, a banner zooming in): its next cycle then reuses them instead of
+// rasterising inside its frames. Kept rasters lie more than a quarter apart in scale, so they add
+// up to under three times the largest, and the kept total below bounds them all.
+constexpr size_t KEPT_RASTERS = 8;
 // A kept raster serves any shown scale within this factor of its own.
 constexpr double REUSE_FACTOR = 1.25;
 constexpr int MAX_RASTER_SIDE = 4096;

@@ -1,5 +1,6 @@
 #include "game/module/GameModule.h"
 
+#include <engine/Art.h>
 #include <engine/DisplayObjectContainer.h>
 #include <engine/Library.h>
 
@@ -14,6 +15,8 @@
 #include "game/model/DealAch.h"
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
+#include "game/ui/EndUI.h"
+#include "game/ui/TimeUpUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -93,6 +96,28 @@ void GameModule::moduleStart() {
         }
     }
     model().unlockNewAch.clear();
+    prepareOverlays();
+}
+
+void GameModule::prepareOverlays() {
+    // What the round shows on cue at its end (the time-up, the offers of extra time, the end page)
+    // comes in over a full stage; rasterised then, its first frames take many times a frame's
+    // budget. Made now, while the round opens, those frames only draw.
+    const engine::Matrix layer = uiLayer().concatenatedMatrix();
+    TimeUpUI::prepare(layer);
+    const bool duel = model().currentGameCode == DUEL_CODE;
+    if (!duel) {
+        // The use-clock offer with every cost its button shows and every digit of the clock count.
+        auto useClock = RoundPopUp::prepare(USE_CLOCK_UI, layer);
+        useClock->addChild(clockCountRow(1234567890));
+        auto cost = useClock->child<engine::MovieClip>("btn_yes.mc_count");
+        for (int f = 1; f <= (cost ? cost->totalFrames() : 1); ++f) {
+            if (cost) cost->gotoAndStop(f);
+            engine::prepareArt(*useClock, layer * useClock->localMatrix());
+        }
+        RoundPopUp::prepare(CLOCK_SHOP, layer);
+    }
+    EndUI::prepare(duel ? 1 : 0, layer);
 }
 
 void GameModule::disposModule(int type) {
@@ -293,12 +318,17 @@ void GameModule::openUseClock() {
         if (decoration) decoration->setVisible(false);
     } else {
         if (decoration) decoration->setVisible(true);
-        auto clocks = NumUtils::showNum(model().userVo.clockNum, 30, NumUtils::FONT_2, "center", 0.8);
+        auto clocks = clockCountRow(model().userVo.clockNum);
         clocks->setName("clockCount");
-        clocks->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
         clocks->setInputEnabled(false);
         pop->clip()->addChild(clocks);
     }
+}
+
+std::shared_ptr<engine::Sprite> GameModule::clockCountRow(int clocks) {
+    auto row = NumUtils::showNum(clocks, CLOCK_COUNT_SPACING, NumUtils::FONT_2, "center", CLOCK_COUNT_SCALE);
+    row->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
+    return row;
 }
 
 void GameModule::closeUseClock() { closePopUp(useClock_); }

@@ -49,7 +49,8 @@ public:
     static constexpr double COVER_ALPHA = 0.3;
     static constexpr double CONFIRM_GROW_SECONDS = 0.2;
     // The player's clock count on the use-clock pop-up, from its centre.
-    static constexpr double CLOCK_COUNT_X = 236, CLOCK_COUNT_Y = -146;
+    static constexpr double CLOCK_COUNT_X = 236, CLOCK_COUNT_Y = -146, CLOCK_COUNT_SCALE = 0.8;
+    static constexpr int CLOCK_COUNT_SPACING = 30;
 
     GameModule() = default;
     ~GameModule();
@@ -103,6 +104,8 @@ private:
     void partialFill(const engine::MovieClipPtr& meter, double fraction);
     void makeFull(const engine::MovieClipPtr& meter);
     void removeStars();
+    void prepareOverlays();
+    static std::shared_ptr<engine::Sprite> clockCountRow(int clocks);
     void showAchPop(int code);
     void endAchPop(AchPop* pop);
 

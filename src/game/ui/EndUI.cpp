@@ -1,5 +1,6 @@
 #include "game/ui/EndUI.h"
 
+#include <engine/Art.h>
 #include <engine/Library.h>
 #include <engine/Timer.h>
 #include <engine/Tween.h>
@@ -65,6 +66,11 @@ EndUI::EndUI(int score, int type) : score_(score), type_(type) {
     if (type_ == 1) buildDuel();
     else build();
     addChild(popLayer_);
+}
+
+void EndUI::prepare(int type, const engine::Matrix& layer) {
+    auto back = engine::library().make(type == 1 ? DUEL_CLIP : BACK_CLIP);
+    engine::prepareArt(*back, layer * back->localMatrix());
 }
 
 // ---- the duel's result page ----

@@ -1,5 +1,9 @@
 #pragma once
-// What the in-round overlays do to the round beneath them: resume it, or leave it without a score.
+// What the in-round overlays do to the round beneath them: resume it, or leave it without a score;
+// and their art made ahead of the frames that show them.
+#include <engine/Geometry.h>
+#include <engine/MovieClip.h>
+
 namespace zorvik {
 
 class OverlayKit {
@@ -13,6 +17,12 @@ public:
     static void resumeRound();
     // The held game is disposed and forgotten and the game layer emptied; no score is recorded.
     static void leaveRound();
+
+    // Makes, without drawing, the rasters `clip` shows through every frame of its timeline as it
+    // plays from frame 1 placed on a layer drawn through `layer` (stage space). An overlay that comes
+    // in on cue (the time-up banner zooming in, a pop-up) then plays without rasterising in its
+    // frames. The clip is a scratch copy: it is left at its last frame.
+    static void prepareTimeline(engine::MovieClip& clip, const engine::Matrix& layer);
 };
 
 }  // namespace zorvik

@@ -14,9 +14,7 @@ TimeUpUI::TimeUpUI(std::string goWhere, int state) : goWhere_(std::move(goWhere)
     setName("timeUp " + goWhere_);
     SoundManager::playGameMusic("", SOUND_TIME_UP);
     addChild(std::make_shared<BlackCover>(OverlayKit::COVER_ALPHA));
-    anim_ = engine::library().make(TIME_UP_CLIP);
-    anim_->setName("timeUpMc");
-    anim_->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
+    anim_ = makeAnim();
     anim_->gotoAndPlay(1);
     addChild(anim_);
     scope_.onFrame([this] {
@@ -30,6 +28,15 @@ TimeUpUI::TimeUpUI(std::string goWhere, int state) : goWhere_(std::move(goWhere)
         else if (goWhere == "item") GameModule::getInstance().addUseItemUI();
     });
 }
+
+engine::MovieClipPtr TimeUpUI::makeAnim() {
+    auto anim = engine::library().make(TIME_UP_CLIP);
+    anim->setName("timeUpMc");
+    anim->setPosition(GlobalVars::BACK_WIDTH / 2.0, GlobalVars::BACK_HEIGHT / 2.0);
+    return anim;
+}
+
+void TimeUpUI::prepare(const engine::Matrix& layer) { OverlayKit::prepareTimeline(*makeAnim(), layer); }
 
 void TimeUpUI::onDestroy() {
     anim_.reset();

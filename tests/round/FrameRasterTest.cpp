@@ -1,0 +1,119 @@
+// Frames that rasterise art inside them are the slow ones: what repeats or comes in on cue is made
+// before the frame that shows it, and counted here by the pictures each stretch of frames makes.
+#include <engine/Art.h>
+#include <engine/Library.h>
+#include <engine/MovieClip.h>
+#include <engine/Snapshot.h>
+#include <engine/testing/Headless.h>
+
+#include <gtest/gtest.h>
+
+#include "RoundFixture.h"
+#include "game/ui/EndUI.h"
+
+namespace zorvik::testing {
+namespace {
+
+class LoopRasterTest : public ::testing::Test {
+protected:
+    void SetUp() override { lib.setRoot(ZORVIK_ASSETS_DIR); }
+    // Rasters made over `frames` frames, each run and drawn.
+    uint64_t rastersOver(int frames) {
+        const uint64_t before = engine::SvgArt::rasterisations();
+        for (int i = 0; i < frames; ++i) {
+            runtime.advanceFrames(1);
+            runtime.draw();
+        }
+        return engine::SvgArt::rasterisations() - before;
+    }
+    engine::testing::Headless runtime;
+    engine::Library lib;
+};
+
+// The hearts' sparkle grows its shine from a fifth of its size to full and back, over and over.
+TEST_F(LoopRasterTest, TheHeartsSparkleRasterisesNothingAfterItsFirstCycle) {
+    auto heart = lib.make("com.mc.heartMc");
+    heart->gotoAndStop(1);
+    heart->setPosition(200, 200);
+    runtime.stage().addChild(heart);
+    auto flash = heart->child<engine::MovieClip>("flashAnim_mc");
+    ASSERT_TRUE(flash);
+    flash->gotoAndPlay(1);
+    const int cycle = flash->totalFrames();
+    ASSERT_GT(cycle, 1);
+    EXPECT_GT(rastersOver(cycle), 0u);  // the first cycle makes its sizes
+    EXPECT_EQ(rastersOver(2 * cycle), 0u);
+}
+
+class OverlayRasterTest : public RoundFixture {
+protected:
+    void SetUp() override {
+        RoundFixture::SetUp();
+        settle();
+    }
+    // Rasters made while `frames` frames are run and drawn one by one, stopping early once `until`.
+    template <class Until>
+    uint64_t rastersWhile(int frames, Until&& until) {
+        const uint64_t before = engine::SvgArt::rasterisations();
+        for (int i = 0; i < frames && !until(); ++i) {
+            runtime->advanceFrames(1);
+            runtime->draw();
+        }
+        return engine::SvgArt::rasterisations() - before;
+    }
+};
+
+TEST_F(OverlayRasterTest, TheTimeUpAndTheOfferComeInWithoutRasterisingAfterTheRoundPreparedThem) {
+    setClocks(10);
+    enterRound();
+    runtime->draw();  // the round as it stands
+    pressBoard();
+    runOut();
+    ASSERT_EQ(topName(), "timeUp item");
+    // The overlay plays out (its banner zooming in) and hands over to the offer, drawn every frame.
+    EXPECT_EQ(rastersWhile(1200, [&] { return !timeUp(); }), 0u);
+    ASSERT_TRUE(runner().useClockPopUp());
+    runtime->draw();
+    EXPECT_EQ(rastersWhile(1, [] { return false; }), 0u);
+}
+
+// The end page's back (the whole stage of pictures) is made while the round opens, the duel's too.
+TEST_F(OverlayRasterTest, TheEndPagesBackIsReadyWhileTheRoundRuns) {
+    const std::pair<int, const char*> cases[] = {{GAME_1, EndUI::BACK_CLIP}, {DUEL, EndUI::DUEL_CLIP}};
+    for (const auto& [code, back] : cases) {
+        enterRound(code);
+        runtime->draw();
+        auto page = engine::library().make(back);
+        page->gotoAndStop(1);
+        topLayer().addChild(page);
+        const uint64_t before = engine::SvgArt::rasterisations();
+        runtime->draw();
+        EXPECT_EQ(engine::SvgArt::rasterisations() - before, 0u) << back;
+        page->removeFromParent();
+        runner().closeRound();
+    }
+}
+
+// The start screen on a first start: the day's reward over it, the hearts sparkling beneath the dim.
+// Frames that change only round the sparkle are drawn there only, and come out as a whole frame
+// drawn afresh would.
+TEST_F(OverlayRasterTest, TheStartScreensFramesDrawnInPartsMatchWholeFrames) {
+    ASSERT_EQ(step(), "animView");
+    backKey();
+    settle();
+    ASSERT_EQ(step(), "startView");
+    int compared = 0;
+    for (int f = 0; f < 120; ++f) {
+        runtime->advanceFrames(1);
+        const engine::Image drawn = runtime->draw().image();
+        if (f % 8 != 0) continue;
+        engine::OffscreenCanvas whole(drawn.width, drawn.height);
+        whole.draw(runtime->stage());
+        ASSERT_TRUE(whole.image().rgba == drawn.rgba) << "frame " << f;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 15);
+}
+
+}  // namespace
+}  // namespace zorvik::testing
