@@ -1,6 +1,9 @@
 #include <engine/FrameRecorder.h>
 #include <engine/Stage.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -10,6 +13,17 @@ bool sameRect(const Rectangle& a, const Rectangle& b) {
 bool sameMatrix(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
+Rectangle boundsOf(const std::vector<Point>& pts) {
+    if (pts.empty()) return {};
+    double x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : pts) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+// A part larger than this share of the stage is drawn as a whole frame: little is left to save.
+constexpr double MOST_OF_THE_STAGE = 0.5;
 }  // namespace
 
 bool FrameRecorder::Op::operator==(const Op& o) const {
@@ -36,6 +50,7 @@ void FrameRecorder::fillConvex(const std::vector<Point>& stagePoints, uint32_t r
     op.rgb = rgb;
     op.alpha = alpha;
     op.points = stagePoints;
+    op.bounds = boundsOf(stagePoints);
     ops_.push_back(std::move(op));
 }
 
@@ -47,6 +62,7 @@ void FrameRecorder::drawImage(const ImagePtr& image, const Rectangle& dest, cons
     op.rect = dest;
     op.world = world;
     op.alpha = alpha;
+    op.bounds = world.apply(dest);
     ops_.push_back(std::move(op));
 }
 
@@ -71,6 +87,7 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
         ++skipped_;
         return false;
     }
+    changed_ = !dirty_ && outputScale == shownScale_ ? changedPart(stage) : Rectangle{};
     dirty_ = false;
     shownScale_ = outputScale;
     shown_.swap(ops_);
@@ -78,14 +95,41 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
     return true;
 }
 
-void FrameRecorder::replay(RenderContext& target) const {
+Rectangle FrameRecorder::changedPart(const Stage& stage) const {
+    // The frames share a run of calls at the start and one at the end; what lies between differs.
+    // Pixels outside everything those differing calls paint, in either frame, come out the same.
+    const size_t n = ops_.size(), m = shown_.size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && ops_[head] == shown_[head]) ++head;
+    while (tail < n - head && tail < m - head && ops_[n - 1 - tail] == shown_[m - 1 - tail]) ++tail;
+    Rectangle part;
+    for (const auto* ops : {&ops_, &shown_}) {
+        for (size_t i = head; i + tail < ops->size(); ++i) {
+            const Op& op = (*ops)[i];
+            // A clip that comes or goes changes what every later call paints.
+            if (op.kind == Op::PushClip || op.kind == Op::PopClip) return {};
+            part = part.united(op.bounds);
+        }
+    }
+    // Whole pixels, and one more round them for the edges a filtered picture smooths.
+    const double x0 = std::max(0.0, std::floor(part.x) - 1), y0 = std::max(0.0, std::floor(part.y) - 1);
+    const double x1 = std::min<double>(stage.stageWidth(), std::ceil(part.right()) + 1);
+    const double y1 = std::min<double>(stage.stageHeight(), std::ceil(part.bottom()) + 1);
+    // What differs paints nothing on the stage: a part of one pixel, drawn as it was.
+    if (part.isEmpty() || x1 <= x0 || y1 <= y0) return {0, 0, 1, 1};
+    const Rectangle r{x0, y0, x1 - x0, y1 - y0};
+    if (r.width * r.height > MOST_OF_THE_STAGE * stage.stageWidth() * stage.stageHeight()) return {};
+    return r;
+}
+
+void FrameRecorder::replay(RenderContext& target, const Rectangle* part) const {
     for (const auto& op : shown_) {
         switch (op.kind) {
             case Op::Fill:
-                target.fillConvex(op.points, op.rgb, op.alpha);
+                if (!part || op.bounds.intersects(*part)) target.fillConvex(op.points, op.rgb, op.alpha);
                 break;
             case Op::Image:
-                target.drawImage(op.image, op.rect, op.world, op.alpha);
+                if (!part || op.bounds.intersects(*part)) target.drawImage(op.image, op.rect, op.world, op.alpha);
                 break;
             case Op::PushClip:
                 target.pushClip(op.rect);
