@@ -10,6 +10,8 @@
 
 #include "RoundFixture.h"
 #include "game/ui/EndUI.h"
+#include "view/NumUtils.h"
+#include "view/TimeView.h"
 
 namespace zorvik::testing {
 namespace {
@@ -75,6 +77,12 @@ TEST_F(OverlayRasterTest, TheTimeUpAndTheOfferComeInWithoutRasterisingAfterTheRo
     ASSERT_TRUE(runner().useClockPopUp());
     runtime->draw();
     EXPECT_EQ(rastersWhile(1, [] { return false; }), 0u);
+    // Declined: the end page comes in, its first frame drawing what the round made ready.
+    ASSERT_TRUE(click(runner().useClockPopUp(), "btn_no"));
+    ASSERT_EQ(step(), "endView");
+    const uint64_t before = engine::SvgArt::rasterisations();
+    runtime->draw();
+    EXPECT_EQ(engine::SvgArt::rasterisations() - before, 0u);
 }
 
 // The end page's back (the whole stage of pictures) is made while the round opens, the duel's too.
@@ -92,6 +100,27 @@ TEST_F(OverlayRasterTest, TheEndPagesBackIsReadyWhileTheRoundRuns) {
         page->removeFromParent();
         runner().closeRound();
     }
+}
+
+// The clock's pulses (time added, the last seconds) grow digits and separators it had not shown,
+// and it reads digits it had not shown before.
+TEST_F(OverlayRasterTest, TheClocksPulsesAndDigitsRasteriseNothingAfterTheClockPreparedThem) {
+    enterRound();
+    auto clock = std::make_shared<TimeView>(20000, NumUtils::FONT_1, TimeView::POINT_MC,
+                                            std::vector<std::string>{NumUtils::FONT_4, NumUtils::FONT_5});
+    clock->setPosition(200, 100);
+    topLayer().addChild(clock);
+    clock->prepare();
+    runtime->draw();
+    const int pulse = static_cast<int>(2 * TimeView::PULSE_SECONDS * 60) + 2;
+    clock->addTime(3000, NumUtils::FONT_1, true);
+    EXPECT_EQ(rastersWhile(pulse, [] { return false; }), 0u);
+    // The last seconds: the clock read at its start, then at four and a bit seconds left.
+    clock->start(engine::getTimer(), NumUtils::FONT_1);
+    clock->start(engine::getTimer() - 18700, NumUtils::FONT_1);
+    ASSERT_TRUE(clock->isUnderFiveEffect());
+    EXPECT_EQ(rastersWhile(pulse, [] { return false; }), 0u);
+    clock->destroy();
 }
 
 // The start screen on a first start: the day's reward over it, the hearts sparkling beneath the dim.

@@ -69,8 +69,25 @@ EndUI::EndUI(int score, int type) : score_(score), type_(type) {
 }
 
 void EndUI::prepare(int type, const engine::Matrix& layer) {
-    auto back = engine::library().make(type == 1 ? DUEL_CLIP : BACK_CLIP);
-    engine::prepareArt(*back, layer * back->localMatrix());
+    auto page = std::make_shared<engine::Sprite>();
+    page->addChild(engine::library().make(type == 1 ? DUEL_CLIP : BACK_CLIP));
+    std::shared_ptr<CanPlayCountUI> hearts;
+    if (type != 1) {
+        // Every digit at each size the page's rows show them, in the order it first draws them; an
+        // empty achievement slot; the hearts.
+        const std::pair<const char*, double> rows[] = {{NumUtils::FONT_1, 1},
+                                                       {NumUtils::FONT_2, BEST_SCALE},
+                                                       {NumUtils::FONT_2, COUNTER_SCALE},
+                                                       {NumUtils::FONT_2, THRESHOLD_SCALE}};
+        for (const auto& [font, scale] : rows) page->addChild(NumUtils::showNum("0123456789", 0, font, "left", scale));
+        auto slot = engine::library().make(EMPTY_CLIP);
+        slot->setScale(SLOT_SCALE);
+        page->addChild(slot);
+        hearts = std::make_shared<CanPlayCountUI>();
+        page->addChild(hearts);
+    }
+    engine::prepareArt(*page, layer);
+    if (hearts) hearts->destroy();
 }
 
 // ---- the duel's result page ----
