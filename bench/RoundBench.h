@@ -45,12 +45,14 @@ inline uint64_t imagesMade() { return engine::Image::newId(); }
 struct FrameTimes {
     std::vector<double> work, draw;
     std::vector<uint32_t> rasters, images;
+    size_t keptMost = 0;  // the most raster bytes kept at a frame's end
 
     void add(double w, double d, uint32_t r = 0, uint32_t i = 0) {
         work.push_back(w);
         draw.push_back(d);
         rasters.push_back(r);
         images.push_back(i);
+        keptMost = std::max(keptMost, engine::SvgArt::keptBytes());
     }
     static double mean(const std::vector<double>& v) {
         return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
@@ -90,6 +92,7 @@ struct FrameTimes {
         state.counters["images"] = i;
         state.counters["slow_rasters"] = slowR;
         state.counters["slow_images"] = slowI;
+        state.counters["kept_MB"] = static_cast<double>(keptMost) / 1048576.0;
         state.SetIterationTime(mean(t) / 1e3);
     }
 };

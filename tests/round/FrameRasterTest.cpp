@@ -65,10 +65,12 @@ protected:
     }
 };
 
-TEST_F(OverlayRasterTest, TheTimeUpAndTheOfferComeInWithoutRasterisingAfterTheRoundPreparedThem) {
+TEST_F(OverlayRasterTest, TheRoundsFirstFrameAndItsEndComeInWithoutRasterisingAfterTheRoundOpened) {
     setClocks(10);
     enterRound();
+    const uint64_t opened = engine::SvgArt::rasterisations();
     runtime->draw();  // the round as it stands
+    EXPECT_EQ(engine::SvgArt::rasterisations() - opened, 0u);
     pressBoard();
     runOut();
     ASSERT_EQ(topName(), "timeUp item");

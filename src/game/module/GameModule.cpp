@@ -96,13 +96,16 @@ void GameModule::moduleStart() {
         }
     }
     model().unlockNewAch.clear();
-    prepareOverlays();
+    if (auto shown = std::dynamic_pointer_cast<engine::DisplayObject>(game); shown && module == game)
+        prepareRound(*shown);
 }
 
-void GameModule::prepareOverlays() {
-    // What the round shows on cue at its end (the time-up, the offers of extra time, the end page)
-    // comes in over a full stage; rasterised then, its first frames take many times a frame's
-    // budget. Made now, while the round opens, those frames only draw.
+void GameModule::prepareRound(const engine::DisplayObject& game) {
+    // The round's first frame shows the whole board and its star meters; what it shows on cue at
+    // its end (the time-up, the offers of extra time, the end page) comes in over a full stage.
+    // Rasterised in those frames, they take many times a frame's budget; made now, while the round
+    // opens, those frames only draw.
+    engine::prepareArt(game, game.concatenatedMatrix());
     const engine::Matrix layer = uiLayer().concatenatedMatrix();
     TimeUpUI::prepare(layer);
     const bool duel = model().currentGameCode == DUEL_CODE;

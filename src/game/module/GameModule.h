@@ -104,7 +104,7 @@ private:
     void partialFill(const engine::MovieClipPtr& meter, double fraction);
     void makeFull(const engine::MovieClipPtr& meter);
     void removeStars();
-    void prepareOverlays();
+    void prepareRound(const engine::DisplayObject& game);
     static std::shared_ptr<engine::Sprite> clockCountRow(int clocks);
     void showAchPop(int code);
     void endAchPop(AchPop* pop);
