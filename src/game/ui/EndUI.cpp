@@ -71,10 +71,9 @@ EndUI::EndUI(int score, int type) : score_(score), type_(type) {
 void EndUI::prepare(int type, const engine::Matrix& layer) {
     auto page = std::make_shared<engine::Sprite>();
     page->addChild(engine::library().make(type == 1 ? DUEL_CLIP : BACK_CLIP));
-    std::shared_ptr<CanPlayCountUI> hearts;
     if (type != 1) {
-        // Every digit at each size the page's rows show them, in the order it first draws them; an
-        // empty achievement slot; the hearts.
+        // Every digit at each size the page's rows show them, in the order it first draws them, an
+        // empty achievement slot and the hearts' pictures.
         const std::pair<const char*, double> rows[] = {{NumUtils::FONT_1, 1},
                                                        {NumUtils::FONT_2, BEST_SCALE},
                                                        {NumUtils::FONT_2, COUNTER_SCALE},
@@ -83,11 +82,9 @@ void EndUI::prepare(int type, const engine::Matrix& layer) {
         auto slot = engine::library().make(EMPTY_CLIP);
         slot->setScale(SLOT_SCALE);
         page->addChild(slot);
-        hearts = std::make_shared<CanPlayCountUI>();
-        page->addChild(hearts);
+        CanPlayCountUI::prepare(layer);
     }
     engine::prepareArt(*page, layer);
-    if (hearts) hearts->destroy();
 }
 
 // ---- the duel's result page ----
