@@ -105,7 +105,7 @@ TEST_F(Still, AMovingThingIsDrawnEveryFrameAndAnAskedRedrawComesAtOnce) {
 // the part covers what changed where it was and where it is, and calls that paint wholly outside it
 // do not reach the target.
 struct Parts : Still {
-    std::vector<Rectangle> parts;  // one per drawn frame; empty for a whole frame
+    std::vector<Rectangle> parts;  // as begun, each frame's in turn; empty for a whole frame
     int changes(int n) {
         int drawn = 0;
         for (int i = 0; i < n; ++i) {
@@ -142,6 +142,23 @@ TEST_F(Parts, AChangeInAPartDrawsThatPartOnly) {
     EXPECT_LT(p.right(), 150) << "the far square is outside";
     EXPECT_EQ(target.calls - before, 2) << "the box and the square over it; not the far square";
     EXPECT_EQ(changes(3), 0);
+}
+
+TEST_F(Parts, ChangesApartAreDrawnAsPartsOfTheirOwn) {
+    auto middle = square(90, 90, 20);
+    auto corner = square(170, 170, 20);
+    changes(1);
+    box->setX(5);
+    corner->setX(175);
+    parts.clear();
+    const int before = target.calls;
+    EXPECT_EQ(changes(1), 1);
+    ASSERT_EQ(parts.size(), 2u);
+    for (const auto& p : parts) {
+        EXPECT_FALSE(p.intersects({90, 90, 20, 20})) << "the still square between them is not drawn again";
+        EXPECT_LT(p.width, 60);
+    }
+    EXPECT_EQ(target.calls - before, 2) << "each part draws what changed in it";
 }
 
 TEST_F(Parts, WholeFramesWhenMostOfTheStageChangesAClipComesOrARedrawIsAsked) {

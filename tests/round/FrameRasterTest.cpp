@@ -63,6 +63,18 @@ protected:
         }
         return engine::SvgArt::rasterisations() - before;
     }
+    // Runs `frames` frames, each drawn; every 8th as drawn (in the parts that changed) is the
+    // frame drawn whole afresh.
+    void expectPartsMatchWholeFrames(int frames) {
+        for (int f = 0; f < frames; ++f) {
+            runtime->advanceFrames(1);
+            const engine::Image drawn = runtime->draw().image();
+            if (f % 8 != 0) continue;
+            engine::OffscreenCanvas whole(drawn.width, drawn.height);
+            whole.draw(runtime->stage());
+            ASSERT_TRUE(whole.image().rgba == drawn.rgba) << "frame " << f;
+        }
+    }
 };
 
 TEST_F(OverlayRasterTest, TheRoundsFirstFrameAndItsEndComeInWithoutRasterisingAfterTheRoundOpened) {
@@ -133,17 +145,17 @@ TEST_F(OverlayRasterTest, TheStartScreensFramesDrawnInPartsMatchWholeFrames) {
     backKey();
     settle();
     ASSERT_EQ(step(), "startView");
-    int compared = 0;
-    for (int f = 0; f < 120; ++f) {
-        runtime->advanceFrames(1);
-        const engine::Image drawn = runtime->draw().image();
-        if (f % 8 != 0) continue;
-        engine::OffscreenCanvas whole(drawn.width, drawn.height);
-        whole.draw(runtime->stage());
-        ASSERT_TRUE(whole.image().rgba == drawn.rgba) << "frame " << f;
-        ++compared;
-    }
-    EXPECT_EQ(compared, 15);
+    expectPartsMatchWholeFrames(120);
+}
+
+// The time-up banner zooming in over the dimmed round: frames drawn in parts.
+TEST_F(OverlayRasterTest, TheTimeUpsFramesDrawnInPartsMatchWholeFrames) {
+    enterRound();
+    runtime->draw();
+    pressBoard();
+    runOut();
+    ASSERT_TRUE(timeUp());
+    expectPartsMatchWholeFrames(64);
 }
 
 }  // namespace
