@@ -62,7 +62,6 @@ void BM_HubSelectionSwipe(benchmark::State& state) {
         b.settle();
         FrameTimes times;
         auto& rt = *b.runtime;
-        const uint64_t rasters = engine::SvgArt::rasterisations();
         for (int swipe = 0; swipe < 16; ++swipe) {
             const double by = swipe < 8 ? -320 : 320;
             b.frame(&times, [&] { rt.press(900, 400); });
@@ -71,8 +70,6 @@ void BM_HubSelectionSwipe(benchmark::State& state) {
             b.frames(&times, 30);
         }
         times.report(state);
-        // Pictures rasterised inside the timed frames: the spikes while cards come into view.
-        state.counters["rasters"] = static_cast<double>(engine::SvgArt::rasterisations() - rasters);
     }
 }
 

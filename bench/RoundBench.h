@@ -8,6 +8,9 @@
 #include "../tests/round/RoundFixture.h"
 #include "game/model/xml/GameXml.h"
 
+#include <engine/Art.h>
+#include <engine/Render.h>
+
 #include <algorithm>
 #include <ctime>
 #include <fstream>
@@ -46,13 +49,24 @@ inline void residentSplitMb(double& anon, double& file) {
     file = rss > anon ? rss - anon : 0;
 }
 
-// The per-frame times of one stretch of play.
+// Pictures made since start: SVG rasters, and every new image (rasters and text alike). Image ids
+// are handed out one by one, so taking one tells how many were taken before it.
+inline uint64_t svgRasters() { return engine::SvgArt::rasterisations(); }
+inline uint64_t imagesMade() { return engine::Image::newId(); }
+
+// The per-frame times of one stretch of play, with what each frame had to make: the spikes are
+// frames that rasterise art or text inside them.
 struct FrameTimes {
     std::vector<double> work, draw;
+    std::vector<uint32_t> rasters, images;
+    size_t keptMost = 0;  // the most raster bytes kept at a frame's end
 
-    void add(double w, double d) {
+    void add(double w, double d, uint32_t r = 0, uint32_t i = 0) {
         work.push_back(w);
         draw.push_back(d);
+        rasters.push_back(r);
+        images.push_back(i);
+        keptMost = std::max(keptMost, engine::SvgArt::keptBytes());
     }
     static double mean(const std::vector<double>& v) {
         return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
@@ -77,6 +91,22 @@ struct FrameTimes {
         state.counters["draw_ms"] = mean(draw);
         state.counters["max_ms"] = t.empty() ? 0 : *std::max_element(t.begin(), t.end());
         state.counters["frames"] = static_cast<double>(t.size());
+        // What the frames made, in all and in the slowest 1 % (the frames past the p99).
+        std::vector<size_t> order(t.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return t[a] > t[b]; });
+        const size_t slow = std::max<size_t>(1, t.size() / 100);
+        double r = 0, i = 0, slowR = 0, slowI = 0;
+        for (size_t k = 0; k < t.size(); ++k) {
+            r += rasters[order[k]];
+            i += images[order[k]];
+            if (k < slow) slowR += rasters[order[k]], slowI += images[order[k]];
+        }
+        state.counters["rasters"] = r;
+        state.counters["images"] = i;
+        state.counters["slow_rasters"] = slowR;
+        state.counters["slow_images"] = slowI;
+        state.counters["kept_MB"] = static_cast<double>(keptMost) / 1048576.0;
         state.SetIterationTime(mean(t) / 1e3);
     }
 };
@@ -108,13 +138,17 @@ public:
     // One frame, timed: `input` (a press, say) counts as the frame's work.
     template <class Input>
     void frame(FrameTimes* times, Input&& input) {
+        const uint64_t r0 = svgRasters(), i0 = imagesMade();
         const double t0 = cpuMs();
         input();
         runtime->advanceFrames(1);
         const double t1 = cpuMs();
         runtime->draw(BACKGROUND);
         const double t2 = cpuMs();
-        if (times) times->add(t1 - t0, t2 - t1);
+        // One id goes to the count itself.
+        if (times)
+            times->add(t1 - t0, t2 - t1, static_cast<uint32_t>(svgRasters() - r0),
+                       static_cast<uint32_t>(imagesMade() - i0 - 1));
     }
     void frame(FrameTimes* times) {
         frame(times, [] {});

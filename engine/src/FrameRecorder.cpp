@@ -1,6 +1,9 @@
 #include <engine/FrameRecorder.h>
 #include <engine/Stage.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -9,6 +12,30 @@ bool sameRect(const Rectangle& a, const Rectangle& b) {
 }
 bool sameMatrix(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+Rectangle boundsOf(const std::vector<Point>& pts) {
+    if (pts.empty()) return {};
+    double x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : pts) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+// Parts larger together than this share of the stage are drawn as a whole frame: little is left to
+// save. Past MOST_PARTS the nearest parts join.
+constexpr double MOST_OF_THE_STAGE = 0.5;
+constexpr size_t MOST_PARTS = 4;
+double area(const Rectangle& r) { return r.isEmpty() ? 0 : r.width * r.height; }
+// Joins parts that touch, until none do.
+void joinTouching(std::vector<Rectangle>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            if (parts[i].intersects(parts[j])) {
+                parts[i] = parts[i].united(parts[j]);
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+                j = i;  // what grew may touch those checked before
+            }
 }
 }  // namespace
 
@@ -36,6 +63,7 @@ void FrameRecorder::fillConvex(const std::vector<Point>& stagePoints, uint32_t r
     op.rgb = rgb;
     op.alpha = alpha;
     op.points = stagePoints;
+    op.bounds = boundsOf(stagePoints);
     ops_.push_back(std::move(op));
 }
 
@@ -47,6 +75,7 @@ void FrameRecorder::drawImage(const ImagePtr& image, const Rectangle& dest, cons
     op.rect = dest;
     op.world = world;
     op.alpha = alpha;
+    op.bounds = world.apply(dest);
     ops_.push_back(std::move(op));
 }
 
@@ -71,6 +100,8 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
         ++skipped_;
         return false;
     }
+    changed_.clear();
+    if (!dirty_ && outputScale == shownScale_) changed_ = changedParts(stage);
     dirty_ = false;
     shownScale_ = outputScale;
     shown_.swap(ops_);
@@ -78,14 +109,62 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
     return true;
 }
 
-void FrameRecorder::replay(RenderContext& target) const {
+std::vector<Rectangle> FrameRecorder::changedParts(const Stage& stage) const {
+    // The frames share a run of calls at the start and one at the end; what lies between differs.
+    // Pixels outside everything those differing calls paint, in either frame, come out the same.
+    // (A call alike in both that lies between is drawn again where it falls inside a part.)
+    const size_t n = ops_.size(), m = shown_.size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && ops_[head] == shown_[head]) ++head;
+    while (tail < n - head && tail < m - head && ops_[n - 1 - tail] == shown_[m - 1 - tail]) ++tail;
+    std::vector<Rectangle> parts;
+    const Rectangle onStage{0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
+    for (const auto* ops : {&ops_, &shown_}) {
+        for (size_t i = head; i + tail < ops->size(); ++i) {
+            // Frames of as many calls line up call by call: those alike in between change nothing.
+            if (n == m && ops_[i] == shown_[i]) continue;
+            const Op& op = (*ops)[i];
+            // A clip that comes or goes changes what every later call paints.
+            if (op.kind == Op::PushClip || op.kind == Op::PopClip) return {};
+            if (!op.bounds.intersects(onStage)) continue;
+            // Whole pixels, and one more round them for the edges a filtered picture smooths.
+            const double x0 = std::max(0.0, std::floor(op.bounds.x) - 1);
+            const double y0 = std::max(0.0, std::floor(op.bounds.y) - 1);
+            const double x1 = std::min(onStage.width, std::ceil(op.bounds.right()) + 1);
+            const double y1 = std::min(onStage.height, std::ceil(op.bounds.bottom()) + 1);
+            parts.push_back({x0, y0, x1 - x0, y1 - y0});
+            joinTouching(parts);
+        }
+    }
+    while (parts.size() > MOST_PARTS) {
+        // The two parts whose join adds the least.
+        size_t bi = 0, bj = 1;
+        double least = -1;
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const double grows = area(parts[i].united(parts[j])) - area(parts[i]) - area(parts[j]);
+                if (least < 0 || grows < least) least = grows, bi = i, bj = j;
+            }
+        parts[bi] = parts[bi].united(parts[bj]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bj));
+        joinTouching(parts);
+    }
+    // What differs paints nothing on the stage: a part of one pixel, drawn as it was.
+    if (parts.empty()) return {{0, 0, 1, 1}};
+    double total = 0;
+    for (const auto& p : parts) total += area(p);
+    if (total > MOST_OF_THE_STAGE * area(onStage)) return {};
+    return parts;
+}
+
+void FrameRecorder::replay(RenderContext& target, const Rectangle* part) const {
     for (const auto& op : shown_) {
         switch (op.kind) {
             case Op::Fill:
-                target.fillConvex(op.points, op.rgb, op.alpha);
+                if (!part || op.bounds.intersects(*part)) target.fillConvex(op.points, op.rgb, op.alpha);
                 break;
             case Op::Image:
-                target.drawImage(op.image, op.rect, op.world, op.alpha);
+                if (!part || op.bounds.intersects(*part)) target.drawImage(op.image, op.rect, op.world, op.alpha);
                 break;
             case Op::PushClip:
                 target.pushClip(op.rect);

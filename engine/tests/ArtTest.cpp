@@ -270,3 +270,46 @@ TEST_F(Art, PicturesNoLongerShownKeepRastersOnlyWithinTheUnusedLimit) {
     EXPECT_EQ(p[1], 0xa0);
     EXPECT_EQ(p[2], 0x40);
 }
+
+TEST_F(Art, PicturesPreparedIntoAHoldAreKeptUntilTheHoldLetsThemGo) {
+    constexpr size_t EACH = size_t{1} << 22;  // 1024 x 1024 at scale 1
+    static_assert(2 * EACH > SvgArt::UNUSED_BYTES);
+    for (int i = 0; i < 2; ++i) {
+        const auto n = std::to_string(i);
+        fx.write("com.t/cue" + n + ".svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' "
+                 "height='1024' fill='#336699'/></svg>");
+        fx.write("com.t/cue" + n + ".json", R"({"art": "cue)" + n + R"(.svg"})");
+    }
+    rt.stage().addChild(fx.lib().make("com.t.disc"));
+    draw();
+    const size_t unused0 = SvgArt::unusedBytes();
+    ArtHold hold;
+    {
+        // Prepared from scratch copies that nothing shows, as a round prepares its end page.
+        ArtHold::Collect into(hold);
+        for (int i = 0; i < 2; ++i) prepareArt(*fx.lib().make("com.t.cue" + std::to_string(i)), Matrix{});
+    }
+    EXPECT_EQ(hold.size(), 2u);
+    EXPECT_EQ(SvgArt::unusedBytes(), unused0) << "held pictures do not count as unused";
+    rt.advance(SvgArt::KEEP_SHOWN_MS + 1);
+    draw();
+    uint64_t made = SvgArt::rasterisations();
+    auto onCue = fx.lib().make("com.t.cue1");
+    rt.stage().addChild(onCue);
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - made, 0u) << "shown on cue from what was prepared";
+    rt.stage().removeChild(onCue);
+    onCue.reset();
+
+    // Let go, the two are unused art like any other and the limit applies again.
+    hold.clear();
+    EXPECT_EQ(SvgArt::unusedBytes() - unused0, 2 * EACH);
+    rt.advance(SvgArt::KEEP_SHOWN_MS + 1);
+    draw();
+    EXPECT_LE(SvgArt::unusedBytes(), SvgArt::UNUSED_BYTES);
+    made = SvgArt::rasterisations();
+    rt.stage().addChild(fx.lib().make("com.t.cue0"));
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - made, 1u) << "the least recently shown went and is made again";
+}

@@ -128,6 +128,7 @@ void MiniGameView::addClock() {
     _timeView->setInputEnabled(false);
     if (settings_.layout == PatternSettings::Template::Second && _mainLayer) _mainLayer->addChild(_timeView);
     else addChild(_timeView);
+    _timeView->prepare();
 }
 
 void MiniGameView::hookClockStart() {

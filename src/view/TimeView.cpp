@@ -1,5 +1,6 @@
 #include "view/TimeView.h"
 
+#include <engine/Art.h>
 #include <engine/Library.h>
 #include <engine/Runtime.h>
 
@@ -117,6 +118,22 @@ void TimeView::showTime(int ms, const std::string& digitClass) {
         NumUtils::showNum(text.size() > 2 ? text.substr(2, 2) : std::string(), DIGIT_SPACING, set, "left", DIGIT_SCALE);
     hundredthsRow->setPosition(HUNDREDTHS_X, DIGITS_Y);
     digits_->addChild(hundredthsRow);
+}
+
+void TimeView::prepare() {
+    const engine::Matrix at = concatenatedMatrix();
+    std::vector<std::string> sets = effects_;
+    sets.insert(sets.begin(), digitClass_);
+    for (const auto& set : sets) {
+        auto row = NumUtils::showNum("0123456789", DIGIT_SPACING, set, "left", DIGIT_SCALE);
+        engine::prepareArt(*row, at * row->localMatrix());
+    }
+    const int shown = separator_->currentFrame();
+    for (int f : {SEPARATOR_ADDED, SEPARATOR_LAST_SECONDS}) {
+        separator_->gotoAndStop(f);
+        engine::prepareArt(*separator_, at * separator_->localMatrix());
+    }
+    separator_->gotoAndStop(shown);
 }
 
 void TimeView::destroy() {

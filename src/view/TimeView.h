@@ -60,6 +60,10 @@ public:
 
     // Ends the pulses (the clock stays as it is drawn).
     void destroy();
+    // Makes, without drawing, the rasters of every digit it shows (plain and in its pulses) and of
+    // its separators, as the clock stands in its parents now: a pulse, or a digit first read, then
+    // does not rasterise in its frame.
+    void prepare();
 
 private:
     // Grows the clock and shrinks it back; `done` runs at the end.

@@ -63,6 +63,7 @@ public:
 
 private:
     friend class ArtPicture;
+    friend class ArtHold;
     SvgArt();
     void addUser();
     void dropUser();
@@ -94,8 +95,43 @@ using SvgArtPtr = std::shared_ptr<SvgArt>;
 // Makes, without drawing, the rasters `root` and what it holds would be drawn with were it drawn
 // through `world` (stage space) at the output scale frames are drawn at: content about to come
 // into view (a page sliding in, say) then shows on its first frame without rasterising in it.
-// What drawing skips (hidden objects, masks, clear objects) is skipped here too.
+// What drawing skips (hidden objects, masks, clear objects) is skipped here too. While an
+// ArtHold::Collect is open, every picture prepared goes into its hold.
 void prepareArt(const DisplayObject& root, const Matrix& world);
+
+// Pictures made ready for what will come on cue, long after they were prepared (a round's time-up
+// and end page, prepared while the round opens from scratch copies nothing shows): while the hold
+// lives they count as shown by one more display object, so the limit on unused rasters does not
+// take them back before they are needed. Clearing (or dropping) the hold lets them go.
+class ArtHold {
+public:
+    ArtHold() = default;
+    ~ArtHold() { clear(); }
+    ArtHold(ArtHold&& o) noexcept : held_(std::move(o.held_)) { o.held_.clear(); }
+    ArtHold& operator=(ArtHold&& o) noexcept;
+    ArtHold(const ArtHold&) = delete;
+    ArtHold& operator=(const ArtHold&) = delete;
+
+    // Holds `art` (once, however often it is added).
+    void add(const SvgArtPtr& art);
+    void clear();
+    size_t size() const { return held_.size(); }
+
+    // For its lifetime, prepareArt adds what it prepares to `hold` (the innermost one when nested).
+    class Collect {
+    public:
+        explicit Collect(ArtHold& hold);
+        ~Collect();
+        Collect(const Collect&) = delete;
+        Collect& operator=(const Collect&) = delete;
+
+    private:
+        ArtHold* outer_;
+    };
+
+private:
+    std::vector<SvgArtPtr> held_;
+};
 
 // One picture placed in a keyframe: the art and its offset in the clip's space.
 struct PictureRef {

@@ -25,7 +25,27 @@ public:
     bool draw(Stage& stage, RenderContext& target, Begin&& begin) {
         if (!record(stage, target.outputScale())) return false;
         begin();
-        replay(target);
+        replay(target, nullptr);
+        return true;
+    }
+
+    // As draw(), for a target that keeps its pixels from one frame to the next (a software surface).
+    // A frame that differs from the one last drawn only in parts of the stage (a sparkle on a heart
+    // under a dimmed pop-up; a banner zooming in while a clock ticks) is drawn only there, part by
+    // part: `begin(part)` gets each part in stage pixels before it is drawn, and must clear it and
+    // clip the target to it until the next begin; it gets null when the whole stage is to be
+    // cleared and drawn.
+    template <class Begin>
+    bool drawChanges(Stage& stage, RenderContext& target, Begin&& begin) {
+        if (!record(stage, target.outputScale())) return false;
+        if (changed_.empty()) {
+            begin(nullptr);
+            replay(target, nullptr);
+        }
+        for (const Rectangle& part : changed_) {
+            begin(&part);
+            replay(target, &part);
+        }
         return true;
     }
 
@@ -50,13 +70,19 @@ private:
         ImagePtr image;
         uint64_t imageId = 0;
         std::vector<Point> points;
+        Rectangle bounds;  // what it may paint, in stage pixels (fills and images)
         bool operator==(const Op& o) const;
     };
     // Records the frame; true when it must be drawn.
     bool record(Stage& stage, double outputScale);
-    void replay(RenderContext& target) const;
+    // The parts where this frame's pixels may differ from the last one drawn, or none when the
+    // whole frame is to be drawn.
+    std::vector<Rectangle> changedParts(const Stage& stage) const;
+    // Replays the frame; with `part`, only what paints inside it.
+    void replay(RenderContext& target, const Rectangle* part) const;
 
     std::vector<Op> ops_, shown_;
+    std::vector<Rectangle> changed_;
     double scale_ = 1.0, shownScale_ = -1.0;
     bool dirty_ = true;
     uint64_t drawn_ = 0, skipped_ = 0;

@@ -16,7 +16,8 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    // Clears to `background` (0xRRGGBB) and draws the whole tree.
+    // The tree drawn over `background` (0xRRGGBB). The canvas keeps its pixels: a draw of the same
+    // frame again draws nothing, and one that changed in a part of the stage draws only that part.
     void draw(Stage& stage, uint32_t background = 0xffffff);
     RenderContext& context();
     // The pixels drawn so far.

@@ -31,14 +31,17 @@ struct App::Impl {
     explicit Impl(AppOptions o)
         : options(std::move(o)), window(options), ctx(window.renderer()), runtime(runtimeOptionsFor(window, options)) {
         // A frame that draws what the last one drew is neither drawn nor presented: a still screen
-        // then costs next to nothing, and the game logic keeps its 60 frames a second.
+        // then costs next to nothing, and the game logic keeps its 60 frames a second. In software
+        // the window's surface keeps its pixels, so a frame that changed in a part is drawn there.
         runtime.setFrameRenderer([this] {
-            if (recorder.draw(runtime.stage(), ctx, [this] {
-                    // The window's surface is made again after a resize: asked for each frame.
-                    if (window.software()) ctx.setSoftwareTarget(SDL_GetWindowSurface(window.sdl()));
-                    ctx.beginFrame(options.background);
-                }))
-                SDL_RenderPresent(window.renderer());
+            auto begin = [this](const Rectangle* part) {
+                // The window's surface is made again after a resize: asked for each frame.
+                if (window.software()) ctx.setSoftwareTarget(SDL_GetWindowSurface(window.sdl()));
+                ctx.beginFrame(options.background, part);
+            };
+            const bool drawn = window.software() ? recorder.drawChanges(runtime.stage(), ctx, begin)
+                                                 : recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); });
+            if (drawn) SDL_RenderPresent(window.renderer());
         });
     }
 

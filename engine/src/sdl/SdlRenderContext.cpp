@@ -40,7 +40,7 @@ SdlRenderContext::~SdlRenderContext() {
     for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
 }
 
-void SdlRenderContext::beginFrame(uint32_t rgb) {
+void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.image.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -53,7 +53,19 @@ void SdlRenderContext::beginFrame(uint32_t rgb) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = colorOf(rgb, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    if (!part) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // The part stays the clip until the next frame begins: what the frame draws lands inside it.
+    pushClip(*part);
+    if (direct_) {
+        blendRect(clips_.back(), rgb, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clips_.back());
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, double alpha) {

@@ -25,8 +25,10 @@ public:
     SdlRenderContext(const SdlRenderContext&) = delete;
     SdlRenderContext& operator=(const SdlRenderContext&) = delete;
 
-    // Clears to `rgb` and forgets textures whose images are gone.
-    void beginFrame(uint32_t rgb);
+    // Clears to `rgb` and forgets textures whose images are gone. With `part` (stage pixels), only
+    // that part is cleared and the frame's drawing is clipped to it: the rest keeps what the last
+    // frame drew there.
+    void beginFrame(uint32_t rgb, const Rectangle* part = nullptr);
     void fillConvex(const std::vector<Point>& stagePoints, uint32_t rgb, double alpha) override;
     void drawImage(const ImagePtr& image, const Rectangle& dest, const Matrix& world, double alpha) override;
     void pushClip(const Rectangle& stageRect) override;

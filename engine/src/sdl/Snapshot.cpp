@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <engine/FrameRecorder.h>
 #include <engine/Snapshot.h>
 
 #include <cstdio>
@@ -13,6 +14,10 @@ struct OffscreenCanvas::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<sdl::SdlRenderContext> ctx;
+    // The surface keeps its pixels between frames: a frame like the last is not drawn again, one
+    // that changed in a part is drawn there only.
+    FrameRecorder recorder;
+    uint32_t background = 0;
 };
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : impl_(std::make_unique<Impl>()) {
@@ -52,14 +57,18 @@ public:
 RenderContext& OffscreenCanvas::context() {
     static NullContext null;
     if (!impl_->ctx) return null;
+    impl_->recorder.invalidate();  // drawn into from outside: the next frame is drawn whole
     return *impl_->ctx;
 }
 
 void OffscreenCanvas::draw(Stage& stage, uint32_t background) {
     if (!impl_->ctx) return;
-    impl_->ctx->beginFrame(background);
-    stage.renderAll(*impl_->ctx);
-    SDL_RenderPresent(impl_->renderer);
+    if (background != impl_->background) impl_->recorder.invalidate();
+    impl_->background = background;
+    if (impl_->recorder.drawChanges(stage, *impl_->ctx, [this, background](const Rectangle* part) {
+            impl_->ctx->beginFrame(background, part);
+        }))
+        SDL_RenderPresent(impl_->renderer);
 }
 
 Image OffscreenCanvas::image() const {

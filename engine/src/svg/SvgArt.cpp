@@ -55,7 +55,11 @@ uint64_t useClock = 0;
 size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
 int64_t clockNow() { return Runtime::exists() ? Runtime::current().now() : 0; }
 // Rasters kept per picture (one per scale it is shown at, the least recently used goes first).
-constexpr size_t KEPT_RASTERS = 4;
+// Enough for every size an animation that grows or pulses a picture goes through (a sparkle from a
+// fifth of its size to full, a banner zooming in): its next cycle then reuses them instead of
+// rasterising inside its frames. Kept rasters lie more than a quarter apart in scale, so they add
+// up to under three times the largest, and the kept total below bounds them all.
+constexpr size_t KEPT_RASTERS = 8;
 // A kept raster serves any shown scale within this factor of its own.
 constexpr double REUSE_FACTOR = 1.25;
 constexpr int MAX_RASTER_SIDE = 4096;
@@ -385,12 +389,45 @@ void ArtPicture::render(RenderContext& ctx, const Matrix& world, double alpha) {
     }
 }
 
+namespace {
+ArtHold* collecting = nullptr;  // the open ArtHold::Collect's hold
+}  // namespace
+
+ArtHold& ArtHold::operator=(ArtHold&& o) noexcept {
+    if (this != &o) {
+        clear();
+        held_ = std::move(o.held_);
+        o.held_.clear();
+    }
+    return *this;
+}
+
+void ArtHold::add(const SvgArtPtr& art) {
+    if (!art || std::find(held_.begin(), held_.end(), art) != held_.end()) return;
+    art->addUser();
+    held_.push_back(art);
+}
+
+void ArtHold::clear() {
+    auto held = std::move(held_);
+    held_.clear();
+    for (auto& art : held) art->dropUser();
+}
+
+ArtHold::Collect::Collect(ArtHold& hold) : outer_(collecting) { collecting = &hold; }
+
+ArtHold::Collect::~Collect() { collecting = outer_; }
+
 void prepareArt(const DisplayObject& root, const Matrix& world) {
     // The same walk and the same scale as drawing, so the frame that shows it reuses these rasters.
     if (auto* picture = dynamic_cast<const ArtPicture*>(&root)) {
         const double scale = std::max(world.scaleXLength(), world.scaleYLength()) * drawnScale;
         if (scale < 1e-4) return;
-        for (auto& p : picture->pictures()) p.art->raster(scale);
+        for (auto& p : picture->pictures()) {
+            // Held before it is rasterised, so the raster counts as in use from the start.
+            if (collecting) collecting->add(p.art);
+            p.art->raster(scale);
+        }
         return;
     }
     auto* container = dynamic_cast<const DisplayObjectContainer*>(&root);

@@ -1,5 +1,6 @@
 #include "game/module/GameModule.h"
 
+#include <engine/Art.h>
 #include <engine/DisplayObjectContainer.h>
 #include <engine/Library.h>
 
@@ -14,6 +15,8 @@
 #include "game/model/DealAch.h"
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
+#include "game/ui/EndUI.h"
+#include "game/ui/TimeUpUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "main/GlobalVars.h"
 #include "sound/SoundManager.h"
@@ -93,9 +96,38 @@ void GameModule::moduleStart() {
         }
     }
     model().unlockNewAch.clear();
+    if (auto shown = std::dynamic_pointer_cast<engine::DisplayObject>(game); shown && module == game)
+        prepareRound(*shown);
+}
+
+void GameModule::prepareRound(const engine::DisplayObject& game) {
+    // The round's first frame shows the whole board and its star meters; what it shows on cue at
+    // its end (the time-up, the offers of extra time, the end page) comes in over a full stage.
+    // Rasterised in those frames, they take many times a frame's budget; made now, while the round
+    // opens, those frames only draw. Nothing shows most of it until then: the round holds it.
+    roundArt_.clear();
+    engine::ArtHold::Collect into(roundArt_);
+    engine::prepareArt(game, game.concatenatedMatrix());
+    const engine::Matrix layer = uiLayer().concatenatedMatrix();
+    TimeUpUI::prepare(layer);
+    const bool duel = model().currentGameCode == DUEL_CODE;
+    if (!duel) {
+        // The use-clock offer with every cost its button shows and every digit of the clock count.
+        auto useClock = RoundPopUp::prepare(USE_CLOCK_UI, layer);
+        useClock->addChild(clockCountRow(1234567890));
+        auto cost = useClock->child<engine::MovieClip>("btn_yes.mc_count");
+        for (int f = 1; f <= (cost ? cost->totalFrames() : 1); ++f) {
+            if (cost) cost->gotoAndStop(f);
+            engine::prepareArt(*useClock, layer * useClock->localMatrix());
+        }
+        RoundPopUp::prepare(CLOCK_SHOP, layer);
+    }
+    EndUI::prepare(duel ? 1 : 0, layer);
 }
 
 void GameModule::disposModule(int type) {
+    // The end page's prepared pictures stay held until the page shows them.
+    engine::ArtHold endPage = std::move(roundArt_);
     closeRound();
     UIManager::getInstance().addEndUI(model().gameScore, type);
 }
@@ -109,6 +141,7 @@ void GameModule::closeRound() {
     closeExtraTime();
     removeStars();
     LayerManger::getInstance().gameLayer()->removeChildren();
+    roundArt_.clear();
     if (module) {
         gameEvents_.clear();
         auto game = std::move(module);
@@ -298,12 +331,17 @@ void GameModule::openUseClock() {
         if (decoration) decoration->setVisible(false);
     } else {
         if (decoration) decoration->setVisible(true);
-        auto clocks = NumUtils::showNum(model().userVo.clockNum, 30, NumUtils::FONT_2, "center", 0.8);
+        auto clocks = clockCountRow(model().userVo.clockNum);
         clocks->setName("clockCount");
-        clocks->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
         clocks->setInputEnabled(false);
         pop->clip()->addChild(clocks);
     }
+}
+
+std::shared_ptr<engine::Sprite> GameModule::clockCountRow(int clocks) {
+    auto row = NumUtils::showNum(clocks, CLOCK_COUNT_SPACING, NumUtils::FONT_2, "center", CLOCK_COUNT_SCALE);
+    row->setPosition(CLOCK_COUNT_X, CLOCK_COUNT_Y);
+    return row;
 }
 
 void GameModule::closeUseClock() { closePopUp(useClock_); }

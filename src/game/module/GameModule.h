@@ -4,6 +4,7 @@
 // help overlay on a game's first play, fills the star meters as the score changes, counts, tests and
 // announces achievements, records the score at each time-up, runs the extra-time flow (the offers,
 // the clock offer and the 3-second continue countdown), and at the end opens the end screen.
+#include <engine/Art.h>
 #include <engine/Connection.h>
 #include <engine/DisplayObject.h>
 #include <engine/MovieClip.h>
@@ -49,7 +50,8 @@ public:
     static constexpr double COVER_ALPHA = 0.3;
     static constexpr double CONFIRM_GROW_SECONDS = 0.2;
     // The player's clock count on the use-clock pop-up, from its centre.
-    static constexpr double CLOCK_COUNT_X = 236, CLOCK_COUNT_Y = -146;
+    static constexpr double CLOCK_COUNT_X = 236, CLOCK_COUNT_Y = -146, CLOCK_COUNT_SCALE = 0.8;
+    static constexpr int CLOCK_COUNT_SPACING = 30;
 
     GameModule() = default;
     ~GameModule();
@@ -103,6 +105,8 @@ private:
     void partialFill(const engine::MovieClipPtr& meter, double fraction);
     void makeFull(const engine::MovieClipPtr& meter);
     void removeStars();
+    void prepareRound(const engine::DisplayObject& game);
+    static std::shared_ptr<engine::Sprite> clockCountRow(int clocks);
     void showAchPop(int code);
     void endAchPop(AchPop* pop);
 
@@ -124,6 +128,9 @@ private:
     void endCountDown();
 
     engine::Connections gameEvents_;
+    // The pictures prepareRound made ready for the round's time-up, offers and end page, kept until
+    // the round is over (the end page has then taken its own).
+    engine::ArtHold roundArt_;
     std::vector<engine::MovieClipPtr> stars_;
     std::list<AchPop> achPops_;
 

@@ -4,6 +4,7 @@
 #include <engine/Library.h>
 
 #include "game/layer/BlackCover.h"
+#include "game/ui/OverlayKit.h"
 
 namespace zorvik {
 
@@ -11,9 +12,20 @@ RoundPopUp::RoundPopUp(const std::string& linkage, double coverAlpha) {
     const auto dot = linkage.rfind('.');
     setName(dot == std::string::npos ? linkage : linkage.substr(dot + 1));
     addChild(std::make_shared<BlackCover>(coverAlpha));
-    clip_ = engine::library().make(linkage);
-    clip_->setPosition(CENTRE_X, CENTRE_Y);
+    clip_ = makeClip(linkage);
     addChild(clip_);
+}
+
+engine::MovieClipPtr RoundPopUp::makeClip(const std::string& linkage) {
+    auto clip = engine::library().make(linkage);
+    clip->setPosition(CENTRE_X, CENTRE_Y);
+    return clip;
+}
+
+engine::MovieClipPtr RoundPopUp::prepare(const std::string& linkage, const engine::Matrix& layer) {
+    auto clip = makeClip(linkage);
+    OverlayKit::prepareTimeline(*clip, layer);
+    return clip;
 }
 
 RoundPopUp::~RoundPopUp() { scope_.clear(); }

@@ -21,6 +21,9 @@ public:
 
     RoundPopUp(const std::string& linkage, double coverAlpha);
     ~RoundPopUp() override;
+    // Makes the rasters of the pop-up `linkage` as it first shows on a layer drawn through `layer`
+    // (stage space), before it is opened; gives the scratch clip it made them from.
+    static engine::MovieClipPtr prepare(const std::string& linkage, const engine::Matrix& layer);
 
     const engine::MovieClipPtr& clip() const { return clip_; }
     // The clip's child button `name`, or null when the clip has none.
@@ -41,6 +44,7 @@ public:
     void close();
 
 private:
+    static engine::MovieClipPtr makeClip(const std::string& linkage);
     engine::MovieClipPtr clip_;
     engine::Scope scope_;
     bool answering_ = true;

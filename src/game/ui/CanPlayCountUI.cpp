@@ -1,5 +1,6 @@
 #include "game/ui/CanPlayCountUI.h"
 
+#include <engine/Art.h>
 #include <engine/Calendar.h>
 #include <engine/Library.h>
 #include <engine/Runtime.h>
@@ -50,6 +51,17 @@ CanPlayCountUI::CanPlayCountUI()
 }
 
 CanPlayCountUI::~CanPlayCountUI() = default;
+
+void CanPlayCountUI::prepare(const engine::Matrix& at) {
+    auto still = std::make_shared<engine::Sprite>();
+    for (const char* linkage : {"com.mc.heartBackMc", "com.mc.maxMc", "com.mc.font_add"})
+        still->addChild(placed(linkage, 0, 0));
+    auto heart = engine::library().make("com.mc.heartMc");
+    heart->gotoAndStop(1);
+    if (auto flash = heart->child<engine::MovieClip>("flashAnim_mc")) flash->gotoAndStop(1);
+    still->addChild(heart);
+    engine::prepareArt(*still, at);
+}
 
 int CanPlayCountUI::count() const { return vo().canPlayCount; }
 

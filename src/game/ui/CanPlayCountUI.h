@@ -19,6 +19,10 @@ public:
     static constexpr int64_t TOTAL_TIME = 300000;
     static constexpr double HEART_Y = 57.65;
     static constexpr double HEART_X[5] = {58, 105, 155, 203, 250};
+    // Makes, without drawing, the rasters of the widget's still pictures (its back, a heart, the
+    // full mark, the plus) for a widget drawn through `at` (stage space): a screen that brings one in
+    // then does not rasterise them in its first frame.
+    static void prepare(const engine::Matrix& at);
 
     CanPlayCountUI();
     ~CanPlayCountUI() override;

@@ -1,5 +1,6 @@
 #include "game/ui/EndUI.h"
 
+#include <engine/Art.h>
 #include <engine/Library.h>
 #include <engine/Timer.h>
 #include <engine/Tween.h>
@@ -65,6 +66,25 @@ EndUI::EndUI(int score, int type) : score_(score), type_(type) {
     if (type_ == 1) buildDuel();
     else build();
     addChild(popLayer_);
+}
+
+void EndUI::prepare(int type, const engine::Matrix& layer) {
+    auto page = std::make_shared<engine::Sprite>();
+    page->addChild(engine::library().make(type == 1 ? DUEL_CLIP : BACK_CLIP));
+    if (type != 1) {
+        // Every digit at each size the page's rows show them, in the order it first draws them, an
+        // empty achievement slot and the hearts' pictures.
+        const std::pair<const char*, double> rows[] = {{NumUtils::FONT_1, 1},
+                                                       {NumUtils::FONT_2, BEST_SCALE},
+                                                       {NumUtils::FONT_2, COUNTER_SCALE},
+                                                       {NumUtils::FONT_2, THRESHOLD_SCALE}};
+        for (const auto& [font, scale] : rows) page->addChild(NumUtils::showNum("0123456789", 0, font, "left", scale));
+        auto slot = engine::library().make(EMPTY_CLIP);
+        slot->setScale(SLOT_SCALE);
+        page->addChild(slot);
+        CanPlayCountUI::prepare(layer);
+    }
+    engine::prepareArt(*page, layer);
 }
 
 // ---- the duel's result page ----

@@ -43,6 +43,10 @@ public:
     static constexpr double LEVEL_POP_SECONDS = 0.4;
 
     explicit EndUI(int score = 0, int type = 0);
+    // Makes the rasters of the page of `type` as it first shows on a layer drawn through `layer`
+    // (stage space): its back clip, and for type 0 its digits, slots and hearts. The round does it
+    // while it opens, so the page comes in without rasterising in its first frame.
+    static void prepare(int type, const engine::Matrix& layer);
 
     int score() const { return score_; }
     int type() const { return type_; }

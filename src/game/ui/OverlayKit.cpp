@@ -1,5 +1,7 @@
 #include "game/ui/OverlayKit.h"
 
+#include <engine/Art.h>
+#include <engine/DisplayObjectContainer.h>
 #include <engine/Library.h>
 
 #include "game/layer/BlackCover.h"
@@ -29,6 +31,26 @@ void OverlayKit::closeAndResume(Screen& overlay) {
     auto keep = overlay.shared_from_this();
     overlay.destroy();
     resumeRound();
+}
+
+namespace {
+// One frame of every timeline in the tree, parents first, as the stage ticks them.
+void tickTree(engine::DisplayObject& o) {
+    o.frameTick();
+    auto* c = dynamic_cast<engine::DisplayObjectContainer*>(&o);
+    if (!c) return;
+    const auto kids = c->children();
+    for (const auto& k : kids)
+        if (k->parent() == c) tickTree(*k);
+}
+}  // namespace
+
+void OverlayKit::prepareTimeline(engine::MovieClip& clip, const engine::Matrix& layer) {
+    clip.gotoAndPlay(1);
+    for (int f = 1; f <= clip.totalFrames(); ++f) {
+        engine::prepareArt(clip, layer * clip.localMatrix());
+        tickTree(clip);
+    }
 }
 
 }  // namespace zorvik

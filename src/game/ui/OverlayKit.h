@@ -1,7 +1,9 @@
 #pragma once
 // What the in-round overlays do to the round beneath them: resume it, or leave it without a score;
-// and the way each of them opens: a dimming cover with its clip centred on the design stage.
+// the way each of them opens: a dimming cover with its clip centred on the design stage; and their
+// art made ahead of the frames that show them.
 #include <engine/DisplayObjectContainer.h>
+#include <engine/Geometry.h>
 #include <engine/MovieClip.h>
 
 #include <string>
@@ -27,6 +29,12 @@ public:
                                                const std::string& name = "");
     // Closes `overlay` (which stays alive until this returns) and lets the round go on.
     static void closeAndResume(Screen& overlay);
+
+    // Makes, without drawing, the rasters `clip` shows through every frame of its timeline as it
+    // plays from frame 1 placed on a layer drawn through `layer` (stage space). An overlay that comes
+    // in on cue (the time-up banner zooming in, a pop-up) then plays without rasterising in its
+    // frames. The clip is a scratch copy: it is left at its last frame.
+    static void prepareTimeline(engine::MovieClip& clip, const engine::Matrix& layer);
 };
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "game/ui/TimeUpUI.h"
 
+#include <engine/Sprite.h>
+
 #include "game/module/GameModule.h"
 #include "game/ui/OverlayKit.h"
 #include "sound/SoundManager.h"
@@ -21,6 +23,12 @@ TimeUpUI::TimeUpUI(std::string goWhere, int state) : goWhere_(std::move(goWhere)
         if (goWhere == "end") GameModule::getInstance().disposModule(state);
         else if (goWhere == "item") GameModule::getInstance().addUseItemUI();
     });
+}
+
+void TimeUpUI::prepare(const engine::Matrix& layer) {
+    // Made as the overlay makes it, on a scratch parent that is never shown.
+    auto scratch = std::make_shared<engine::Sprite>();
+    OverlayKit::prepareTimeline(*OverlayKit::addCoveredClip(*scratch, TIME_UP_CLIP), layer);
 }
 
 void TimeUpUI::onDestroy() {

@@ -15,6 +15,9 @@ public:
     static constexpr const char* TIME_UP_CLIP = "com.common.timeUpMc";
     static constexpr const char* SOUND_TIME_UP = "com.c.sound_timeUp";
     explicit TimeUpUI(std::string goWhere, int state = 0);
+    // Makes the rasters of the animation through its whole timeline, as shown on a layer drawn
+    // through `layer`: the round does it while it opens, so the time-up plays smoothly.
+    static void prepare(const engine::Matrix& layer);
 
     const engine::MovieClipPtr& anim() const { return anim_; }
 
