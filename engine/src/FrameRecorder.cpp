@@ -1,6 +1,9 @@
 #include <engine/FrameRecorder.h>
 #include <engine/Stage.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -9,6 +12,11 @@ bool sameRect(const Rectangle& a, const Rectangle& b) {
 }
 bool sameMatrix(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+// Round outward to whole pixels, with a pixel more on each side for the edges' smoothing.
+Rectangle pixelBox(double l, double t, double r, double b) {
+    l = std::floor(l) - 1, t = std::floor(t) - 1, r = std::ceil(r) + 1, b = std::ceil(b) + 1;
+    return {l, t, r - l, b - t};
 }
 }  // namespace
 
@@ -63,6 +71,43 @@ void FrameRecorder::popClip() {
     ops_.push_back(std::move(op));
 }
 
+std::optional<Rectangle> FrameRecorder::changedArea(const std::vector<Op>& before, const std::vector<Op>& after) {
+    // What both frames begin and end with is the same; only the ops between can differ. Outside
+    // all of those ops' boxes, old and new, every pixel comes from the same ops as before.
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    Rectangle area;
+    for (const auto* ops : {&before, &after}) {
+        for (size_t i = head; i + tail < ops->size(); ++i) {
+            const Op& op = (*ops)[i];
+            double l = 0, t = 0, r = 0, b = 0;
+            if (op.kind == Op::Fill) {
+                if (op.points.empty()) continue;
+                l = r = op.points[0].x, t = b = op.points[0].y;
+                for (const Point& p : op.points)
+                    l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+            } else if (op.kind == Op::Image) {
+                const Point c[4] = {op.world.apply(op.rect.x, op.rect.y), op.world.apply(op.rect.right(), op.rect.y),
+                                    op.world.apply(op.rect.x, op.rect.bottom()),
+                                    op.world.apply(op.rect.right(), op.rect.bottom())};
+                l = r = c[0].x, t = b = c[0].y;
+                for (const Point& p : c)
+                    l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+            } else {
+                // A clip that changed changes what everything under it shows, up to its pop.
+                return std::nullopt;
+            }
+            area = area.united(pixelBox(l, t, r, b));
+        }
+    }
+    if (area.isEmpty()) return std::nullopt;  // nothing with an area changed: drawn in full, as ever
+    return area;
+}
+
 bool FrameRecorder::record(Stage& stage, double outputScale) {
     ops_.clear();
     scale_ = outputScale;
@@ -71,6 +116,10 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
         ++skipped_;
         return false;
     }
+    area_.reset();
+    if (partial_ && !dirty_ && outputScale == shownScale_ && partialInARow_ < PARTIAL_FRAMES_MAX)
+        area_ = changedArea(shown_, ops_);
+    partialInARow_ = area_ ? partialInARow_ + 1 : 0;
     dirty_ = false;
     shownScale_ = outputScale;
     shown_.swap(ops_);
@@ -79,6 +128,11 @@ bool FrameRecorder::record(Stage& stage, double outputScale) {
 }
 
 void FrameRecorder::replay(RenderContext& target) const {
+    if (area_) {
+        const Rectangle& a = *area_;
+        target.pushClip(a);
+        target.fillConvex({{a.x, a.y}, {a.right(), a.y}, {a.right(), a.bottom()}, {a.x, a.bottom()}}, background_, 1);
+    }
     for (const auto& op : shown_) {
         switch (op.kind) {
             case Op::Fill:
@@ -95,6 +149,7 @@ void FrameRecorder::replay(RenderContext& target) const {
                 break;
         }
     }
+    if (area_) target.popClip();
 }
 
 }  // namespace engine

@@ -31,15 +31,32 @@ struct App::Impl {
     explicit Impl(AppOptions o)
         : options(std::move(o)), window(options), ctx(window.renderer()), runtime(runtimeOptionsFor(window, options)) {
         // A frame that draws what the last one drew is neither drawn nor presented: a still screen
-        // then costs next to nothing, and the game logic keeps its 60 frames a second.
+        // then costs next to nothing, and the game logic keeps its 60 frames a second. The software
+        // renderer draws into the window's own surface, which keeps its pixels: there a frame that
+        // changed in one place is drawn and sent to the display in that place only.
+        recorder.setPartialRedraw(window.software(), options.background);
         runtime.setFrameRenderer([this] {
-            if (recorder.draw(runtime.stage(), ctx, [this] {
-                    // The window's surface is made again after a resize: asked for each frame.
+            if (!recorder.draw(runtime.stage(), ctx, [this] {
+                    // The window's surface is made again after a resize (which redraws in full):
+                    // asked for each full frame.
                     if (window.software()) ctx.setSoftwareTarget(SDL_GetWindowSurface(window.sdl()));
                     ctx.beginFrame(options.background);
                 }))
-                SDL_RenderPresent(window.renderer());
+                return;
+            if (const auto& area = recorder.drawnArea()) presentPart(*area);
+            else SDL_RenderPresent(window.renderer());
         });
+    }
+
+    // Sends the part of the window's surface a partial frame drew to the display.
+    void presentPart(const Rectangle& area) {
+        SDL_RenderFlush(window.renderer());  // what SDL itself still has queued of the frame
+        SDL_Surface* surface = SDL_GetWindowSurface(window.sdl());
+        if (!surface) return;
+        SDL_Rect part{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                      static_cast<int>(area.height)};
+        const SDL_Rect all{0, 0, surface->w, surface->h};
+        if (SDL_IntersectRect(&part, &all, &part)) SDL_UpdateWindowSurfaceRects(window.sdl(), &part, 1);
     }
 
     AppOptions options;
