@@ -106,8 +106,11 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    pid_t pid() const { return pid_; }
-    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+    bool started() const { return pid_ > 0; }
+    bool running() {
+        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) != 0) pid_ = -1;  // it ended, and is reaped
+        return pid_ > 0;
+    }
     const std::string& log() const { return log_; }
 
     // Reads what the program says for `seconds`, or until a line holding `until` has come.
@@ -173,7 +176,7 @@ void threeRuns(benchmark::State& state, const char* counter, const std::string& 
         std::string renderer;
         for (int run = 0; run < RUNS; ++run) {
             Program program(player);
-            const double pct = program.pid() > 0 ? measure(program) : -1;
+            const double pct = program.started() ? measure(program) : -1;
             if (pct < 0) {
                 state.SkipWithError(("the program did not get there; it said:\n" + program.log()).c_str());
                 return;
