@@ -51,8 +51,10 @@ soak: build
 	ZORVIK_SOAK_EVENTS=1000000 ZORVIK_KILLS=1000 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
 		$(BUILD)/tests/game_tests --gtest_filter='MonkeySoakTest.*:KillTest.*'
 
+# The window benchmarks need a display: Xvfb, at a screen the 1280 x 800 window fits, when there is none.
+BENCH_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 bench: build
-	$(BUILD)/bench/zorvik_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	$(BENCH_DISPLAY) $(BUILD)/bench/zorvik_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

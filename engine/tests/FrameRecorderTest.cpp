@@ -7,6 +7,8 @@
 #include <engine/Stage.h>
 #include <engine/Tween.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -182,6 +184,111 @@ TEST_F(Parts, WholeFramesWhenMostOfTheStageChangesAClipComesOrARedrawIsAsked) {
         EXPECT_EQ(changes(1), 1);
         EXPECT_TRUE(parts.back().isEmpty());
         EXPECT_EQ(changes(2), 0);
+    }
+}
+
+// Keeps its pixels from frame to frame like the software window's surface: fills paint the pixels
+// whose centres fall in their box, under the clips (the test draws rectangles only).
+struct Canvas : RenderContext {
+    static constexpr int SIZE = 200;
+    std::vector<uint32_t> px = std::vector<uint32_t>(SIZE * SIZE, 0);
+    std::vector<Rectangle> clips;
+    void fillConvex(const std::vector<Point>& points, uint32_t rgb, double alpha) override {
+        Rectangle box{points[0].x, points[0].y, 0, 0};
+        for (const Point& p : points) box = box.united({p.x, p.y, 1e-9, 1e-9});
+        if (!clips.empty()) box = box.intersection(clips.back());
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+                if (box.contains(x + 0.5, y + 0.5)) px[y * SIZE + x] = blend(px[y * SIZE + x], rgb, alpha);
+    }
+    void drawImage(const ImagePtr&, const Rectangle&, const Matrix&, double) override {}
+    void pushClip(const Rectangle& r) override { clips.push_back(clips.empty() ? r : clips.back().intersection(r)); }
+    void popClip() override { clips.pop_back(); }
+    // A frame's start as the window's: the whole surface cleared, or one part cleared and kept as the clip.
+    void begin(const Rectangle* part, uint32_t rgb) {
+        clips.clear();
+        if (part) pushClip(*part);
+        fillConvex({{0, 0}, {SIZE, 0}, {SIZE, SIZE}, {0, SIZE}}, rgb, 1);
+    }
+    static uint32_t blend(uint32_t under, uint32_t over, double alpha) {
+        uint32_t out = 0;
+        for (int shift : {0, 8, 16}) {
+            const double u = (under >> shift) & 0xff, o = (over >> shift) & 0xff;
+            out |= static_cast<uint32_t>(std::lround(u + (o - u) * alpha)) << shift;
+        }
+        return out;
+    }
+};
+
+// The same stage drawn twice each frame: where it can in parts into one canvas that keeps its
+// pixels, in full into the other. Whatever changed, the two must show the same pixels.
+struct KeptPixels : ::testing::Test {
+    static constexpr uint32_t BACKGROUND = 0x102030;
+    Runtime rt{RuntimeOptions{Canvas::SIZE, Canvas::SIZE}};
+    FrameRecorder inParts, whole;
+    Canvas kept, fresh;
+    std::shared_ptr<Shape> box = rect(0x336699, 20, 20, 40, 30);
+    std::shared_ptr<Shape> cover = rect(0xffffff, 0, 120, 200, 80, 0.5);
+    std::shared_ptr<Sprite> masked = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> window = rect(0, 120, 10, 40, 40);
+
+    static std::shared_ptr<Shape> rect(uint32_t rgb, double x, double y, double w, double h, double alpha = 1) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(rgb, alpha);
+        s->graphics().drawRect(x, y, w, h);
+        return s;
+    }
+    void SetUp() override {
+        rt.stage().addChild(box);
+        rt.stage().addChild(cover);
+        masked->addChild(rect(0xcc3300, 100, 0, 100, 80));
+        rt.stage().addChild(masked);
+        rt.stage().addChild(window);
+        masked->setMask(window);
+        frame();
+    }
+    enum Drawn { NOT_DRAWN, IN_PARTS, WHOLE };
+    // One frame into both canvases; how the kept one was drawn.
+    Drawn frame() {
+        rt.advance(17);
+        bool wholeFrame = false;
+        const bool drawn = inParts.drawChanges(rt.stage(), kept, [&](const Rectangle* part) {
+            wholeFrame = wholeFrame || !part;
+            kept.begin(part, BACKGROUND);
+        });
+        whole.draw(rt.stage(), fresh, [&] { fresh.begin(nullptr, BACKGROUND); });
+        return !drawn ? NOT_DRAWN : wholeFrame ? WHOLE : IN_PARTS;
+    }
+    int differing() const {
+        int n = 0;
+        for (size_t i = 0; i < kept.px.size(); ++i) n += kept.px[i] != fresh.px[i];
+        return n;
+    }
+};
+
+TEST_F(KeptPixels, AChangeDrawnInPartsShowsWhatAWholeFrameShows) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Drawn drawn;
+    };
+    const Change changes[] = {
+        {"moved", [&] { box->setX(7); }, IN_PARTS},
+        {"moved under the cover", [&] { box->setY(105); }, IN_PARTS},
+        {"faded", [&] { box->setAlpha(0.3); }, IN_PARTS},
+        {"hidden", [&] { box->setVisible(false); }, IN_PARTS},
+        {"shown", [&] { box->setVisible(true); }, IN_PARTS},
+        {"added", [&] { rt.stage().addChild(rect(0x00ff00, 150, 150, 10, 10)); }, IN_PARTS},
+        {"removed", [&] { rt.stage().removeChild(cover); }, IN_PARTS},
+        {"masked content moved", [&] { masked->getChildAt(0)->setX(-30); }, IN_PARTS},
+        {"mask moved", [&] { window->setX(-60); }, WHOLE},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        EXPECT_EQ(frame(), c.drawn);
+        EXPECT_EQ(differing(), 0);
+        EXPECT_EQ(frame(), NOT_DRAWN) << "a still frame after it";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <engine/Sound.h>
 #include <engine/Store.h>
 
+#include "main/BenchPlayer.h"
 #include "main/ZorvikMain.h"
 
 #include <cstdio>
@@ -95,5 +96,10 @@ int main(int argc, char** argv) {
     if (options.headlessFrames >= 0) return runHeadless(options.headlessFrames);
     engine::AppOptions app;
     app.title = "Zorvik";
-    return engine::runApp(app, startGame);
+    // The window benchmark's scripted player; never there in play.
+    const char* benchPlayer = std::getenv("ZORVIK_BENCH_PLAYER");
+    return engine::runApp(app, [benchPlayer](engine::Runtime& runtime) {
+        startGame(runtime);
+        if (benchPlayer) zorvik::startBenchPlayer(runtime, benchPlayer);
+    });
 }

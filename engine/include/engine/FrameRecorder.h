@@ -49,6 +49,10 @@ public:
         return true;
     }
 
+    // The parts the last frame drawChanges() drew was drawn in, in stage pixels; empty when it was
+    // drawn whole.
+    const std::vector<Rectangle>& drawnParts() const { return changed_; }
+
     // Frames drawn and frames skipped so far (for the log and the tests).
     uint64_t drawn() const { return drawn_; }
     uint64_t skipped() const { return skipped_; }

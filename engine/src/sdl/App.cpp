@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "SdlRenderContext.h"
 #include "Window.h"
@@ -39,10 +40,31 @@ struct App::Impl {
                 if (window.software()) ctx.setSoftwareTarget(SDL_GetWindowSurface(window.sdl()));
                 ctx.beginFrame(options.background, part);
             };
-            const bool drawn = window.software() ? recorder.drawChanges(runtime.stage(), ctx, begin)
-                                                 : recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); });
-            if (drawn) SDL_RenderPresent(window.renderer());
+            if (!window.software()) {
+                if (recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) SDL_RenderPresent(window.renderer());
+                return;
+            }
+            if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
+            if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
+            else presentParts(recorder.drawnParts());
         });
+    }
+
+    // Sends only the parts of the window's surface a frame drew to the display: a sparkle then
+    // costs the display its own few pixels, not the whole window again.
+    void presentParts(const std::vector<Rectangle>& parts) {
+        SDL_RenderFlush(window.renderer());  // what SDL itself still has queued of the frame
+        SDL_Surface* surface = SDL_GetWindowSurface(window.sdl());
+        if (!surface) return;
+        const SDL_Rect all{0, 0, surface->w, surface->h};
+        std::vector<SDL_Rect> rects;
+        for (const Rectangle& p : parts) {
+            SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
+                       static_cast<int>(std::ceil(p.right()) - std::floor(p.x)),
+                       static_cast<int>(std::ceil(p.bottom()) - std::floor(p.y))};
+            if (SDL_IntersectRect(&r, &all, &r)) rects.push_back(r);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window.sdl(), rects.data(), static_cast<int>(rects.size()));
     }
 
     AppOptions options;

@@ -1,0 +1,16 @@
+#pragma once
+// Benchmark tooling, started only when the window benchmark asks for it (ZORVIK_BENCH_PLAYER): a
+// scripted player in the real window's loop. It reports every screen change on stderr as
+// "bench: step <name>" and, given a game's code, walks from the intro into that game's first round
+// and presses on the board a few times a second, with the same input calls the window's mouse events
+// become ("bench: round" when the round runs, "bench: round over" at its time-up).
+#include <engine/Runtime.h>
+
+#include <string>
+
+namespace zorvik {
+
+// `what`: "watch" to report the steps only, or a game's code to play its round too.
+void startBenchPlayer(engine::Runtime& runtime, const std::string& what);
+
+}  // namespace zorvik
