@@ -37,6 +37,21 @@ void joinTouching(std::vector<Rectangle>& parts) {
                 j = i;  // what grew may touch those checked before
             }
 }
+// Past MOST_PARTS, the two parts whose join adds the least become one, until there are so many.
+void keepFew(std::vector<Rectangle>& parts) {
+    while (parts.size() > MOST_PARTS) {
+        size_t bi = 0, bj = 1;
+        double least = -1;
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const double grows = area(parts[i].united(parts[j])) - area(parts[i]) - area(parts[j]);
+                if (least < 0 || grows < least) least = grows, bi = i, bj = j;
+            }
+        parts[bi] = parts[bi].united(parts[bj]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bj));
+        joinTouching(parts);
+    }
+}
 }  // namespace
 
 bool FrameRecorder::Op::operator==(const Op& o) const {
@@ -134,20 +149,10 @@ std::vector<Rectangle> FrameRecorder::changedParts(const Stage& stage) const {
             const double y1 = std::min(onStage.height, std::ceil(op.bounds.bottom()) + 1);
             parts.push_back({x0, y0, x1 - x0, y1 - y0});
             joinTouching(parts);
+            // Kept few as they come, so a frame where many things move apart costs no more than
+            // a walk of its calls.
+            keepFew(parts);
         }
-    }
-    while (parts.size() > MOST_PARTS) {
-        // The two parts whose join adds the least.
-        size_t bi = 0, bj = 1;
-        double least = -1;
-        for (size_t i = 0; i < parts.size(); ++i)
-            for (size_t j = i + 1; j < parts.size(); ++j) {
-                const double grows = area(parts[i].united(parts[j])) - area(parts[i]) - area(parts[j]);
-                if (least < 0 || grows < least) least = grows, bi = i, bj = j;
-            }
-        parts[bi] = parts[bi].united(parts[bj]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bj));
-        joinTouching(parts);
     }
     // What differs paints nothing on the stage: a part of one pixel, drawn as it was.
     if (parts.empty()) return {{0, 0, 1, 1}};
