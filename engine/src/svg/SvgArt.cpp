@@ -301,9 +301,7 @@ ImagePtr SvgArt::raster(double scale) {
         if (cache_.size() >= KEPT_RASTERS) {
             auto oldest = std::min_element(cache_.begin(), cache_.end(),
                                            [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
-            keptTotal -= bytesOf(oldest->image);
-            if (unused_) unusedTotal -= bytesOf(oldest->image);
-            cache_.erase(oldest);
+            dropRaster(static_cast<size_t>(oldest - cache_.begin()));  // others stay: the document too
         }
         ImagePtr made = rasterise(scale);
         keptTotal += bytesOf(made);
