@@ -59,9 +59,7 @@ struct App::Impl {
         const SDL_Rect all{0, 0, surface->w, surface->h};
         std::vector<SDL_Rect> rects;
         for (const Rectangle& p : parts) {
-            SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
-                       static_cast<int>(std::ceil(p.right()) - std::floor(p.x)),
-                       static_cast<int>(std::ceil(p.bottom()) - std::floor(p.y))};
+            SDL_Rect r = sdl::pixelsCovering(p);
             if (SDL_IntersectRect(&r, &all, &r)) rects.push_back(r);
         }
         if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window.sdl(), rects.data(), static_cast<int>(rects.size()));

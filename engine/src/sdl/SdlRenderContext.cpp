@@ -271,12 +271,17 @@ void SdlRenderContext::applyClip() {
     else SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
+SDL_Rect pixelsCovering(const Rectangle& r) {
+    SDL_Rect out{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                 static_cast<int>(std::ceil(r.right()) - std::floor(r.x)),
+                 static_cast<int>(std::ceil(r.bottom()) - std::floor(r.y))};
+    if (out.w < 0) out.w = 0;
+    if (out.h < 0) out.h = 0;
+    return out;
+}
+
 void SdlRenderContext::pushClip(const Rectangle& r) {
-    SDL_Rect next{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                  static_cast<int>(std::ceil(r.right()) - std::floor(r.x)),
-                  static_cast<int>(std::ceil(r.bottom()) - std::floor(r.y))};
-    if (next.w < 0) next.w = 0;
-    if (next.h < 0) next.h = 0;
+    SDL_Rect next = pixelsCovering(r);
     if (!clips_.empty()) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&clips_.back(), &next, &out)) out = SDL_Rect{0, 0, 0, 0};

@@ -12,6 +12,9 @@
 
 namespace engine::sdl {
 
+// The whole pixels `r` touches (its edges rounded outward; an empty size for a negative one).
+SDL_Rect pixelsCovering(const Rectangle& r);
+
 class SdlRenderContext : public RenderContext {
 public:
     // `targetFormat`: the pixel format drawn into (the offscreen surface's, or the window's).
