@@ -125,16 +125,6 @@ public:
     using ShellFixture::runtime;
     using ShellFixture::settle;
 
-    // The card index of a game in the selection (the list's order), or -1.
-    static int pageOf(int code) {
-        int page = 0;
-        for (auto g : GameXml::getInstance().getXml().children("game")) {
-            if (g.attribute("code").as_int() == code) return page;
-            ++page;
-        }
-        return -1;
-    }
-
     // One frame, timed: `input` (a press, say) counts as the frame's work.
     template <class Input>
     void frame(FrameTimes* times, Input&& input) {
@@ -169,7 +159,7 @@ public:
     // From the intro to a game's round, past its help overlay; true when the round runs. `clocks`:
     // extra-time clocks in the save, so the round ends with the offer.
     bool toRound(int code, int clocks = 10) {
-        const int page = pageOf(code);
+        const int page = GameXml::getInstance().cardIndex(code);
         if (page < 0) return false;
         enterFromCard(code, page);
         if (step() != "game" || topName() != "help") return false;
@@ -181,7 +171,7 @@ public:
     // player goes on: back, the game's card, a heart (topped up, so a long session never runs out),
     // the loading screen; past the help overlay when it is the game's first play.
     bool nextRound(int code) {
-        const int page = pageOf(code);
+        const int page = GameXml::getInstance().cardIndex(code);
         if (page < 0 || step() != "endView") return false;
         model().choseGamePage = page;
         data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);  // the game open

@@ -12,6 +12,7 @@
 #include "game/ui/StartBgUI.h"
 #include "main/GlobalVars.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -70,7 +71,7 @@ private:
         }
         // The selection opens on the game's card, open as if it had been reached.
         GameModel& model = GameModel::getInstance();
-        model.choseGamePage = pageOf(code_);
+        model.choseGamePage = std::max(0, GameXml::getInstance().cardIndex(code_));
         Game::getInstance().userData().writeMissionState(code_ - GlobalVars::MIN_GAME_CODE, 1);
         if (auto button = start->back()->getChildByName("mc_start")) tapOn(*button);
     }
@@ -105,15 +106,6 @@ private:
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
         return nullptr;
-    }
-
-    static int pageOf(int code) {
-        int page = 0;
-        for (auto g : GameXml::getInstance().getXml().children("game")) {
-            if (g.attribute("code").as_int() == code) return page;
-            ++page;
-        }
-        return 0;
     }
 
     void tapOn(const engine::DisplayObject& target) {

@@ -36,6 +36,7 @@ TEST_F(ProgressModelTest, GameListHoldsSixteenCardsAndFifteenGames) {
         ++cards;
         auto info = GameXml::getInstance().getGameInfo(game.attribute("code").as_int());
         ASSERT_TRUE(info);
+        EXPECT_EQ(GameXml::getInstance().cardIndex(info->code), cards - 1) << info->code;
         ASSERT_EQ(info->scoreArr.size(), 5u) << info->code;
         EXPECT_TRUE(std::is_sorted(info->scoreArr.begin(), info->scoreArr.end())) << info->code;
         EXPECT_FALSE(info->name.empty());
@@ -45,6 +46,7 @@ TEST_F(ProgressModelTest, GameListHoldsSixteenCardsAndFifteenGames) {
         EXPECT_EQ(info->shareText.find("XXX") != std::string::npos, hasStars) << info->code;
     }
     EXPECT_EQ(cards, 16);
+    EXPECT_EQ(GameXml::getInstance().cardIndex(10017), -1);
 }
 
 TEST_F(ProgressModelTest, GetGameInfoReadsTheRowOrGivesNothing) {

@@ -23,4 +23,13 @@ std::optional<GameInfo> GameXml::getGameInfo(int code) {
     return std::nullopt;
 }
 
+int GameXml::cardIndex(int code) const {
+    int index = 0;
+    for (auto game : getXml().children("game")) {
+        if (game.attribute("code").as_int() == code) return index;
+        ++index;
+    }
+    return -1;
+}
+
 }  // namespace zorvik

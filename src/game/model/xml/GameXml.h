@@ -18,6 +18,8 @@ public:
 
     // The record of the game with this code, or nothing when the list has no such game.
     std::optional<GameInfo> getGameInfo(int code);
+    // The place of the game with this code among the cards (the list's order), or -1.
+    int cardIndex(int code) const;
     // The list's root element; the selection screen makes one card per child.
     pugi::xml_node getXml() const { return doc_.child("root"); }
 
