@@ -164,9 +164,11 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Runs `measure` on three fresh programs; the median goes to `counter`, with the spread and renderer.
+// Runs `measure` on three fresh programs; the median goes to `counter`, with the spread, the renderer
+// and the figure's `budget` in the label.
 template <class Measure>
-void threeRuns(benchmark::State& state, const char* counter, const std::string& player, Measure&& measure) {
+void threeRuns(benchmark::State& state, const char* counter, const char* budget, const std::string& player,
+               Measure&& measure) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (make bench runs this under xvfb-run)");
         return;
@@ -187,13 +189,12 @@ void threeRuns(benchmark::State& state, const char* counter, const std::string& 
         state.counters[counter] = median(runs);
         state.counters["min_pct"] = *std::min_element(runs.begin(), runs.end());
         state.counters["max_pct"] = *std::max_element(runs.begin(), runs.end());
-        state.SetLabel("renderer: " + renderer + ", median of 3 runs; budget " +
-                       (std::string(counter) == "round_cpu_pct" ? "60 %" : "5 %"));
+        state.SetLabel("renderer: " + renderer + ", median of 3 runs; budget " + budget);
     }
 }
 
 void BM_WindowIdleStart(benchmark::State& state) {
-    threeRuns(state, "idle_start_cpu_pct", "watch", [](Program& p) {
+    threeRuns(state, "idle_start_cpu_pct", "5 %", "watch", [](Program& p) {
         if (!p.readFor(REACH_S, "bench: step startView")) return -1.0;
         p.readFor(IDLE_UNTOUCHED_S);
         return p.cpuPercent(MEASURE_S);
@@ -202,7 +203,7 @@ void BM_WindowIdleStart(benchmark::State& state) {
 BENCHMARK(BM_WindowIdleStart)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_WindowRound(benchmark::State& state) {
-    threeRuns(state, "round_cpu_pct", ROUND_GAME, [](Program& p) {
+    threeRuns(state, "round_cpu_pct", "60 %", ROUND_GAME, [](Program& p) {
         if (!p.readFor(REACH_S, "bench: round")) return -1.0;
         p.readFor(ROUND_SETTLE_S);
         const double pct = p.cpuPercent(MEASURE_S);
