@@ -45,8 +45,15 @@ TEST_F(ExitConfirmationTest, TheBackKeyShowsTheQuestionOnTheStageAndNoKeepsThePl
     EXPECT_EQ(popUp->parent(), &uiLayer());
     EXPECT_EQ(uiLayer().getChildAt(uiLayer().numChildren() - 1), popUp);
     const auto shown = texts(*popUp->clip());
-    for (const char* t : {"退出游戏", "确定要退出游戏吗？", "确认退出", "取消"})
+    for (const char* t :
+         {UIManager::EXIT_TITLE, UIManager::EXIT_MESSAGE, UIManager::EXIT_QUIT_LABEL, UIManager::EXIT_STAY_LABEL})
         EXPECT_NE(std::find(shown.begin(), shown.end(), t), shown.end()) << t;
+    // The button that quits says so.
+    auto yes = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(popUp->clip()->getChildByName("btn_yes"));
+    auto no = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(popUp->clip()->getChildByName("btn_no"));
+    ASSERT_TRUE(yes && no);
+    EXPECT_EQ(texts(*yes), std::vector<std::string>{UIManager::EXIT_QUIT_LABEL});
+    EXPECT_EQ(texts(*no), std::vector<std::string>{UIManager::EXIT_STAY_LABEL});
     EXPECT_FALSE(runtime->savePng("exitConfirm").empty());
 
     // The start screen beneath takes no press while the question is up.

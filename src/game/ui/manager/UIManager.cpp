@@ -265,12 +265,14 @@ void UIManager::gameLoadCom(const engine::DisplayObjectPtr& game) {
 void UIManager::askExit() {
     engine::ExitPrompt prompt;
     prompt.code = EXIT_CODE;
-    prompt.title = "退出游戏";
-    prompt.message = "确定要退出游戏吗？";
-    prompt.confirmLabel = EXIT_CONFIRM;
-    prompt.cancelLabel = "取消";
+    // What the player reads is in the game's language; the answers' levels are the carrier's own
+    // protocol, and the exit handler listens for the confirming one.
+    prompt.title = EXIT_TITLE;
+    prompt.message = EXIT_MESSAGE;
+    prompt.confirmLabel = EXIT_QUIT_LABEL;
+    prompt.cancelLabel = EXIT_STAY_LABEL;
     prompt.confirmLevel = EXIT_CONFIRM;
-    prompt.cancelLevel = "取消";
+    prompt.cancelLevel = EXIT_CANCEL;
     prompt.show = [this](const engine::ExitPrompt& p, std::function<void(bool)> answer) {
         showExit(p, std::move(answer));
     };

@@ -35,6 +35,12 @@ public:
     // The carrier's exit confirmation: the answer that quits, and the code it comes with.
     static constexpr const char* EXIT_CODE = "exitGame";
     static constexpr const char* EXIT_CONFIRM = "确认退出";
+    static constexpr const char* EXIT_CANCEL = "取消";
+    // What the confirmation shows the player: its question and its two answers.
+    static constexpr const char* EXIT_TITLE = "Quit Zorvik?";
+    static constexpr const char* EXIT_MESSAGE = "Your progress is saved.";
+    static constexpr const char* EXIT_QUIT_LABEL = "Quit";
+    static constexpr const char* EXIT_STAY_LABEL = "Stay";
 
     UIManager() = default;
 
