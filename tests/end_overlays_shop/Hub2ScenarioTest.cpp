@@ -15,10 +15,11 @@ class Hub2Scenario : public HubWalkFixture {};
 
 TEST_F(Hub2Scenario, TheHubScreensAndARoundToTheEndScreenWithALevelUp) {
     // The pictures taken on the way, named after the screen or overlay they show.
-    const std::map<Stop, std::string> shots = {{Stop::Intro, "animView"},  {Stop::Settings, "setView"},
-                                               {Stop::About, "aboutView"}, {Stop::Achievements, "achView"},
-                                               {Stop::Shop, "shopView"},   {Stop::PauseMenu, "stopMenu"},
-                                               {Stop::Help, "help"},       {Stop::TimeUp, "timeUp"}};
+    const std::map<Stop, std::string> shots = {{Stop::Intro, "animView"},    {Stop::Settings, "setView"},
+                                               {Stop::About, "aboutView"},   {Stop::Achievements, "achView"},
+                                               {Stop::Shop, "shopView"},     {Stop::PauseMenu, "stopMenu"},
+                                               {Stop::Help, "help"},         {Stop::TimeUp, "timeUp"},
+                                               {Stop::UseClock, "useClock"}, {Stop::ClockAsk, "clockShopConfirm"}};
     int heartsBeforeRound = 0, heartsAfterBar = 0;
     ASSERT_NO_FATAL_FAILURE(walk([&](Stop stop) {
         if (auto shot = shots.find(stop); shot != shots.end()) snap(shot->second);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -21,6 +22,12 @@ std::string plainText(const pugi::xml_node& n) {
     return out;
 }
 
+// The largest an icon beside a text is, in heights of the text's ink.
+constexpr double ICON_EMS = 3;
+// The least room between a text and an icon beside it (the text's measured ink leaves its outline
+// out, which is this wide on the captions).
+constexpr double ICON_GAP = 4;
+
 bool filled(const pugi::xml_node& rect) {
     const std::string fill = rect.attribute("fill").as_string("#000");
     return fill != "none" && rect.attribute("opacity").as_double(1) >= 0.5;
@@ -28,22 +35,56 @@ bool filled(const pugi::xml_node& rect) {
 
 }  // namespace
 
-std::vector<SvgText> measureTexts(const std::filesystem::path& file, Box& viewBox) {
-    std::vector<SvgText> out;
+namespace {
+
+// A picture parsed once with an id on every element that is measured: its texts, its filled
+// rectangles and the shapes drawn beside its texts (the root's children that hold no text).
+struct Measured {
+    Box viewBox;
+    std::vector<SvgText> texts;
+    std::vector<SvgRect> rects;
+    std::vector<Box> shapes;
+    Box painted;
+};
+
+// A presentation attribute as the element or the nearest group around it gives it.
+std::string inherited(pugi::xml_node n, const char* name) {
+    for (; n && std::string(n.name()) != "svg"; n = n.parent())
+        if (auto a = n.attribute(name)) return a.as_string();
+    return "";
+}
+
+bool holdsText(const pugi::xml_node& n) {
+    if (std::string(n.name()) == "text") return true;
+    for (auto& c : n.children())
+        if (holdsText(c)) return true;
+    return false;
+}
+
+Measured measure(const std::filesystem::path& file) {
+    Measured m;
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str())) return out;
+    if (!doc.load_file(file.c_str())) return m;
     auto root = doc.child("svg");
     std::istringstream vb(root.attribute("viewBox").as_string());
-    vb >> viewBox.x >> viewBox.y >> viewBox.w >> viewBox.h;
-    std::vector<pugi::xml_node> texts, rects;
+    vb >> m.viewBox.x >> m.viewBox.y >> m.viewBox.w >> m.viewBox.h;
+    std::vector<pugi::xml_node> texts, rects, shapes;
     for (auto& x : root.select_nodes("//text")) texts.push_back(x.node());
-    if (texts.empty()) return out;
     for (auto& x : root.select_nodes("//rect"))
         if (filled(x.node())) rects.push_back(x.node());
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i].remove_attribute("id"), texts[i].append_attribute("id") = ("fit_t" + std::to_string(i)).c_str();
-    for (size_t i = 0; i < rects.size(); ++i)
-        rects[i].remove_attribute("id"), rects[i].append_attribute("id") = ("fit_r" + std::to_string(i)).c_str();
+    for (auto& c : root.children()) {
+        const std::string name = c.name();
+        if (c.type() != pugi::node_element || name == "rect" || name == "defs" || name == "style" || holdsText(c))
+            continue;
+        shapes.push_back(c);
+    }
+    auto name = [](std::vector<pugi::xml_node>& nodes, const char* prefix) {
+        for (size_t i = 0; i < nodes.size(); ++i)
+            nodes[i].remove_attribute("id"), nodes[i].append_attribute("id") = (prefix + std::to_string(i)).c_str();
+    };
+    name(texts, "fit_t");
+    name(rects, "fit_r");
+    name(shapes, "fit_s");
     std::ostringstream s;
     doc.save(s);
     const std::string data = s.str();
@@ -51,37 +92,66 @@ std::vector<SvgText> measureTexts(const std::filesystem::path& file, Box& viewBo
     RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
     if (!h) {
         if (err) g_error_free(err);
-        return out;
+        return m;
     }
-    const RsvgRectangle viewport{0, 0, viewBox.w, viewBox.h};
-    auto extent = [&](const std::string& id, Box& b) {
+    const RsvgRectangle viewport{0, 0, m.viewBox.w, m.viewBox.h};
+    auto extent = [&](const char* id, Box& b) {
         RsvgRectangle ink{}, logical{};
         GError* e = nullptr;
-        const bool ok = rsvg_handle_get_geometry_for_layer(h, ("#" + id).c_str(), &viewport, &ink, &logical, &e);
+        const bool ok = rsvg_handle_get_geometry_for_layer(h, id, &viewport, &ink, &logical, &e);
         if (e) g_error_free(e);
-        b = {ink.x + viewBox.x, ink.y + viewBox.y, ink.width, ink.height};
-        return ok;
+        b = {ink.x + m.viewBox.x, ink.y + m.viewBox.y, ink.width, ink.height};
+        return ok && !b.empty();
     };
-    std::vector<Box> rectBoxes(rects.size());
-    for (size_t i = 0; i < rects.size(); ++i) extent("fit_r" + std::to_string(i), rectBoxes[i]);
+    extent(nullptr, m.painted);
+    auto measureAll = [&](size_t count, const char* prefix, std::vector<Box>& into) {
+        for (size_t i = 0; i < count; ++i) {
+            Box b;
+            if (extent(("#" + std::string(prefix) + std::to_string(i)).c_str(), b)) into.push_back(b);
+        }
+    };
+    for (size_t i = 0; i < rects.size(); ++i) {
+        SvgRect r{{}, rects[i].attribute("fill").as_string("#000")};
+        if (extent(("#fit_r" + std::to_string(i)).c_str(), r.box)) m.rects.push_back(r);
+    }
+    measureAll(shapes.size(), "fit_s", m.shapes);
     for (size_t i = 0; i < texts.size(); ++i) {
         SvgText t;
         t.text = plainText(texts[i]);
-        if (!extent("fit_t" + std::to_string(i), t.ink) || t.ink.w <= 0) continue;
-        t.panel = viewBox;
+        t.fill = inherited(texts[i], "fill");
+        if (t.fill.empty()) t.fill = "#000000";
+        const std::string stroke = inherited(texts[i], "stroke");
+        if (!stroke.empty() && stroke != "none") t.outline = stroke;
+        t.size = std::atof(inherited(texts[i], "font-size").c_str());
+        const std::string weight = inherited(texts[i], "font-weight");
+        t.bold = weight == "bold" || std::atoi(weight.c_str()) >= 700;
+        if (!extent(("#fit_t" + std::to_string(i)).c_str(), t.ink)) continue;
+        t.panel = m.viewBox;
         const double cx = t.ink.x + t.ink.w / 2, cy = t.ink.y + t.ink.h / 2;
-        double best = viewBox.w * viewBox.h;
-        for (auto& r : rectBoxes)
+        double best = m.viewBox.w * m.viewBox.h;
+        for (auto& [r, fill] : m.rects)
             if (cx >= r.x && cx <= r.right() && cy >= r.y && cy <= r.bottom() && r.w * r.h < best) {
                 best = r.w * r.h;
                 t.panel = r;
                 t.onPanel = true;
             }
-        out.push_back(t);
+        m.texts.push_back(t);
     }
     g_object_unref(h);
-    return out;
+    return m;
 }
+
+}  // namespace
+
+std::vector<SvgText> measureTexts(const std::filesystem::path& file, Box& viewBox) {
+    auto m = measure(file);
+    viewBox = m.viewBox;
+    return m.texts;
+}
+
+Box paintedExtent(const std::filesystem::path& file) { return measure(file).painted; }
+
+std::vector<SvgRect> filledRects(const std::filesystem::path& file) { return measure(file).rects; }
 
 std::vector<std::string> textFitProblems(const std::filesystem::path& file, double slack) {
     std::vector<std::string> out;
@@ -91,7 +161,19 @@ std::vector<std::string> textFitProblems(const std::filesystem::path& file, doub
         std::snprintf(amount, sizeof amount, "%.1f", by);
         out.push_back(file.filename().string() + ": \"" + t.text + "\" runs " + what + " by " + amount);
     };
-    for (auto& t : measureTexts(file, vb)) {
+    const auto m = measure(file);
+    vb = m.viewBox;
+    for (auto& t : m.texts) {
+        // A button's caption and the icon beside it (no bigger than a few letters, its middle
+        // outside the text) with no room between them: the two read as one blot.
+        const bool caption = file.filename().string().ends_with("_label.svg");
+        for (auto& shape : caption ? m.shapes : std::vector<Box>{}) {
+            const double cx = shape.x + shape.w / 2, cy = shape.y + shape.h / 2;
+            const bool icon = shape.w <= ICON_EMS * t.ink.h && shape.h <= ICON_EMS * t.ink.h;
+            const bool beside = cx < t.ink.x || cx > t.ink.right() || cy < t.ink.y || cy > t.ink.bottom();
+            const double gap = std::max(-t.ink.overlapX(shape), -t.ink.overlapY(shape));
+            if (icon && beside && gap < ICON_GAP) say(t, "into the icon beside it", ICON_GAP - gap);
+        }
         const double outOfPicture =
             std::max({vb.x - t.ink.x, t.ink.right() - vb.right(), vb.y - t.ink.y, t.ink.bottom() - vb.bottom()});
         if (outOfPicture > slack) say(t, "out of its picture (clipped)", outOfPicture);

@@ -47,6 +47,34 @@ TEST(TextFit, TheMeasureFindsAClippedLabel) {
     EXPECT_FALSE(says("\"fits\"")) << ::testing::PrintToString(problems);
 }
 
+// A button's caption with an icon on its left: the icon must leave room before the first letter.
+TEST(TextFit, TheMeasureFindsACaptionThatTouchesItsIcon) {
+    struct Case {
+        double iconX;
+        bool touches;
+    };
+    const fs::path tmp = fs::temp_directory_path() / "zorvik_textfit_btn_label.svg";
+    for (const Case c : {Case{-84, true}, Case{-95, false}}) {
+        {
+            std::FILE* f = std::fopen(tmp.c_str(), "w");
+            ASSERT_TRUE(f);
+            std::fprintf(f,
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-120 -44 240 88\">"
+                         "<circle cx=\"%g\" cy=\"-6\" r=\"16\" fill=\"#F00\"/>"
+                         "<text x=\"0\" y=\"5\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" "
+                         "font-weight=\"bold\" font-size=\"32\">REPLAY</text></svg>",
+                         c.iconX);
+            std::fclose(f);
+        }
+        const auto problems = textFitProblems(tmp);
+        const bool said = std::any_of(problems.begin(), problems.end(), [](auto& p) {
+            return p.find("\"REPLAY\" runs into the icon") != std::string::npos;
+        });
+        EXPECT_EQ(said, c.touches) << "icon at " << c.iconX << ": " << ::testing::PrintToString(problems);
+    }
+    fs::remove(tmp);
+}
+
 class HubArtTextFit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HubArtTextFit, EveryTextFitsItsPictureAndItsPanel) {

@@ -1,10 +1,16 @@
 #pragma once
-// A player's walk on a fresh save through the hub's screens (the intro, the start screen, the
-// settings and the about page, the achievements, the shop with its confirmation, the selection) and
-// a round of the scripted test game a few points short of level 1: the pause menu, the help, a
-// time-up with no clocks, the clock offer refused, and the end screen with its level-up pop-up. At
-// every stop the walk hands the stage to the test, which looks at it and leaves it as it found it.
+// A player's walk on a fresh save through the hub's screens (the intro, the start screen and its
+// exit question, the settings and the about page, the achievements, the shop with its confirmation,
+// the selection with the unlock offers of a locked card and their question) and a round of the
+// scripted test game a few points short of level 1: the pause menu, the help, a time-up with clocks
+// to continue, a time-up with none, the clock offer and its question refused, and the end screen
+// with its level-up pop-up. At every stop the walk hands the stage to the test, which looks at it
+// and leaves it as it found it.
+#include <engine/Carrier.h>
 #include "RoundFixture.h"
+
+#include "game/ui/ChoseGameUI.h"
+#include "game/ui/ExitUI.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/StopMenuUI.h"
 
@@ -18,15 +24,20 @@ protected:
     enum class Stop {
         Intro,         // a little way into the first-start intro
         Start,         // the start screen, its day's reward still to be claimed
+        ExitPrompt,    // the exit question over the start screen
         Settings,      // the settings, sound on
         About,         // the about page
         Achievements,  // the achievements
         Shop,          // the shop, its confirmation open over a card
         Selection,     // the selection screen, before the round
+        UnlockChoice,  // the unlock offers over a locked card
+        UnlockAsk,     // the question over the unlock offers, for this game
         PauseMenu,     // the pause menu over the round
         Help,          // the help overlay over the round
+        UseClock,      // the offer to play on for clocks
         TimeUp,        // the time-up overlay, its animation under way
         ClockOffer,    // the clock shop's offer, no clocks being left
+        ClockAsk,      // the question over the clock offer, for its first card
         EndOpens,      // the end screen as it opens
         LevelUp,       // the end screen the moment its level-up pop-up opens
         End,           // the end screen, its pop-ups closed
@@ -41,6 +52,13 @@ protected:
         settle();
         ASSERT_EQ(step(), "startView");
         ASSERT_NO_FATAL_FAILURE(at(Stop::Start));
+        backKey();
+        advance(300);
+        ASSERT_TRUE(ui().exitPopUp());
+        ASSERT_NO_FATAL_FAILURE(at(Stop::ExitPrompt));
+        ASSERT_TRUE(tapOn(ui().exitPopUp()->clip()->getChildByName("btn_no")));
+        advance(1);
+        ASSERT_FALSE(ui().exitPopUp());
 
         go("set", "setView");
         ASSERT_NO_FATAL_FAILURE(at(Stop::Settings));
@@ -62,6 +80,23 @@ protected:
         go("back", "startView");
         go("next", "choseGameView");
         ASSERT_NO_FATAL_FAILURE(at(Stop::Selection));
+        // The second card, still locked: its offers and the question over them, both refused.
+        auto chose = std::dynamic_pointer_cast<ChoseGameUI>(ui().screen(UIManager::Kind::ChoseGame));
+        ASSERT_NE(chose, nullptr);
+        runtime->drag({900, 420}, {520, 420}, 10, 1);
+        settle();
+        ASSERT_EQ(model().choseGamePage, 1);
+        ASSERT_TRUE(tapOn(chose->card(1)));
+        ASSERT_TRUE(chose->choicePopUp());
+        advance(300);
+        ASSERT_NO_FATAL_FAILURE(at(Stop::UnlockChoice));
+        ASSERT_TRUE(tapOn(chose->choicePopUp()->getChildByName("btn_1")));
+        ASSERT_TRUE(chose->confirmPopUp());
+        advance(300);
+        ASSERT_NO_FATAL_FAILURE(at(Stop::UnlockAsk));
+        ASSERT_TRUE(tapOn(chose->confirmPopUp()->getChildByName("btn_no")));
+        ASSERT_TRUE(tapOn(chose->choicePopUp()->getChildByName("btn_no")));
+        ASSERT_FALSE(chose->choicePopUp());
 
         data().addExp(8);
         enterRound(GAME_1);
@@ -77,6 +112,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(at(Stop::Help));
         ASSERT_TRUE(press("continue"));
 
+        setClocks(5);
+        runOut();
+        goOn();
+        ASSERT_TRUE(runner().useClockPopUp());
+        advance(300);
+        ASSERT_NO_FATAL_FAILURE(at(Stop::UseClock));
+        ASSERT_NO_FATAL_FAILURE(acceptOffer());
+
         setClocks(0);
         runOut();
         ASSERT_EQ(topName(), "timeUp item");
@@ -85,6 +128,11 @@ protected:
         goOn();
         ASSERT_TRUE(runner().clockShopPopUp());
         ASSERT_NO_FATAL_FAILURE(at(Stop::ClockOffer));
+        ASSERT_TRUE(click(runner().clockShopPopUp(), "clock_1"));
+        ASSERT_TRUE(runner().confirmPopUp());
+        advance(300);
+        ASSERT_NO_FATAL_FAILURE(at(Stop::ClockAsk));
+        ASSERT_TRUE(click(runner().confirmPopUp(), "btn_no"));
         ASSERT_NO_FATAL_FAILURE(decline(Offer::Shop));
         auto end = endScreen();
         ASSERT_NE(end, nullptr);
@@ -106,6 +154,8 @@ protected:
                 return "intro";
             case Stop::Start:
                 return "start screen";
+            case Stop::ExitPrompt:
+                return "exit question";
             case Stop::Settings:
                 return "settings, sound on";
             case Stop::About:
@@ -116,14 +166,22 @@ protected:
                 return "shop with its confirmation";
             case Stop::Selection:
                 return "selection";
+            case Stop::UnlockChoice:
+                return "unlock offers";
+            case Stop::UnlockAsk:
+                return "question over the unlock offers";
             case Stop::PauseMenu:
                 return "pause menu, sound on";
             case Stop::Help:
                 return "help";
+            case Stop::UseClock:
+                return "offer to play on for clocks";
             case Stop::TimeUp:
                 return "time up";
             case Stop::ClockOffer:
                 return "clock offer";
+            case Stop::ClockAsk:
+                return "question over the clock offer";
             case Stop::EndOpens:
                 return "end screen as it opens";
             case Stop::LevelUp:
@@ -133,6 +191,8 @@ protected:
         }
         return "";
     }
+    // The desktop's carrier: it has the game draw its exit question on the stage.
+    void beforeStart() override { engine::setCarrier(engine::makeDesktopCarrier()); }
     std::shared_ptr<StopMenuUI> pauseMenu() {
         return std::dynamic_pointer_cast<StopMenuUI>(ui().screen(UIManager::Kind::StopMenu));
     }

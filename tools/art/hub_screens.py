@@ -192,7 +192,8 @@ def button(name, plate, label, size=30, scale=1.0, label_y=-4, icon=None):
     layers = [{"name": "plate", "keys": [{"symbol": f"com.style.{plate}", "scale": scale}]}]
     if label or icon:
         w = {"plate_orange": 240, "plate_green": 240, "plate_blue_small": 160, "plate_red_round": 76}[plate] * scale
-        body = (icon or "") + (text(0 if not icon else 18 * scale, label_y * scale, label, size) if label else "")
+        # With an icon on its left the label moves right, leaving room between the two.
+        body = (icon or "") + (text(0 if not icon else 26 * scale, label_y * scale, label, size) if label else "")
         layers.append({"name": "label", "keys": [{"art": pic(f"{name}_label", box(w, 100 * scale), body)}]})
     symbol(name, {"note": "a button: plate and label", "actions": {"1": "stop"}, "layers": layers})
     return name

@@ -167,13 +167,18 @@ PLATES = {"orange": ("com.style.plate_orange", 240, 88), "green": ("com.style.pl
           "blue": ("com.style.plate_blue_small", 160, 64), "red": ("com.style.plate_red_round", 76, 76)}
 
 
-def button(family, name, plate, label, size=None, icon=""):
-    """A button symbol: a style plate with its label (and an optional icon) on top."""
+# The plates of the end screen's star targets (cocoa digits on them).
+TARGET_PLATE = "#FFE6AE"
+
+
+def button(family, name, plate, label, size=None, icon="", label_x=0):
+    """A button symbol: a style plate with its label (and an optional icon, for which `label_x` moves
+    the label aside) on top."""
     link, w, h = PLATES[plate]
     size = size or (34 if plate in ("orange", "green") else 28)
     lift = -6 if plate in ("orange", "green") else -4
     pic = svg(family, f"{name}_label.svg", f"{-w // 2} {-h // 2} {w} {h}",
-              icon + (title_text(0, lift + size * 0.36, label, size) if label else ""))
+              icon + (title_text(label_x, lift + size * 0.36, label, size) if label else ""))
     symbol(family, name, {"note": f"button '{label}'", "actions": {"1": "stop"},
                           "layers": [{"name": "plate", "keys": [{"symbol": link}]},
                                      {"name": "label", "keys": [{"art": pic}]}]})
@@ -327,7 +332,7 @@ def end_screen():
     symbol(fam, "ui2_newGameMark", {"note": "the new-game mark", "art": "end_gth.svg"})
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     restart = button(fam, "ui2_btn_restart", "orange", "AGAIN", 32,
-                     icon=heart(-78, -8, 0.9) + text(-78, -1, "1", 14, "#FFFFFF"))
+                     icon=heart(-78, -8, 0.9) + text(-78, -1, "1", 14, "#FFFFFF"), label_x=12)
     svg(fam, "endBackMc.svg", "0 0 1280 800",
         sky_back("#FFE0A8", "#FFF3D6", clouds=((1130, 180, 0.9),))
         + panel(60, 150, 620, 450) + panel(720, 150, 500, 450, "#FFFBF0")
@@ -335,7 +340,11 @@ def end_screen():
         + f'<path d="M1147 47 l-14 42" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>' + star(1025, 68, 24)
         + text(365, 240, "SCORE", 36, YOLK_LIP)
         + f'<rect x="150" y="280" width="430" height="140" rx="26" fill="#FFFFFF" stroke="{CRUMB}" stroke-width="6"/>'
-        + f'<rect x="100" y="500" width="540" height="80" rx="20" fill="#FFF0CC"/>'
+        # Each star target (the rows drawn at x 205, 288, 370, 452 and 535) on a plate of its own
+        # with the panel showing between them, so that three-digit targets read as five numbers and
+        # not as one long one.
+        + "".join(f'<rect x="{x - 38}" y="522" width="76" height="38" rx="19" fill="{TARGET_PLATE}"/>'
+                  for x in (205, 288, 370, 452, 535))
         + text(970, 240, "BEST", 34, YOLK_LIP)
         + f'<rect x="820" y="272" width="300" height="100" rx="24" fill="#FFFFFF" stroke="{CRUMB}" stroke-width="6"/>'
         + text(970, 446, "ACHIEVEMENTS", 28, YOLK_LIP)
@@ -584,7 +593,7 @@ def overlays():
 
     cont = button(fam, "ui2_btn_continue", "green", "CONTINUE", 30)
     replay = button(fam, "ui2_btn_replay", "orange", "REPLAY", 32,
-                    icon=heart(-84, -8, 0.9) + text(-84, -1, "1", 14, "#FFFFFF"))
+                    icon=heart(-86, -8, 0.9) + text(-86, -1, "1", 14, "#FFFFFF"), label_x=12)
     games = button(fam, "ui2_btn_games", "orange", "GAMES", 32)
     home = button(fam, "ui2_btn_home", "orange", "HOME", 32)
     switch(fam, "ui2_sw_music", NOTE_ICON, NOTE_ICON, "MUSIC")

@@ -230,7 +230,8 @@ symbol("com.common", "use_clockUI", {
     "note": "centred at (640, 400); the runner draws the clock count at (236, -146) over mc_num",
     "layers": [{"keys": [{"symbol": "com.style.panel"}]},
                {"keys": [{"symbol": "com.style.chick", "x": -228, "y": -118, "scale": 0.7}]},
-               {"keys": [{"art": "use_clock_text.svg", "x": 10, "y": -70}]},
+               # The title stands left of the middle, clear of the clock count's badge on its right.
+               {"keys": [{"art": "use_clock_text.svg", "x": -8, "y": -70}]},
                {"keys": [{"symbol": "use_clock_have", "name": "mc_num", "x": 222, "y": -146}]},
                {"keys": [{"symbol": "use_clock_yes", "name": "btn_yes", "x": -110, "y": 120}]},
                {"keys": [{"symbol": "btn_no_thanks", "name": "btn_no", "x": 170, "y": 124}]}]})
@@ -269,21 +270,27 @@ symbol("com.common", "timeIsAdd", {
 # shopBuyPopUpMc: the confirmation of an offer
 button("com.mc", "btn_yes_confirm", "com.style.plate_green", "Yes", 32)
 button("com.mc", "btn_no_confirm", "com.style.plate_blue_small", "No", 28, w=160)
-# The question names what it confirms: frame "offer" for the shop's and the round's offers, and one
-# frame for each of the selection screen's two unlock offers.
+# The question names what it confirms and what that costs (nothing: every offer is a gift): frame
+# "offer" for the shop's offers, one frame for each of the selection screen's two unlock offers and
+# one for each card of the round's clock offer.
 # The longer questions are set smaller so that they stay clear of the close button.
 QUESTIONS = [("offer", "Are you sure?", 42, "Confirm to get it now"),
-             ("thisGame", "Open this game?", 36, "It opens right away"),
-             ("allGames", "Open all games?", 36, "Every game opens right away")]
+             ("thisGame", "Open this game?", 40, "Free: it opens right away"),
+             ("allGames", "Open all games?", 40, "Free: every game opens now"),
+             ("clocks_10", "Get 10 clocks?", 40, "Free: they are yours at once"),
+             ("clocks_25", "Get 25 clocks?", 40, "Free: they are yours at once"),
+             ("clocks_85", "Get 85 clocks?", 40, "Free: they are yours at once")]
 for key, ask, size, line in QUESTIONS:
-    panel_text("com.mc", f"shop_buy_text_{key}", [(-20, ask, size, COCOA), (24, line, 26, "#8A5A3C")])
+    panel_text("com.mc", f"shop_buy_text_{key}", [(-20, ask, size, COCOA), (26, line, 28, "#8A5A3C")])
 symbol("com.mc", "shopBuyText", {"note": "the confirmation's question, one labelled frame per thing it confirms",
                                  "actions": {"1": "stop"}, "labels": [q[0] for q in QUESTIONS],
                                  "layers": [{"sequence": [f"shop_buy_text_{q[0]}.svg" for q in QUESTIONS]}]})
+# The question also opens over the dialog that offered the thing (the unlock offers, the clock
+# offer): its panel is the larger one, grown a little more, so that it hides that dialog whole.
 symbol("com.mc", "shopBuyPopUpMc", {
     "note": "centred at (640, 400), grows from nothing: the confirmation of an offer",
-    "layers": [{"keys": [{"symbol": "com.style.panel_small"}]},
-               {"keys": [{"symbol": "shopBuyText", "name": "mc_text", "y": -50}]},
-               {"keys": [{"symbol": "btn_yes_confirm", "name": "btn_yes", "x": -96, "y": 80}]},
-               {"keys": [{"symbol": "btn_no_confirm", "name": "btn_no", "x": 130, "y": 84}]},
-               {"keys": [{"symbol": "btn_close_round", "name": "btn_close", "x": 212, "y": -122}]}]})
+    "layers": [{"keys": [{"symbol": "com.style.panel", "scale": 1.1}]},
+               {"keys": [{"symbol": "shopBuyText", "name": "mc_text", "y": -70}]},
+               {"keys": [{"symbol": "btn_yes_confirm", "name": "btn_yes", "x": -110, "y": 110}]},
+               {"keys": [{"symbol": "btn_no_confirm", "name": "btn_no", "x": 140, "y": 114}]},
+               {"keys": [{"symbol": "btn_close_round", "name": "btn_close", "x": 316, "y": -200}]}]})

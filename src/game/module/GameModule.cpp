@@ -382,6 +382,9 @@ void GameModule::openClockShop() {
 
 void GameModule::openConfirm() {
     auto pop = openPopUp(confirm_, SHOP_BUY_POP_UP, 0.0);
+    // The question names the card it confirms.
+    if (auto question = pop->clip()->child<engine::MovieClip>("mc_text"))
+        question->gotoAndStop(CONFIRM_CLOCKS + std::to_string(_buyNum));
     pop->grow(CONFIRM_GROW_SECONDS);
     pop->onClick("btn_yes", [this] {
         buttonSound();

@@ -31,6 +31,8 @@ public:
     static constexpr const char* CLOCK_SHOP = "com.common.clock_shop";
     static constexpr const char* TIME_IS_ADD = "com.common.timeIsAdd";
     static constexpr const char* SHOP_BUY_POP_UP = "com.mc.shopBuyPopUpMc";
+    // The frame of the confirmation's question that names a clock card: this, then its clocks.
+    static constexpr const char* CONFIRM_CLOCKS = "clocks_";
     static constexpr const char* SOUND_GET_STAR = "com.c.sound_get_star";
     static constexpr const char* SOUND_GET_ACH_POP = "com.c.sound_get_ach_pop";
     static constexpr const char* SOUND_ADD_TIME_DOWN = "com.c.sound_add_time_down";

@@ -66,6 +66,8 @@ public:
     const std::shared_ptr<engine::Sprite>& popLayer() const { return popLayer_; }
     const std::shared_ptr<engine::Sprite>& animLayer() const { return animLayer_; }
     const std::shared_ptr<engine::Sprite>& tipLayer() const { return tipLayer_; }
+    // The five star targets, one digit row each.
+    const std::shared_ptr<engine::Sprite>& thresholdLayer() const { return thresholdLayer_; }
     // The level-up pop-up showing now (none between pop-ups or after the chain).
     const UiKit::PopUp& popUp() const { return pop_; }
     bool gameOpened() const { return gameOpened_; }
