@@ -37,6 +37,41 @@ bool filled(const pugi::xml_node& rect) {
 
 namespace {
 
+// A picture as librsvg lays it out, for the extents of its elements by id.
+class Layout {
+public:
+    Layout(const pugi::xml_document& doc, const Box& viewBox) : viewBox_(viewBox) {
+        std::ostringstream s;
+        doc.save(s);
+        const std::string data = s.str();
+        GError* err = nullptr;
+        handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
+        if (err) g_error_free(err);
+    }
+    ~Layout() {
+        if (handle_) g_object_unref(handle_);
+    }
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+    explicit operator bool() const { return handle_ != nullptr; }
+    // The ink of the element with the id "#..." (of the whole picture for none), in the picture's
+    // units; false when it paints nothing.
+    bool extent(const char* id, Box& b) const {
+        if (!handle_) return false;
+        const RsvgRectangle viewport{0, 0, viewBox_.w, viewBox_.h};
+        RsvgRectangle ink{}, logical{};
+        GError* e = nullptr;
+        const bool ok = rsvg_handle_get_geometry_for_layer(handle_, id, &viewport, &ink, &logical, &e);
+        if (e) g_error_free(e);
+        b = {ink.x + viewBox_.x, ink.y + viewBox_.y, ink.width, ink.height};
+        return ok && !b.empty();
+    }
+
+private:
+    Box viewBox_;
+    RsvgHandle* handle_ = nullptr;
+};
+
 // A picture parsed once with an id on every element that is measured: its texts, its filled
 // rectangles and the shapes drawn beside its texts (the root's children that hold no text).
 struct Measured {
@@ -52,6 +87,24 @@ std::string inherited(pugi::xml_node n, const char* name) {
     for (; n && std::string(n.name()) != "svg"; n = n.parent())
         if (auto a = n.attribute(name)) return a.as_string();
     return "";
+}
+
+// Every node's place in document order, which is the order SVG paints in.
+std::map<const void*, int> paintOrder(const pugi::xml_node& root) {
+    std::map<const void*, int> out;
+    int k = 0;
+    struct Walker : pugi::xml_tree_walker {
+        std::map<const void*, int>* out;
+        int* k;
+        bool for_each(pugi::xml_node& n) override {
+            (*out)[n.internal_object()] = (*k)++;
+            return true;
+        }
+    } walker;
+    walker.out = &out;
+    walker.k = &k;
+    const_cast<pugi::xml_node&>(root).traverse(walker);
+    return out;
 }
 
 bool holdsText(const pugi::xml_node& n) {
@@ -85,24 +138,9 @@ Measured measure(const std::filesystem::path& file) {
     name(texts, "fit_t");
     name(rects, "fit_r");
     name(shapes, "fit_s");
-    std::ostringstream s;
-    doc.save(s);
-    const std::string data = s.str();
-    GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &err);
-    if (!h) {
-        if (err) g_error_free(err);
-        return m;
-    }
-    const RsvgRectangle viewport{0, 0, m.viewBox.w, m.viewBox.h};
-    auto extent = [&](const char* id, Box& b) {
-        RsvgRectangle ink{}, logical{};
-        GError* e = nullptr;
-        const bool ok = rsvg_handle_get_geometry_for_layer(h, id, &viewport, &ink, &logical, &e);
-        if (e) g_error_free(e);
-        b = {ink.x + m.viewBox.x, ink.y + m.viewBox.y, ink.width, ink.height};
-        return ok && !b.empty();
-    };
+    const Layout layout(doc, m.viewBox);
+    if (!layout) return m;
+    auto extent = [&](const char* id, Box& b) { return layout.extent(id, b); };
     extent(nullptr, m.painted);
     auto measureAll = [&](size_t count, const char* prefix, std::vector<Box>& into) {
         for (size_t i = 0; i < count; ++i) {
@@ -110,8 +148,9 @@ Measured measure(const std::filesystem::path& file) {
             if (extent(("#" + std::string(prefix) + std::to_string(i)).c_str(), b)) into.push_back(b);
         }
     };
+    auto order = paintOrder(root);
     for (size_t i = 0; i < rects.size(); ++i) {
-        SvgRect r{{}, rects[i].attribute("fill").as_string("#000")};
+        SvgRect r{{}, rects[i].attribute("fill").as_string("#000"), order[rects[i].internal_object()]};
         if (extent(("#fit_r" + std::to_string(i)).c_str(), r.box)) m.rects.push_back(r);
     }
     measureAll(shapes.size(), "fit_s", m.shapes);
@@ -125,11 +164,12 @@ Measured measure(const std::filesystem::path& file) {
         t.size = std::atof(inherited(texts[i], "font-size").c_str());
         const std::string weight = inherited(texts[i], "font-weight");
         t.bold = weight == "bold" || std::atoi(weight.c_str()) >= 700;
+        t.order = order[texts[i].internal_object()];
         if (!extent(("#fit_t" + std::to_string(i)).c_str(), t.ink)) continue;
         t.panel = m.viewBox;
         const double cx = t.ink.x + t.ink.w / 2, cy = t.ink.y + t.ink.h / 2;
         double best = m.viewBox.w * m.viewBox.h;
-        for (auto& [r, fill] : m.rects)
+        for (auto& [r, fill, at] : m.rects)
             if (cx >= r.x && cx <= r.right() && cy >= r.y && cy <= r.bottom() && r.w * r.h < best) {
                 best = r.w * r.h;
                 t.panel = r;
@@ -137,7 +177,6 @@ Measured measure(const std::filesystem::path& file) {
             }
         m.texts.push_back(t);
     }
-    g_object_unref(h);
     return m;
 }
 
@@ -152,6 +191,39 @@ std::vector<SvgText> measureTexts(const std::filesystem::path& file, Box& viewBo
 Box paintedExtent(const std::filesystem::path& file) { return measure(file).painted; }
 
 std::vector<SvgRect> filledRects(const std::filesystem::path& file) { return measure(file).rects; }
+
+std::vector<SvgRect> solidShapes(const std::filesystem::path& file) {
+    std::vector<SvgRect> out;
+    pugi::xml_document doc;
+    if (!doc.load_file(file.c_str())) return out;
+    auto root = doc.child("svg");
+    Box vb;
+    std::istringstream in(root.attribute("viewBox").as_string());
+    in >> vb.x >> vb.y >> vb.w >> vb.h;
+    const auto order = paintOrder(root);
+    std::vector<pugi::xml_node> shapes;
+    for (auto& x : root.select_nodes("//rect|//circle|//ellipse|//path|//polygon")) {
+        auto n = x.node();
+        bool hidden = false;
+        for (auto p = n.parent(); p; p = p.parent())
+            hidden = hidden || std::string(p.name()) == "defs" || std::string(p.name()) == "clipPath" ||
+                     std::string(p.name()) == "mask";
+        const std::string fill = inherited(n, "fill");
+        if (hidden || fill.empty() || fill[0] != '#' || n.attribute("opacity").as_double(1) < 0.5 ||
+            n.attribute("fill-opacity").as_double(1) < 0.5)
+            continue;
+        n.remove_attribute("id");
+        n.append_attribute("id") = ("fit_g" + std::to_string(shapes.size())).c_str();
+        shapes.push_back(n);
+    }
+    const Layout layout(doc, vb);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        Box b;
+        if (layout.extent(("#fit_g" + std::to_string(i)).c_str(), b))
+            out.push_back({b, inherited(shapes[i], "fill"), order.at(shapes[i].internal_object())});
+    }
+    return out;
+}
 
 std::vector<std::string> textFitProblems(const std::filesystem::path& file, double slack) {
     std::vector<std::string> out;

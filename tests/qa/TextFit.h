@@ -31,12 +31,14 @@ struct SvgText {
     std::string fill, outline;
     double size = 16;
     bool bold = false;
+    int order = 0;  // its place in the picture's paint order
 };
 
-// A filled rectangle of a picture: a panel, a plate, a band.
+// A filled rectangle of a picture (a panel, a plate, a band), or any shape painted solid.
 struct SvgRect {
     Box box;
     std::string fill;
+    int order = 0;  // its place in the picture's paint order
 };
 
 // Every <text> of the picture with its measured extent; `viewBox` gets the picture's extent.
@@ -47,6 +49,10 @@ Box paintedExtent(const std::filesystem::path& svg);
 
 // The filled rectangles of the picture (panels, plates, bands), in its own units, in paint order.
 std::vector<SvgRect> filledRects(const std::filesystem::path& svg);
+
+// Every shape the picture paints with a solid colour (rectangles, circles, ellipses, paths,
+// polygons), with its extent, in paint order: what a text of the picture may stand on.
+std::vector<SvgRect> solidShapes(const std::filesystem::path& svg);
 
 // What does not fit in the picture, one line each ("file: "TEXT" runs out of ... by N"), with a
 // slack of `slack` units. A button's caption (a picture named "..._label.svg") that touches the

@@ -131,7 +131,7 @@ TEST_F(TextFitWalk, EveryScreenAndOverlayKeepsItsTextsInside) {
             for (auto& kid : end->back()->children())
                 if (auto* pic = dynamic_cast<const engine::ArtPicture*>(kid.get()))
                     for (auto& ref : pic->pictures())
-                        for (auto& [r, fill] : filledRects(ref.art->file())) {
+                        for (auto& [r, fill, at] : filledRects(ref.art->file())) {
                             const engine::Rectangle local{r.x + ref.x, r.y + ref.y, r.w, r.h};
                             const auto s = kid->concatenatedMatrix().apply(local);
                             plates.push_back({s.x, s.y, s.width, s.height});

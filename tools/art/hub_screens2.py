@@ -169,6 +169,10 @@ PLATES = {"orange": ("com.style.plate_orange", 240, 88), "green": ("com.style.pl
 
 # The plates of the end screen's star targets (cocoa digits on them).
 TARGET_PLATE = "#FFE6AE"
+# The heart that says what a replay costs, on the orange buttons: deep enough for its white "1".
+COST_HEART = "#D62F36"
+# The time-up ribbon: light enough for the cocoa outline of its white title.
+TIME_UP_RIBBON = "#FF6E73"
 
 
 def button(family, name, plate, label, size=None, icon="", label_x=0):
@@ -332,7 +336,7 @@ def end_screen():
     symbol(fam, "ui2_newGameMark", {"note": "the new-game mark", "art": "end_gth.svg"})
     back = button(fam, "ui2_btn_back", "blue", "BACK")
     restart = button(fam, "ui2_btn_restart", "orange", "AGAIN", 32,
-                     icon=heart(-78, -8, 0.9) + text(-78, -1, "1", 14, "#FFFFFF"), label_x=12)
+                     icon=heart(-78, -8, 0.9, COST_HEART) + text(-78, -1, "1", 14, "#FFFFFF"), label_x=12)
     svg(fam, "endBackMc.svg", "0 0 1280 800",
         sky_back("#FFE0A8", "#FFF3D6", clouds=((1130, 180, 0.9),))
         + panel(60, 150, 620, 450) + panel(720, 150, 500, 450, "#FFFBF0")
@@ -579,7 +583,7 @@ def overlays():
                              "layers": [{"sequence": frames}]})
 
     svg(fam, "timeUp_banner.svg", "-360 -110 720 220",
-        f'<path d="M-330 -70 L330 -80 L310 80 L-320 70 Z" fill="{BERRY}" stroke="{COCOA}" stroke-width="6" '
+        f'<path d="M-330 -70 L330 -80 L310 80 L-320 70 Z" fill="{TIME_UP_RIBBON}" stroke="{COCOA}" stroke-width="6" '
         f'stroke-linejoin="round"/>' + title_text(40, 26, "TIME'S UP!", 76) + clock(-250, 0, 52))
     symbol(fam, "timeUpMc", {"note": "plays once (80 frames); the overlay closes at its last frame", "frames": 80,
                              "layers": [{"keys": [{"frame": 1, "art": "timeUp_banner.svg", "scale": 0.3,
@@ -593,7 +597,7 @@ def overlays():
 
     cont = button(fam, "ui2_btn_continue", "green", "CONTINUE", 30)
     replay = button(fam, "ui2_btn_replay", "orange", "REPLAY", 32,
-                    icon=heart(-86, -8, 0.9) + text(-86, -1, "1", 14, "#FFFFFF"), label_x=12)
+                    icon=heart(-86, -8, 0.9, COST_HEART) + text(-86, -1, "1", 14, "#FFFFFF"), label_x=12)
     games = button(fam, "ui2_btn_games", "orange", "GAMES", 32)
     home = button(fam, "ui2_btn_home", "orange", "HOME", 32)
     switch(fam, "ui2_sw_music", NOTE_ICON, NOTE_ICON, "MUSIC")
