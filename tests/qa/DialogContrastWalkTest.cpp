@@ -1,7 +1,7 @@
 // On the walk through the hub and a round, every dialog the player meets (the exit question, the
 // shop's question, the unlock offers and the question over them, the pause menu, the offer to play
 // on with its badge and its price, the clock offer with its cards and the question over it, the
-// time-up banner, the level-up pop-up) has texts that stand out from what they are written on:
+// time-up banner, the level-up pop-ups) has texts that stand out from what they are written on:
 // 4.5:1 for body text and 3:1 for large text, and an outlined text by its outline against the
 // ground and its fill against the outline (3:1 each).
 #include <engine/Art.h>
@@ -89,8 +89,8 @@ private:
                 for (auto& [order, t] : painted.texts) {
                     for (; ground != painted.grounds.end() && ground->first < order; ++ground)
                         grounds.push_back({onStage(shifted, ground->second.box), ground->second.fill});
-                    labels.push_back({t.text, onStage(shifted, t.ink), t.size * scale, t.bold, t.fill, t.outline,
-                                      grounds.size()});
+                    labels.push_back(
+                        {t.text, onStage(shifted, t.ink), t.size * scale, t.bold, t.fill, t.outline, grounds.size()});
                 }
                 for (; ground != painted.grounds.end(); ++ground)
                     grounds.push_back({onStage(shifted, ground->second.box), ground->second.fill});
@@ -112,8 +112,8 @@ private:
                 }
             if (front != &field) return;  // an outline copy
         }
-        labels.push_back(
-            {field.text(), stageBox(field), field.size() * scale, field.bold(), hex(field.color()), outline, grounds.size()});
+        labels.push_back({field.text(), stageBox(field), field.size() * scale, field.bold(), hex(field.color()),
+                          outline, grounds.size()});
     }
 };
 
@@ -137,7 +137,8 @@ protected:
                 continue;
             }
             if (l.fill == "none") continue;
-            ASSERT_TRUE(parseColour(l.fill) && parseColour(ground->fill)) << what << " " << l.fill << " on " << ground->fill;
+            ASSERT_TRUE(parseColour(l.fill) && parseColour(ground->fill))
+                << what << " " << l.fill << " on " << ground->fill;
             if (said_.count(what + l.fill + ground->fill)) continue;
             said_.insert(what + l.fill + ground->fill);
             if (!l.outline.empty()) {
@@ -194,13 +195,16 @@ TEST_F(DialogContrastWalk, EveryDialogsTextsStandOutFromTheirGround) {
                 advance(500);  // grown
                 dialog = endScreen() ? endScreen()->popUp().clip.get() : nullptr;
                 break;
+            case Stop::LevelUpNext:
+                dialog = endScreen() ? endScreen()->popUp().clip.get() : nullptr;
+                break;
             default:
                 return;
         }
         looked.insert(stop);
         look(dialog, where(stop));
     }));
-    EXPECT_EQ(looked.size(), 10u);
+    EXPECT_EQ(looked.size(), 11u);
 }
 
 }  // namespace

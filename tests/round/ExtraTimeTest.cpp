@@ -171,6 +171,23 @@ TEST_F(ExtraTimeTest, TheOtherCardsBuyTheirClocks) {
     }
 }
 
+// The question over the clock offer names the card it confirms.
+TEST_F(ExtraTimeTest, TheConfirmationNamesTheClocksOfItsCard) {
+    for (auto [card, n] : {std::pair{"clock_1", 10}, std::pair{"clock_2", 25}, std::pair{"clock_3", 85}}) {
+        reachTimeUp(1, 0);
+        pickCard(card);
+        ASSERT_TRUE(confirm()) << card;
+        auto question = confirm()->clip()->child<engine::MovieClip>("mc_text");
+        ASSERT_TRUE(question) << card;
+        const std::string label = GameModule::CONFIRM_CLOCKS + std::to_string(n);
+        EXPECT_TRUE(question->hasLabel(label)) << label;
+        EXPECT_EQ(question->currentFrame(), question->frameOfLabel(label)) << card;
+        EXPECT_GT(question->currentFrame(), 1) << card;  // not the shop's plain question
+        ASSERT_TRUE(click(confirm(), "btn_no"));
+        ASSERT_TRUE(click(clockShop(), "btn_no"));
+    }
+}
+
 TEST_F(ExtraTimeTest, FourthTimeUpOffersFreeTimeThatCanBeRefusedAndAskedForAgain) {
     reachTimeUp(4, 7);
     ASSERT_TRUE(useClock());

@@ -4,7 +4,7 @@
 // the selection with the unlock offers of a locked card and their question) and a round of the
 // scripted test game a few points short of level 1: the pause menu, the help, a time-up with clocks
 // to continue, a time-up with none, the clock offer and its question refused, and the end screen
-// with its level-up pop-up. At every stop the walk hands the stage to the test, which looks at it
+// with its level-up pop-ups. At every stop the walk hands the stage to the test, which looks at it
 // and leaves it as it found it.
 #include <engine/Carrier.h>
 #include "RoundFixture.h"
@@ -40,6 +40,7 @@ protected:
         ClockAsk,      // the question over the clock offer, for its first card
         EndOpens,      // the end screen as it opens
         LevelUp,       // the end screen the moment its level-up pop-up opens
+        LevelUpNext,   // each pop-up after it (the hearts, the clocks), grown
         End,           // the end screen, its pop-ups closed
     };
 
@@ -144,6 +145,9 @@ protected:
         while (end->popUp()) {
             ASSERT_TRUE(tapOn(end->popUp().clip->getChildByName("btn_close")));
             advance(500);
+            if (end->popUp()) {
+                ASSERT_NO_FATAL_FAILURE(at(Stop::LevelUpNext));
+            }
         }
         ASSERT_NO_FATAL_FAILURE(at(Stop::End));
     }
@@ -186,6 +190,8 @@ protected:
                 return "end screen as it opens";
             case Stop::LevelUp:
                 return "end screen with the level-up";
+            case Stop::LevelUpNext:
+                return "end screen with a later pop-up of the level-up";
             case Stop::End:
                 return "end screen";
         }

@@ -290,7 +290,7 @@ symbol("com.mc", "shopBuyText", {"note": "the confirmation's question, one label
 symbol("com.mc", "shopBuyPopUpMc", {
     "note": "centred at (640, 400), grows from nothing: the confirmation of an offer",
     "layers": [{"keys": [{"symbol": "com.style.panel", "scale": 1.1}]},
-               {"keys": [{"symbol": "shopBuyText", "name": "mc_text", "y": -70}]},
-               {"keys": [{"symbol": "btn_yes_confirm", "name": "btn_yes", "x": -110, "y": 110}]},
-               {"keys": [{"symbol": "btn_no_confirm", "name": "btn_no", "x": 140, "y": 114}]},
+               {"keys": [{"symbol": "shopBuyText", "name": "mc_text", "y": -56}]},
+               {"keys": [{"symbol": "btn_yes_confirm", "name": "btn_yes", "x": -110, "y": 96}]},
+               {"keys": [{"symbol": "btn_no_confirm", "name": "btn_no", "x": 140, "y": 100}]},
                {"keys": [{"symbol": "btn_close_round", "name": "btn_close", "x": 316, "y": -200}]}]})
