@@ -1,8 +1,12 @@
 // Every text a player meets on the way through the hub and a round (every screen, overlay and
-// question they can reach) is in the game's language: none is written in Chinese, Japanese or Korean.
+// question they can reach), and every picture of the library that a screen or a game shows, is in
+// the game's language: none is written in Chinese, Japanese or Korean.
 #include "../round/HubWalk.h"
 #include "StageTexts.h"
 
+#include <pugixml.hpp>
+
+#include <filesystem>
 #include <set>
 
 namespace zorvik::testing {
@@ -27,6 +31,40 @@ TEST_F(LanguageWalk, EveryTextOnTheWayIsInTheGamesLanguage) {
             if (hasCjk(t.text) && said.insert(t.text).second) ADD_FAILURE() << where(stop) << ": \"" << t.text << "\"";
     }));
     EXPECT_TRUE(seen.count(Stop::ExitPrompt) && seen.count(Stop::UnlockAsk) && seen.count(Stop::ClockAsk));
+}
+
+// The pictures of the components no screen opens (the ranking window with its nickname dialog and
+// its rows, and the sharing pages) keep the words their design gives them; they are the only ones.
+bool offTheRoad(const std::string& file) {
+    for (const char* prefix : {"rank", "hang_", "newPlayer_", "share_", "sinaShare_"})
+        if (file.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+std::string textsOf(const pugi::xml_node& n) {
+    std::string out;
+    for (auto& c : n.children()) out += c.type() == pugi::node_pcdata ? std::string(c.value()) : textsOf(c);
+    return out;
+}
+
+// Every picture of the library that a screen, an overlay or a game shows (the help pages, the card
+// names and the achievements' names included) is written in the game's language.
+TEST(LibraryLanguage, EveryPictureOnTheRoadIsInTheGamesLanguage) {
+    std::vector<std::string> offRoadCjk;
+    for (auto& e : std::filesystem::recursive_directory_iterator(ZORVIK_ASSETS_DIR)) {
+        if (e.path().extension() != ".svg") continue;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(e.path().c_str())) << e.path();
+        const std::string file = e.path().filename().string();
+        for (auto& t : doc.select_nodes("//text")) {
+            const std::string words = textsOf(t.node());
+            if (!hasCjk(words)) continue;
+            if (offTheRoad(file)) offRoadCjk.push_back(file);
+            else ADD_FAILURE() << e.path().lexically_relative(ZORVIK_ASSETS_DIR).string() << ": \"" << words << "\"";
+        }
+    }
+    // The measure reads the ranking window's own words.
+    EXPECT_FALSE(offRoadCjk.empty());
 }
 
 }  // namespace
