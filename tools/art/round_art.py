@@ -276,7 +276,7 @@ button("com.mc", "btn_no_confirm", "com.style.plate_blue_small", "No", 28, w=160
 # The longer questions are set smaller so that they stay clear of the close button.
 QUESTIONS = [("offer", "Are you sure?", 42, "Confirm to get it now"),
              ("thisGame", "Open this game?", 40, "Free: it opens right away"),
-             ("allGames", "Open all games?", 40, "Free: every game opens now"),
+             ("allGames", "Open all games?", 40, "Free: every locked game opens"),
              ("clocks_10", "Get 10 clocks?", 40, "Free: they are yours at once"),
              ("clocks_25", "Get 25 clocks?", 40, "Free: they are yours at once"),
              ("clocks_85", "Get 85 clocks?", 40, "Free: they are yours at once")]
