@@ -112,7 +112,7 @@ TEST_F(Game9ScenarioTest, FromItsCardThroughARingOutAndADuelTheClockEndsToTheRes
     for (int i = 0; i < 400 && !board()->isStart(); ++i) advance(10);
     ASSERT_TRUE(board()->isStart());
     const int64_t clockStart = runtime->now();
-    duel(300, 300, 150);
+    duel(players::Game9Player::EVEN_MS, players::Game9Player::EVEN_MS, players::Game9Player::EVEN_MS / 2);
     ASSERT_TRUE(timeUp());
     EXPECT_EQ(topName(), "timeUp end");
     EXPECT_NEAR(static_cast<double>(runtime->now() - clockStart), 10000, 60) << "no extra time";

@@ -102,9 +102,9 @@ TEST_F(HandsTest, TouchPointsAreEachTheirOwnAndLetGoLiftsEveryFinger) {
     seen = take();
     EXPECT_NE(std::find(seen.begin(), seen.end(), "touchEnd #1 200"), seen.end());
     // (the first finger's lift sends a pointer lift of its own, at its place)
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
-                            [](const std::string& l) { return l.rfind("mouseUp 640 ", 0) == 0; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(seen.begin(), seen.end(), [](const std::string& l) { return l.rfind("mouseUp 640 ", 0) == 0; }),
+        1)
         << "the pointer lifted once";
     frames(30);
     EXPECT_TRUE(take().empty()) << "nothing left down";

@@ -91,24 +91,40 @@ void RoundPlayer::frame() {
 
 std::unique_ptr<RoundPlayer> makeRoundPlayer(engine::Runtime& runtime, int code) {
     switch (code) {
-        case 10001: return std::make_unique<Game1Player>(runtime);
-        case 10002: return std::make_unique<Game2Player>(runtime);
-        case 10003: return std::make_unique<Game3Player>(runtime);
-        case 10004: return std::make_unique<Game4Player>(runtime);
-        case 10005: return std::make_unique<Game5Player>(runtime);
-        case 10006: return std::make_unique<Game6Player>(runtime);
-        case 10007: return std::make_unique<Game7Player>(runtime);
-        case 10008: return std::make_unique<Game8Player>(runtime);
+        case 10001:
+            return std::make_unique<Game1Player>(runtime);
+        case 10002:
+            return std::make_unique<Game2Player>(runtime);
+        case 10003:
+            return std::make_unique<Game3Player>(runtime);
+        case 10004:
+            return std::make_unique<Game4Player>(runtime);
+        case 10005:
+            return std::make_unique<Game5Player>(runtime);
+        case 10006:
+            return std::make_unique<Game6Player>(runtime);
+        case 10007:
+            return std::make_unique<Game7Player>(runtime);
+        case 10008:
+            return std::make_unique<Game8Player>(runtime);
         // Two even players, so the duel runs its whole clock.
-        case 10009: return std::make_unique<Game9Player>(runtime, Game9Player::EVEN_MS, Game9Player::EVEN_MS,
-                                                         Game9Player::EVEN_MS / 2);
-        case 10010: return std::make_unique<Game10Player>(runtime);
-        case 10011: return std::make_unique<Game11Player>(runtime);
-        case 10012: return std::make_unique<Game12Player>(runtime);
-        case 10013: return std::make_unique<Game13Player>(runtime);
-        case 10014: return std::make_unique<Game14Player>(runtime);
-        case 10015: return std::make_unique<Game15Player>(runtime);
-        default: return nullptr;
+        case 10009:
+            return std::make_unique<Game9Player>(runtime, Game9Player::EVEN_MS, Game9Player::EVEN_MS,
+                                                 Game9Player::EVEN_MS / 2);
+        case 10010:
+            return std::make_unique<Game10Player>(runtime);
+        case 10011:
+            return std::make_unique<Game11Player>(runtime);
+        case 10012:
+            return std::make_unique<Game12Player>(runtime);
+        case 10013:
+            return std::make_unique<Game13Player>(runtime);
+        case 10014:
+            return std::make_unique<Game14Player>(runtime);
+        case 10015:
+            return std::make_unique<Game15Player>(runtime);
+        default:
+            return nullptr;
     }
 }
 
