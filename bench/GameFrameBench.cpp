@@ -1,6 +1,6 @@
-// What a player feels: each game's frame at its busiest (a round played at a human pace through
-// its time-up, the extra-time offer and the end screen), the hub's screens, and memory over a long
-// session of every game played again and again.
+// What a player feels: each game's frame at its busiest (a round played by the game's scripted
+// player, as its scenario test plays it, through its time-up, the extra-time offer and the end
+// screen), the hub's screens, and memory over a long session of every game played again and again.
 #include "RoundBench.h"
 
 #include <engine/Art.h>
@@ -29,11 +29,14 @@ void gameFrame(benchmark::State& state, int code) {
     for (auto _ : state) {
         RoundBench b;
         FrameTimes times;
-        if (!b.toRound(code) || !b.playRound(&times)) {
+        int score = 0;
+        if (!b.toRound(code) || !b.playRound(&times, 180, 1, &score)) {
             state.SkipWithError("the round did not reach the end screen");
             return;
         }
         times.report(state);
+        // What the scripted player scored: the round was played, not just clicked through.
+        state.counters["score"] = score;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "../tests/round/RoundFixture.h"
 #include "game/model/xml/GameXml.h"
+#include "main/players/RoundPlayer.h"
 
 #include <engine/Art.h>
 #include <engine/Render.h>
@@ -116,7 +117,6 @@ struct FrameTimes {
 class RoundBench : public testing::RoundFixture {
 public:
     static constexpr uint32_t BACKGROUND = 0x000000;
-    static constexpr int PRESS_FRAMES = 18;  // a press every 0.3 s: a human pace
 
     RoundBench() { SetUp(); }
     ~RoundBench() override { TearDown(); }
@@ -192,16 +192,14 @@ public:
         return step() == "game";
     }
 
-    // Plays the round with presses at a human pace, at spread-out places on the board (seeded),
-    // until the time-up; the time-up overlay, the extra-time offer refused, the end screen counting
-    // up for `endFrames`. Every frame timed into `times` (and drawn only every `drawEvery`th when
-    // not timing). Gives false when the round did not reach the end screen.
-    bool playRound(FrameTimes* times, int endFrames = 180, int drawEvery = 1) {
-        uint64_t rng = 0x9e3779b97f4a7c15ull;
-        auto next = [&rng](int lo, int hi) {
-            rng ^= rng << 13, rng ^= rng >> 7, rng ^= rng << 17;
-            return lo + static_cast<int>(rng % static_cast<uint64_t>(hi - lo));
-        };
+    // Plays the round with the game's scripted player (the one its scenario test plays with: it
+    // looks at the board at a human pace and presses, holds and lets go of buttons and the board)
+    // until the time-up; then the time-up overlay, the extra-time offer refused, the end screen
+    // counting up for `endFrames`. Every frame timed into `times` (and drawn only every
+    // `drawEvery`th when not timing); the player's looks are not timed, the input they give is, as
+    // the frame's work. Gives false when the round did not reach the end screen. `score`: the
+    // round's score at its time-up.
+    bool playRound(FrameTimes* times, int endFrames = 180, int drawEvery = 1, int* score = nullptr) {
         int n = 0;
         auto step1 = [&](auto&& input) {
             if (++n % drawEvery == 0 || times) {
@@ -211,16 +209,18 @@ public:
                 runtime->advanceFrames(1);
             }
         };
-        // The round on its own clock (bounded: a round that never ends fails instead of hanging).
-        for (int f = 0; f < 60 * 240 && !timeUp() && step() == "game"; ++f) {
-            if (f % PRESS_FRAMES == 0) {
-                step1([&] { runtime->click(next(60, 1220), next(170, 770)); });
-                // A press that landed on the pause or help button: back to the round.
-                if (topName() == "stopMenu" || topName() == "help") press("continue");
-            } else {
-                step1([] {});
-            }
+        auto player = players::makeRoundPlayer(runtime->runtime(), model().currentGameCode);
+        if (!player) {
+            std::cerr << "round bench: no player for " << model().currentGameCode << "\n";
+            return false;
         }
+        // The round on its own clock (bounded: a round that never ends fails instead of hanging).
+        for (int f = 0; f < 60 * 600 && !timeUp() && step() == "game"; ++f) {
+            player->frame();
+            step1([] {});
+        }
+        player->letGo();
+        if (score) *score = model().gameScore;
         // The time-up overlay plays out by itself, then the offer of extra time.
         for (int f = 0; f < 1200 && timeUp(); ++f) step1([] {});
         for (int f = 0; f < 600 && step() == "game" && !runner().useClockPopUp(); ++f) step1([] {});

@@ -11,6 +11,7 @@
 #include "game/ui/Screen.h"
 #include "game/ui/StartBgUI.h"
 #include "main/GlobalVars.h"
+#include "main/players/RoundPlayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +24,6 @@ namespace {
 
 class BenchPlayer {
 public:
-    // A press every 0.3 s: a human pace.
-    static constexpr int PRESS_FRAMES = 18;
     // Frames a screen is left to come in before it is touched, and between two touches on the way.
     static constexpr int SETTLE_FRAMES = 45;
     static constexpr int HOLD_FRAMES = 3;  // a press lasts about 50 ms
@@ -87,18 +86,21 @@ private:
             return;
         }
         if (top) {  // the time-up and what follows it
-            if (announced_ && !over_) std::fprintf(stderr, "bench: round over\n");
+            if (player_) player_->letGo();
+            if (announced_ && !over_)
+                std::fprintf(stderr, "bench: round over, score %d\n", GameModel::getInstance().gameScore);
             over_ = true;
             return;
         }
+        if (over_) return;
+        if (!player_) player_ = players::makeRoundPlayer(runtime_, code_);
+        if (!player_) return;
         if (!announced_) {
             announced_ = true;
             std::fprintf(stderr, "bench: round\n");
         }
-        if (frame_ % PRESS_FRAMES != 0) return;
-        // Spread-out places on the board, clear of the top bar.
-        const engine::Point at = Game::getInstance().localToGlobal({next(60, 1220), next(170, 770)});
-        press(at);
+        // The game's scripted player, the one its scenario test plays with.
+        player_->frame();
     }
 
     static std::shared_ptr<Screen> topScreen() {
@@ -123,18 +125,13 @@ private:
         upAt_ = frame_ + HOLD_FRAMES;
     }
 
-    double next(int lo, int hi) {
-        rng_ ^= rng_ << 13, rng_ ^= rng_ >> 7, rng_ ^= rng_ << 17;
-        return lo + static_cast<double>(rng_ % static_cast<uint64_t>(hi - lo));
-    }
-
     engine::Runtime& runtime_;
     const int code_;
     std::string step_ = "(start)";
     uint64_t frame_ = 0, waitUntil_ = 0, upAt_ = 0;
     std::optional<engine::Point> up_;
     bool announced_ = false, over_ = false;
-    uint64_t rng_ = 0x9e3779b97f4a7c15ull;
+    std::unique_ptr<players::RoundPlayer> player_;
 };
 
 }  // namespace

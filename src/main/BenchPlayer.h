@@ -2,8 +2,9 @@
 // Benchmark tooling, started only when the window benchmark asks for it (ZORVIK_BENCH_PLAYER): a
 // scripted player in the real window's loop. It reports every screen change on stderr as
 // "bench: step <name>" and, given a game's code, walks from the intro into that game's first round
-// and presses on the board a few times a second, with the same input calls the window's mouse events
-// become ("bench: round" when the round runs, "bench: round over" at its time-up).
+// and plays it with the game's scripted player (main/players), with the same input calls the window's
+// mouse and touch events become ("bench: round" when the round runs, "bench: round over, score N"
+// at its time-up).
 #include <engine/Runtime.h>
 
 #include <string>

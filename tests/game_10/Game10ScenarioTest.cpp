@@ -8,6 +8,7 @@
 #include "game/miniGame/game_10/GameTen.h"
 #include "game/miniGame/game_10/model/GameModel.h"
 #include "game/miniGame/game_10/view/GameView.h"
+#include "main/players/Game10Player.h"
 
 #include <iostream>
 
@@ -16,40 +17,18 @@ namespace {
 
 class Game10ScenarioTest : public GameRoundFixture<game_10::GameTen, game_10::GameView, 10010, 9> {
 protected:
-    // How often the player taps a jet: two thumbs taking turns at a brisk pace.
-    static constexpr int TAP_MS = 120;
-
     bool sawBalloon = false;
-    // The x the chick should be under: the lowest bubble still coming down to it. A clock on its way
-    // (which would give the round two more seconds, and at full speed one comes every two seconds) is
-    // steered well clear of, so that the round ends on its own clock.
-    static double aim(game_10::GameView& b) {
-        const double lineY = b.chick()->y() + 40;
-        engine::DisplayObjectPtr next;
-        for (auto& item : b.itemLayer()->children()) {
-            if (item->y() >= lineY) continue;
-            if (game_10::GameView::isClock(item)) return item->x() < 640 ? item->x() + 330 : item->x() - 330;
-            if (!next || item->y() > next->y()) next = item;
-        }
-        return next ? next->x() : b.chick()->x();
-    }
-    // Taps the jet that slides the chick towards its aim, every TAP_MS, until the time-up overlay
-    // comes; the taps also keep the world climbing at full speed. A picture at `snapAt` ms.
+    // The scripted player taps the jets until the time-up overlay comes. A picture at `snapAt` ms,
+    // with three things or more in sight, half a tap after a press.
     void playUntilTimeUp(int snapAt, const std::string& name) {
+        players::Game10Player player(runtime->runtime());
         bool snapped = false;
-        playTurns(2000, [&](game_10::GameView& b, int64_t played) {
-            const bool left = aim(b) < b.chick()->x();
-            const auto& button = left ? b.leftButton() : b.rightButton();
-            runtime->press(button->x(), button->y());
-            if (!snapped && played >= snapAt && b.itemLayer()->numChildren() >= 3) {
-                advance(TAP_MS / 2);
+        playRound(player, 60 * 600, [&](game_10::GameView& b, int64_t played) {
+            const int64_t since = runtime->now() - player.hands().lastDownAt();
+            if (!snapped && played >= snapAt && b.itemLayer()->numChildren() >= 3 &&
+                since >= players::Game10Player::TAP_MS / 2 && since < players::Game10Player::TAP_MS / 2 + 17) {
                 snap(name);
                 snapped = true;
-                runtime->release(button->x(), button->y());
-                advance(TAP_MS / 2);
-            } else {
-                runtime->release(button->x(), button->y());
-                advance(TAP_MS);
             }
             if (b.balloonLayer()->numChildren() > 0) sawBalloon = true;
         });

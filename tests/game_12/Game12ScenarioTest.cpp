@@ -2,34 +2,25 @@
 // screen on game_12's card (a heart spent), the loading screen, the help overlay of the first play,
 // a round of drops timed by a scripted player who lets go when the row hangs right over the tower,
 // the time-up, and the end screen after the extra time is declined.
-#include <cmath>
-
 #include "../round/RoundFixture.h"
 #include "game/miniGame/game_12/GameTwelve.h"
 #include "game/miniGame/game_12/view/GameView.h"
+#include "main/players/Game12Player.h"
 
 namespace zorvik::testing {
 namespace {
 
 class Game12ScenarioTest : public GameRoundFixture<game_12::GameTwelve, game_12::GameView, 10012, 8> {
 protected:
-    // Looks at the row every frame and presses when its middle is within half a frame's sweep of
-    // the middle of the tower's top: every brick lands and the tower stays as wide as it is.
-    void aimAndDrop() {
-        auto b = board();
-        if (!b->canClick()) return;
-        const double target = (b->xMinRegion() + b->xMaxRegion()) / 2;
-        const double perFrame = game_12::GameView::SWEEP / b->xTime() / 60;
-        if (std::abs(b->hook()->x() - target) <= perFrame / 2 + 0.5) runtime->click(640, 500);
-    }
+    // The scripted player times the drops until the time-up overlay comes. A moment with the tower,
+    // a row falling onto it and the next one coming: 12 frames into a fall from `snapAt` ms on.
     void playUntilTimeUp(int snapAt, const std::string& name) {
+        players::Game12Player player(runtime->runtime());
         bool snapped = false;
-        playTurns(6000, [&](game_12::GameView& b, int64_t played) {
-            aimAndDrop();
-            runtime->advanceFrames(1);
-            // A moment with the tower, a row falling onto it and the next one coming.
-            if (!snapped && played >= snapAt && !b.canClick()) {
-                runtime->advanceFrames(12);
+        int falling = 0;
+        playRound(player, 60 * 600, [&](game_12::GameView& b, int64_t played) {
+            falling = b.canClick() ? 0 : falling + 1;
+            if (!snapped && played >= snapAt && falling == 13) {
                 snap(name);
                 snapped = true;
             }

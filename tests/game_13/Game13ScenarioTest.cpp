@@ -7,38 +7,20 @@
 #include "game/load/BgLoad.h"
 #include "game/miniGame/game_13/GameThirteen.h"
 #include "game/miniGame/game_13/view/GameView.h"
+#include "main/players/Game13Player.h"
 
 namespace zorvik::testing {
 namespace {
 
 class Game13ScenarioTest : public GameRoundFixture<game_13::GameThirteen, game_13::GameView, 10013, 4> {
 protected:
-    // How often the player looks at the belt.
-    static constexpr int LOOK_MS = 90;
-    // The hammer comes down on its 24th belt tick.
-    static constexpr int FLIGHT_TICKS = 24;
-
-    // Throws at where the egg nearest the middle will be when the hammer comes down. (A player who
-    // takes every clock plays on for a long time: in the last band a clock comes every 4.8 s.)
-    void aimAndThrow() {
-        auto b = board();
-        if (!b->canCreateHammer()) return;
-        const double lead = FLIGHT_TICKS * b->moveSpeed();
-        double best = -1, bestDistance = 1e9;
-        for (auto& item : b->itemLayer()->children()) {
-            if (game_13::GameView::isHit(item) || game_13::GameView::isClock(item)) continue;
-            const double x = item->x() - lead;
-            if (x < 80 || x > 1200) continue;
-            if (std::abs(x - 640) < bestDistance) bestDistance = std::abs(x - 640), best = x;
-        }
-        if (best >= 0) runtime->click(best, 420);
-    }
+    // The scripted player throws until the time-up overlay comes; a picture from `snapAt` ms on,
+    // with a hammer in the air.
     void playUntilTimeUp(int snapAt, const std::string& name) {
+        players::Game13Player player(runtime->runtime());
         bool snapped = false;
-        playTurns(3000, [&](game_13::GameView& b, int64_t played) {
-            aimAndThrow();
-            advance(LOOK_MS);
-            if (!snapped && played + LOOK_MS >= snapAt && b.hammer()) {
+        playRound(player, 60 * 600, [&](game_13::GameView& b, int64_t played) {
+            if (!snapped && played >= snapAt && b.hammer()) {
                 snap(name);
                 snapped = true;
             }

@@ -7,6 +7,7 @@
 
 #include "game/miniGame/game_14/GameFourteen.h"
 #include "game/miniGame/game_14/view/GameView.h"
+#include "main/players/Game14Player.h"
 
 namespace zorvik::testing {
 namespace {
@@ -15,30 +16,9 @@ using game_14::GameView;
 
 class Game14ScenarioTest : public GameRoundFixture<game_14::GameFourteen, GameView, 10014, 2> {
 protected:
-    // How often the player looks, and how far below the gap's middle the chick may sink first.
-    static constexpr int LOOK_MS = 60;
-    static constexpr double SINK = 40;
-
     void SetUp() override {
         RoundFixture::SetUp();
         game_14::testing::Game14Board::drainPool();
-    }
-    // The middle of the gap the chick flies into next: that of the oldest pair it has not yet left
-    // behind; with none in sight, its start height.
-    double target() {
-        auto b = board();
-        const auto chick = b->hitBox()->getBounds(&runtime->stage());
-        const auto& pillars = b->pillarLayer()->children();
-        for (size_t i = 0; i + 1 < pillars.size(); i += 2) {
-            const auto& upper = pillars[i];
-            if (upper->x() + upper->width() < chick.x) continue;
-            return upper->y() + upper->height() + GameView::PILLAR_Y_SPACE / 2;
-        }
-        return GameView::CHICK_Y;
-    }
-    void look() {
-        auto b = board();
-        if (b->canClick() && b->chickSpeed() >= 0 && b->chick()->y() > target() + SINK) runtime->click(800, 500);
     }
 };
 
@@ -54,14 +34,14 @@ TEST_F(Game14ScenarioTest, FromItsCardThroughARoundOfFlightToTheEndScreen) {
     advance(1000);
     EXPECT_EQ(board()->chick()->y(), GameView::CHICK_Y);
 
-    // The first press flaps and starts the clock; then the player flies until time-up.
-    runtime->click(800, 500);
+    // The scripted player's first press flaps and starts the clock; then it flies until time-up.
+    players::Game14Player player(runtime->runtime());
+    player.frame();
+    advance(1);
     ASSERT_TRUE(board()->isClicked());
     bool snapped = false;
-    const int64_t played = playTurns(20000, [&](GameView& b, int64_t before) {
-        look();
-        advance(LOOK_MS);
-        if (!snapped && before + LOOK_MS >= 6000 && b.clockLayer()->numChildren() > 0) {
+    const int64_t played = playRound(player, 60 * 600, [&](GameView& b, int64_t before) {
+        if (!snapped && before >= 6000 && b.clockLayer()->numChildren() > 0) {
             snap("game_14");
             snapped = true;
         }

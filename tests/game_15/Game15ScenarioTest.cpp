@@ -7,21 +7,12 @@
 #include "game/load/BgLoad.h"
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
+#include "main/players/Game15Player.h"
 
 namespace zorvik::testing {
 namespace {
 
-class Game15ScenarioTest : public GameRoundFixture<game_15::GameFifteen, game_15::GameView, 10015, 3> {
-protected:
-    // A sum read and judged in 0.7 s; every seventh answer a slip.
-    static constexpr int ANSWER_MS = 700;
-    static constexpr int SLIP_EVERY = 7;
-
-    void pressButton(const engine::MovieClipPtr& b) {
-        runtime->press(b->x(), b->y());
-        runtime->release(b->x(), b->y());
-    }
-};
+class Game15ScenarioTest : public GameRoundFixture<game_15::GameFifteen, game_15::GameView, 10015, 3> {};
 
 TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
@@ -35,27 +26,24 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     advance(300);
     snap("game_15-ready");
 
-    // The first press, on the board, shows the first sum; then sums are judged until time-up.
-    runtime->click(1000, 560);
+    // The scripted player's first press, on the board, shows the first sum; then it judges sums
+    // until time-up.
+    constexpr int ANSWER_MS = players::Game15Player::ANSWER_MS;
+    players::Game15Player player(runtime->runtime());
+    player.frame();
     advance(ANSWER_MS);
     ASSERT_TRUE(board()->isClicked());
-    int answers = 0, slips = 0;
     bool snapped = false;
-    const int64_t played = playTurns(400, [&](game_15::GameView& b, int64_t before) {
-        const bool slip = ++answers % SLIP_EVERY == 0;
-        slips += slip;
-        pressButton(b.proposalIsRight() != slip ? b.gouButton() : b.chaButton());
-        // Mid-round, a chick in the middle of its hop.
-        if (!snapped && before >= 6000) {
-            advance(ANSWER_MS / 3);
+    const int64_t played = playRound(player, 60 * 600, [&](game_15::GameView& b, int64_t before) {
+        // Mid-round, a chick in the middle of its hop, a third of an answer after a press.
+        const int64_t since = runtime->now() - player.hands().lastDownAt();
+        if (!snapped && before >= 6000 && since >= ANSWER_MS / 3 && since < ANSWER_MS / 3 + 17) {
             EXPECT_TRUE(b.chick(0)->currentFrame() == 2 || b.chick(1)->currentFrame() == 2);
             snap("game_15");
             snapped = true;
-            advance(ANSWER_MS - ANSWER_MS / 3);
-        } else {
-            advance(ANSWER_MS);
         }
     });
+    const int answers = player.answers(), slips = player.slips();
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");

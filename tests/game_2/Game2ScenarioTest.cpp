@@ -8,6 +8,7 @@
 #include "game/miniGame/game_2/GameTwo.h"
 #include "game/miniGame/game_2/model/GameModel.h"
 #include "game/miniGame/game_2/view/GameView.h"
+#include "main/players/Game2Player.h"
 
 #include <iostream>
 
@@ -18,50 +19,24 @@ using game_2::GameView;
 
 class Game2ScenarioTest : public GameRoundFixture<game_2::GameTwo, GameView, 10002, 1> {
 protected:
-    // A steady pace: a press every PRESS_MS, whether or not the last move has ended.
-    static constexpr int PRESS_MS = 320;
+    static constexpr int PRESS_MS = players::Game2Player::PRESS_MS;
 
-    static bool clockAhead(const GameView& b, int k) {
-        for (auto& c : b.leafLayer()->children())
-            if (c->x() == GameView::CHICK_X + GameView::SPACING * k && c->get<engine::MovieClipPtr>("cl")) return true;
-        return false;
-    }
-    // The hop a player who sees the line picks: onto a clock in reach, else two unless that is water.
-    static int pick(const GameView& b) {
-        if (clockAhead(b, 1)) return 1;
-        if (clockAhead(b, 2)) return 2;
-        return b.typeAhead(2) == game_2::GameModel::WATER ? 1 : 2;
-    }
-    void hopPress(int step) {
-        auto b = board();
-        auto button = step == 1 ? b->oneButton() : b->twoButton();
-        auto box = button->getBounds(&runtime->stage());
-        runtime->click(box.x + box.width / 2, box.y + box.height / 2);
-    }
-    // Plays until the time-up overlay comes; the one fall is the first press from the sixth on that
-    // finds water in reach. A picture at `snapAt` ms, the chick in the air, and one of the splash. Gives the falls.
+    // The scripted player plays until the time-up overlay comes. A picture at `snapAt` ms, the
+    // chick in the air, and one of the splash a moment after the one fall. Gives the falls.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int presses = 0, falls = 0;
-        bool snapped = false;
-        playTurns(2000, [&](GameView& b, int64_t played) {
-            int step = pick(b);
-            if (++presses >= 6 && falls == 0 && b.canDown()) {
-                for (int k : {2, 1})
-                    if (b.typeAhead(k) == game_2::GameModel::WATER) step = k;
-            }
-            const bool falling = b.canDown() && b.typeAhead(step) == game_2::GameModel::WATER;
-            hopPress(step);
-            falls += falling;
-            if (falling) {
-                advanceWithSnap(PRESS_MS, 150, name + "-splash");  // a moment after the chick went in
+        players::Game2Player player(runtime->runtime());
+        bool snapped = false, splashed = false;
+        playRound(player, 60 * 600, [&](GameView& b, int64_t played) {
+            if (!splashed && player.fellAt() >= 0 && runtime->now() >= player.fellAt() + 150) {
+                splashed = true;
+                snap(name + "-splash");
             } else if (!snapped && played >= snapAt && b.chick()->currentFrame() == GameView::JUMP_FRAME) {
                 snapped = true;
-                advanceWithSnap(PRESS_MS, 34, name);
-            } else {
-                advance(PRESS_MS);
+                snap(name);
             }
         });
-        return falls;
+        EXPECT_TRUE(snapped && splashed);
+        return player.falls();
     }
 };
 

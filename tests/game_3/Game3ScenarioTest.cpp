@@ -8,41 +8,29 @@
 #include "game/miniGame/game_3/GameThree.h"
 #include "game/miniGame/game_3/model/GameModel.h"
 #include "game/miniGame/game_3/view/GameView.h"
-
-#include <map>
+#include "main/players/Game3Player.h"
 
 namespace zorvik::testing {
 namespace {
 
 class Game3ScenarioTest : public GameRoundFixture<game_3::GameThree, game_3::GameView, 10003, 5> {
 protected:
-    // A brisk but human pace: a look over the grid and a press.
-    static constexpr int PRESS_MS = 400;
-
-    // A chick of the grid's rarer colour (the quickest way to one colour).
-    engine::MovieClipPtr rarerChick() {
-        std::map<int, int> counts;
-        for (auto& c : board()->chickArr()) ++counts[c->get<int>("color")];
-        int rare = -1, least = 1 << 30;
-        for (auto [color, n] : counts)
-            if (n < least) rare = color, least = n;
-        for (auto& c : board()->chickArr())
-            if (c->get<int>("color") == rare) return c;
-        return nullptr;
-    }
-    // Flips until the time-up overlay comes; `snapAt` ms into the play, a picture of the board.
+    // The scripted player flips until the time-up overlay comes; from `snapAt` ms into the play, a
+    // picture of the board 50 ms after a press, its splash still bursting. Gives the grids cleared.
     int playUntilTimeUp(int snapAt = -1, const std::string& name = "") {
-        int clears = 0;
-        playTurns(1000, [&](game_3::GameView&, int64_t played) {
-            if (auto chick = rarerChick()) {
-                const int level = game_3::GameModel::getInstance().level;
-                runtime->click(chick->x(), chick->y());
-                clears += game_3::GameModel::getInstance().level != level;
+        players::Game3Player player(runtime->runtime());
+        int clears = 0, level = game_3::GameModel::getInstance().level;
+        bool snapped = snapAt < 0;
+        playRound(player, 60 * 600, [&](game_3::GameView&, int64_t played) {
+            clears += game_3::GameModel::getInstance().level != level;
+            level = game_3::GameModel::getInstance().level;
+            const int64_t since = runtime->now() - player.hands().lastDownAt();
+            if (!snapped && played >= snapAt && since >= 50 && since < 70) {
+                snapped = true;
+                snap(name);
             }
-            // The picture a few frames after a press, its splash still bursting.
-            if (snapAt >= 0 && played >= snapAt && played < snapAt + PRESS_MS) advanceWithSnap(PRESS_MS, 50, name);
-            else advance(PRESS_MS);
         });
+        EXPECT_TRUE(snapped);
         return clears;
     }
 };

@@ -4,12 +4,12 @@
 // then looks ahead for whole clouds and clocks), the time-up, the extra time refused, and the end
 // screen with the score and its stars.
 #include "../round/RoundFixture.h"
-#include "Game4Board.h"
 
 #include "game/load/BgLoad.h"
 #include "game/miniGame/game_4/GameFour.h"
 #include "game/miniGame/game_4/model/GameModel.h"
 #include "game/miniGame/game_4/view/GameView.h"
+#include "main/players/Game4Player.h"
 
 #include <iostream>
 
@@ -18,28 +18,22 @@ namespace {
 
 class Game4ScenarioTest : public GameRoundFixture<game_4::GameFour, game_4::GameView, 10004, 10> {
 protected:
-    // A steady human pace: a press every PRESS_MS, whether the chick is ready for it or not.
-    static constexpr int PRESS_MS = 350;
+    static constexpr int PRESS_MS = players::Game4Player::PRESS_MS;
 
-    void pressSide(const game_4::GameView& b, int side) {
-        auto button = side < 0 ? b.leftButton() : b.rightButton();
-        auto box = button->getBounds(&runtime->stage());
-        runtime->click(box.x + box.width / 2, box.y + box.height / 2);
-    }
-    // Climbs until the time-up overlay comes; from `snapAt` ms into the play, at the first press
-    // that starts a hop, a picture of it in the air. Gives the hops made.
+    // The scripted player climbs until the time-up overlay comes; from `snapAt` ms into the play, a
+    // picture of a hop in the air, 90 ms after a press made when the chick was ready. Gives the hops
+    // made.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int presses = 0;
-        bool snapped = false;
-        playTurns(2000, [&](game_4::GameView& b, int64_t played) {
-            const bool ready = b.canDown();
-            // The first hop goes onto the broken cloud on the right: a fall and a return.
-            pressSide(b, ++presses == 1 ? game_4::testing::RIGHT : game_4::testing::bestSide(b));
-            if (!snapped && ready && played >= snapAt) {
+        players::Game4Player player(runtime->runtime());
+        // Whether the chick stood ready at the last press: as it stood the frame before.
+        bool snapped = false, ready = false, wasReady = board()->canDown();
+        playRound(player, 60 * 600, [&](game_4::GameView& b, int64_t played) {
+            const int64_t since = runtime->now() - player.hands().lastDownAt();
+            if (since < 17) ready = wasReady;
+            wasReady = b.canDown();
+            if (!snapped && ready && played >= snapAt && since >= 90 && since < 107) {
                 snapped = true;
-                advanceWithSnap(PRESS_MS, 90, name);
-            } else {
-                advance(PRESS_MS);
+                snap(name);
             }
         });
         auto b = board();

@@ -7,27 +7,14 @@
 #include "game/miniGame/game_5/GameFive.h"
 #include "game/miniGame/game_5/view/GameView.h"
 #include "game/ui/ChoseGameUI.h"
+#include "main/players/Game5Player.h"
 
 #include <algorithm>
 
 namespace zorvik::testing {
 namespace {
 
-class Game5ScenarioTest : public GameRoundFixture<game_5::GameFive, game_5::GameView, 10005, 11> {
-protected:
-    static constexpr int PRESS_MS = 260;
-
-    // The circle of the smallest number (or of the largest: a slip) on the board.
-    engine::MovieClipPtr pick(bool smallest) {
-        auto circles = board()->circles();
-        if (circles.empty()) return nullptr;
-        auto by = [](const engine::MovieClipPtr& a, const engine::MovieClipPtr& b) {
-            return a->get<int>("num") < b->get<int>("num");
-        };
-        return smallest ? *std::min_element(circles.begin(), circles.end(), by)
-                        : *std::max_element(circles.begin(), circles.end(), by);
-    }
-};
+class Game5ScenarioTest : public GameRoundFixture<game_5::GameFive, game_5::GameView, 10005, 11> {};
 
 TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
     // A player who has earned the stars for game_5 and last looked at its card.
@@ -50,34 +37,23 @@ TEST_F(Game5ScenarioTest, FromItsCardThroughARoundToTheEndScreen) {
     EXPECT_FALSE(board()->isClicked());
     for (auto& c : board()->circles()) EXPECT_TRUE(c->get<std::shared_ptr<engine::Sprite>>("numSp")->visible());
 
-    // The round: the smallest number each time, one slip at the fourth set; a picture of the board
-    // a few seconds in, just after a right press.
-    int played = 0, presses = 0;
-    bool slipped = false, snapped = false;
-    for (int guard = 0; guard < 2000 && !timeUp(); ++guard) {
-        ASSERT_TRUE(board());
-        const bool slip = !slipped && board()->count() == 3 && board()->circles().size() == 4;
-        if (auto c = pick(!slip)) {
-            runtime->click(c->x(), c->y());
-            ++presses;
-            slipped = slipped || slip;
-        }
-        advance(PRESS_MS);
-        played += PRESS_MS;
-        auto settled = [&] {
-            auto circles = board()->circles();
-            return circles.size() >= 3 &&
-                   std::all_of(circles.begin(), circles.end(), [](auto& c) { return c->scaleX() == 1; });
-        };
-        if (!snapped && played >= 6000 && !slip && settled()) {
-            // A right press, its tick a few frames on.
-            runtime->click(pick(true)->x(), pick(true)->y());
-            ++presses;
-            advance(100);
+    // The round: the scripted player presses the smallest number each time, with one slip at the
+    // fourth set; a picture of the board a few seconds in, just after a right press, its tick a few
+    // frames on.
+    players::Game5Player player(runtime->runtime());
+    bool snapped = false;
+    const int64_t played = playRound(player, 60 * 600, [&](game_5::GameView& b, int64_t before) {
+        const auto circles = b.circles();
+        const bool settled = circles.size() >= 3 &&
+                             std::all_of(circles.begin(), circles.end(), [](auto& c) { return c->scaleX() == 1; });
+        const int64_t since = runtime->now() - player.hands().lastDownAt();
+        if (!snapped && before >= 6000 && !player.slipping() && since >= 100 && since < 117 && settled) {
             snap("game_5");
             snapped = true;
         }
-    }
+    });
+    const bool slipped = player.slipped();
+    const int presses = player.presses();
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(slipped);
     EXPECT_TRUE(snapped);

@@ -6,36 +6,31 @@
 #include "game/load/BgLoad.h"
 #include "game/miniGame/game_6/GameSix.h"
 #include "game/miniGame/game_6/view/GameView.h"
+#include "main/players/Game6Player.h"
 
 namespace zorvik::testing {
 namespace {
 
-class Game6ScenarioTest : public GameRoundFixture<game_6::GameSix, game_6::GameView, 10006, 12> {
-protected:
-    // A brisk but human pace: a little longer than a step.
-    static constexpr int PRESS_MS = 360;
-};
+class Game6ScenarioTest : public GameRoundFixture<game_6::GameSix, game_6::GameView, 10006, 12> {};
 
 TEST_F(Game6ScenarioTest, FromTheSelectionThroughARoundToTheEndScreen) {
     ASSERT_NO_FATAL_FAILURE(enterFromItsCard("game_6-card"));
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
-    // The player reads the front egg and presses its colour, now and then a wrong one first.
-    int presses = 0, wrong = 0;
+    // The scripted player reads the front egg and presses its colour, now and then a wrong one
+    // first. Six seconds in, a picture of the board in the middle of a step, 200 ms after a right
+    // press: an egg boxed, the box closing.
+    players::Game6Player player(runtime->runtime());
     bool pictured = false;
-    playTurns(400, [&](game_6::GameView& b, int64_t played) {
-        const int type = b.fruitLayer()->getChildAt(0)->get<int>("type");
-        const int press = presses++ % 7 == 3 ? type % 5 + 1 : type;
-        wrong += press != type;
-        auto r = b.button(press)->getBounds(&runtime->stage());
-        runtime->click(r.x + r.width / 2, r.y + r.height / 2);
-        // Six seconds in, a picture of the board in the middle of a step: an egg boxed, the box closing.
-        const bool picture = !pictured && played >= 6000 && press == type;
-        pictured = pictured || picture;
-        if (picture) advanceWithSnap(PRESS_MS, 200, "game_6");
-        else advance(PRESS_MS);
+    playRound(player, 60 * 600, [&](game_6::GameView&, int64_t played) {
+        const int64_t since = runtime->now() - player.hands().lastDownAt();
+        if (!pictured && played >= 6000 && player.lastRight() && since >= 200 && since < 217) {
+            pictured = true;
+            snap("game_6");
+        }
     });
+    const int wrong = player.wrong();
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(pictured);
     EXPECT_GT(wrong, 0);

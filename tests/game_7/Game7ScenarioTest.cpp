@@ -9,6 +9,7 @@
 #include "game/miniGame/game_7/GameSeven.h"
 #include "game/miniGame/game_7/model/GameModel.h"
 #include "game/miniGame/game_7/view/GameView.h"
+#include "main/players/Game7Player.h"
 
 #include <iostream>
 
@@ -17,34 +18,26 @@ namespace {
 
 class Game7ScenarioTest : public GameRoundFixture<game_7::GameSeven, game_7::GameView, 10007, 7> {
 protected:
-    // A steady human pace (a player pressing much faster earns a wave's second sooner than the clock
-    // spends it, and plays on for as long as the pace lasts).
-    static constexpr int PRESS_MS = 350;
+    static constexpr int PRESS_MS = players::Game7Player::PRESS_MS;
 
-    // Hops towards the nearest insect until the time-up overlay comes; the third press goes to a
-    // tree two columns away instead. From `snapAt` ms into the play, at the first hop with three
-    // insects on the board, a picture of it. Gives the waves eaten.
+    // The scripted player hops until the time-up overlay comes. From `snapAt` ms into the play, a
+    // picture 60 ms after a press, the chick in the air mid-hop, a whole wave in sight. Gives the
+    // waves eaten.
     int playUntilTimeUp(int snapAt, const std::string& name) {
-        int presses = 0, waves = 0;
+        players::Game7Player player(runtime->runtime());
+        int waves = 0, level = game_7::GameModel::getInstance().level;
         bool snapped = false;
-        playTurns(1000, [&](game_7::GameView& b, int64_t played) {
-            const int level = game_7::GameModel::getInstance().level;
-            if (++presses == 3) {
-                const auto at = b.chickPos();
-                runtime->click(at.x < 700 ? at.x + 360 : at.x - 360, at.y);
-            } else if (auto next = game_7::testing::nextHop(b)) {
-                runtime->click(next->x, next->y);
-            }
-            // The picture mid-hop, the chick in the air, a whole wave in sight.
-            if (!snapped && played >= snapAt && game_7::testing::insects(b).size() == 3 &&
+        playRound(player, 60 * 600, [&](game_7::GameView& b, int64_t played) {
+            waves += game_7::GameModel::getInstance().level != level;
+            level = game_7::GameModel::getInstance().level;
+            const int64_t since = runtime->now() - player.hands().lastDownAt();
+            if (!snapped && played >= snapAt && since >= 60 && since < 77 && game_7::testing::insects(b).size() == 3 &&
                 b.chick()->currentFrame() == game_7::GameView::HOP_FRAME) {
                 snapped = true;
-                advanceWithSnap(PRESS_MS, 60, name);
-            } else {
-                advance(PRESS_MS);
+                snap(name);
             }
-            waves += game_7::GameModel::getInstance().level != level;
         });
+        EXPECT_TRUE(snapped);
         return waves;
     }
 };

@@ -3,22 +3,18 @@
 // whole round played by a scripted player with a finger on each tray button, the time-up, the extra
 // time refused, and the end screen with the score and its stars.
 #include "../round/RoundFixture.h"
-#include "Game8Player.h"
 
 #include "game/miniGame/game_8/GameEight.h"
 #include "game/miniGame/game_8/model/GameModel.h"
 #include "game/miniGame/game_8/view/GameView.h"
+#include "main/players/Game8Player.h"
 
 #include <iostream>
 
 namespace zorvik::testing {
 namespace {
 
-class Game8ScenarioTest : public GameRoundFixture<game_8::GameEight, game_8::GameView, 10008, 13> {
-protected:
-    // The player looks and moves its fingers this often.
-    static constexpr int STEP_MS = 20;
-};
+class Game8ScenarioTest : public GameRoundFixture<game_8::GameEight, game_8::GameView, 10008, 13> {};
 
 TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) {
     ASSERT_NO_FATAL_FAILURE(enterFromItsCard());
@@ -30,15 +26,13 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
     ASSERT_TRUE(press("continue"));
     EXPECT_FALSE(board()->isClicked());
 
-    // The round, on its own clock, from a first press on the board.
+    // The round, on its own clock, from a first press on the board, played by the scripted player
+    // with a finger on each tray button.
     auto v = board();
-    game_8::testing::TrayPlayer player(*runtime, *v);
+    players::Game8Player player(runtime->runtime());
     const int64_t started = runtime->now();
     bool snapped = false;
-    playTurns(600000 / STEP_MS, [&](game_8::GameView&, int64_t) {
-        player.step();
-        advance(STEP_MS);
-        if (!v->isClicked()) runtime->click(640, 300);
+    playRound(player, 60 * 600, [&](game_8::GameView&, int64_t) {
         // Mid-round: balls in the air, a clock on its way down.
         if (!snapped && runtime->now() - started > 6000 && v->thingLayer()->numChildren() >= 4 &&
             v->thingLayer()->getChildAt(0)->y() > 250) {
@@ -46,7 +40,6 @@ TEST_F(Game8ScenarioTest, FromItsCardThroughAWholeRoundOfCatchesToTheEndScreen) 
             snap("game_8");
         }
     });
-    player.letGo();
     ASSERT_TRUE(timeUp());
     EXPECT_TRUE(snapped);
     EXPECT_EQ(topName(), "timeUp item");

@@ -10,6 +10,7 @@
 #include "game/miniGame/game_9/GameNine.h"
 #include "game/miniGame/game_9/view/GameView.h"
 #include "game/ui/EndUI.h"
+#include "main/players/Game9Player.h"
 
 #include <iostream>
 
@@ -20,42 +21,27 @@ using game_9::GameView;
 
 class Game9ScenarioTest : public GameRoundFixture<game_9::GameNine, GameView, GameModule::DUEL_CODE, 14> {
 protected:
-    // Two players, each pressing their own chick every `leftMs` / `rightMs` with a finger of their
-    // own (the right one starting `rightLater` ms after the left), until the match is over (the board gone, or the
-    // time-up overlay up). A picture once both chicks have been pressed and stand in touch. Gives the presses made by
-    // each.
+    // The scripted pair of players, each pressing their own chick every `leftMs` / `rightMs` (the
+    // right one starting `rightLater` ms after the left), until the match is over (the board gone,
+    // or the time-up overlay up). A picture once both chicks have been pressed and stand in touch.
+    // Gives the presses made by each.
     std::pair<int, int> duel(int leftMs, int rightMs, int rightLater = 0, const std::string& snapName = "") {
-        int left = 0, right = 0;
-        int64_t nextLeft = runtime->now(), nextRight = runtime->now() + rightLater;
+        players::Game9Player player(runtime->runtime(), leftMs, rightMs, rightLater);
         bool snapped = snapName.empty();
-        for (int guard = 0; guard < 2000; ++guard) {
+        for (int guard = 0; guard < 60 * 60; ++guard) {
             auto b = board();
             if (!b || timeUp() || b->ended()) break;
-            const int64_t now = runtime->now();
-            if (now >= nextLeft) {
-                finger(1, b->chick1(), -1);
-                ++left;
-                nextLeft = now + leftMs;
-            }
-            if (now >= nextRight) {
-                finger(2, b->chick2(), 1);
-                ++right;
-                nextRight = now + rightMs;
-            }
+            player.frame();
+            runtime->advanceFrames(1);
             if (!snapped && b->chick1()->currentFrame() == GameView::PRESSED_FRAME &&
                 b->chick2()->currentFrame() == GameView::PRESSED_FRAME && b->chick2()->x() - b->chick1()->x() < 110) {
                 snapped = true;
                 snap(snapName);
             }
-            advance(10);
         }
-        return {left, right};
-    }
-    // A player's finger lands on the near half of their own chick, the half away from the other.
-    void finger(int id, const engine::MovieClipPtr& chick, int outward) {
-        const double x = chick->x() + outward * 25, y = chick->y() + 20;
-        runtime->touchBegin(id, x, y);
-        runtime->touchEnd(id, x, y);
+        player.letGo();
+        EXPECT_TRUE(snapped);
+        return {player.leftPresses(), player.rightPresses()};
     }
     std::shared_ptr<EndUI> endPage() { return std::dynamic_pointer_cast<EndUI>(topScreen()); }
     int resultFrame() {
@@ -126,7 +112,7 @@ TEST_F(Game9ScenarioTest, FromItsCardThroughARingOutAndADuelTheClockEndsToTheRes
     for (int i = 0; i < 400 && !board()->isStart(); ++i) advance(10);
     ASSERT_TRUE(board()->isStart());
     const int64_t clockStart = runtime->now();
-    duel(300, 300, 150);
+    duel(players::Game9Player::EVEN_MS, players::Game9Player::EVEN_MS, players::Game9Player::EVEN_MS / 2);
     ASSERT_TRUE(timeUp());
     EXPECT_EQ(topName(), "timeUp end");
     EXPECT_NEAR(static_cast<double>(runtime->now() - clockStart), 10000, 60) << "no extra time";

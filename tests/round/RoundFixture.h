@@ -14,6 +14,7 @@
 #include "game/module/GameModule.h"
 #include "game/ui/Screen.h"
 #include "main/GlobalVars.h"
+#include "main/players/RoundPlayer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -266,6 +267,19 @@ protected:
         }
         EXPECT_TRUE(timeUp()) << "no time-up after " << turns << " turns";
         return runtime->now() - start;
+    }
+    // A scripted player's round, a frame at a time, until the time-up overlay comes (`frames` at the
+    // most): `each(board, played)` after every frame, `played` being the clock time of the frames
+    // before it; then the player's fingers lifted. Gives the clock time the round took.
+    int64_t playRound(players::RoundPlayer& player, int frames,
+                      const std::function<void(View&, int64_t played)>& each = {}) {
+        const int64_t played = playTurns(frames, [&](View& b, int64_t before) {
+            player.frame();
+            runtime->advanceFrames(1);
+            if (each) each(b, before);
+        });
+        player.letGo();
+        return played;
     }
     // enterFromCard on the game's own card, which leads to the game itself.
     void enterFromItsCard(const std::string& cardShot = "") {

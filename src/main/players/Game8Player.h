@@ -1,22 +1,22 @@
 #pragma once
-// A scripted player for game_8 with two fingers on the tray buttons. It reads what a player sees:
-// where each ball will come down once it is on its way down (and when, from its speed), and where
-// each clock falls. It plans the tray through the next landings and clocks, keeps a clock (seconds
-// more to play) over a ball when it cannot have both, and lets a button go a little early, since
-// the tray runs on for a tenth of a second.
+// game_8: two fingers on the tray buttons. The player reads where each ball will come down once it
+// is on its way down (and when, from its speed), and where each clock falls; it plans the tray
+// through the next landings and clocks, keeps a clock (seconds more to play) over a ball when it
+// cannot have both, and lets a button go a little early, since the tray runs on for a tenth of a
+// second. A press on the board sets the round off.
 #include <engine/MovieClip.h>
-#include <engine/testing/Headless.h>
 
 #include "game/miniGame/game_8/view/GameView.h"
+#include "main/players/RoundPlayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
-namespace zorvik::game_8::testing {
+namespace zorvik::players {
 
-class TrayPlayer {
+class Game8Player : public PlayerOf<game_8::GameView> {
 public:
     // Planned with less than the tray's speed and less than the boxes' reach, for a margin.
     static constexpr double PLAN_SPEED = 400;
@@ -26,24 +26,27 @@ public:
     // Let go this far before the goal: the 100 ms run-on covers it.
     static constexpr double LET_GO = 45;
     static constexpr int LEFT_ID = 11, RIGHT_ID = 12;
+    using PlayerOf::PlayerOf;
 
-    TrayPlayer(engine::testing::Headless& runtime, GameView& view) : rt_(runtime), v_(view) {}
-
-    // One look and one move of the fingers.
-    void step() {
-        const double x = v_.tray()->x();
-        const double goal = plan(x);
+protected:
+    // Looks and moves its fingers every frame.
+    int look(game_8::GameView& v) override {
+        if (!v.isClicked()) {
+            hands().tap(Hands::onStage(v, 640, 300));
+            return 0;
+        }
+        const double x = v.tray()->x();
+        const double goal = plan(v, x);
         int want = 0;
         if (goal > x + LET_GO) want = 1;
         if (goal < x - LET_GO) want = -1;
-        if (want == holding_) return;
-        if (holding_ != 0) lift(holding_ > 0);
-        if (want != 0) hold(want > 0);
+        if (want == holding_) return 0;
+        if (holding_ != 0) hands().touchUp(holding_ > 0 ? RIGHT_ID : LEFT_ID);
+        if (want != 0)
+            hands().touch(want > 0 ? RIGHT_ID : LEFT_ID, hands().middle(*(want > 0 ? v.rightButton() : v.leftButton())),
+                          -1);
         holding_ = want;
-    }
-    void letGo() {
-        if (holding_ != 0) lift(holding_ > 0);
-        holding_ = 0;
+        return 0;
     }
 
 private:
@@ -53,14 +56,15 @@ private:
         bool clock;
     };
 
-    double plan(double x) {
-        const double now = static_cast<double>(rt_.now());
+    double plan(game_8::GameView& v, double x) {
+        using game_8::GameView;
+        const double now = static_cast<double>(hands().now());
         std::vector<Need> needs;
-        for (auto& c : v_.thingLayer()->children()) {
+        for (auto& c : v.thingLayer()->children()) {
             auto clip = std::dynamic_pointer_cast<engine::MovieClip>(c);
-            if (!clip || clip == v_.tray()) continue;
+            if (!clip || clip == v.tray()) continue;
             if (clip->linkage() == GameView::CLOCK_MC) {
-                if (!v_.moving(clip.get()) || clip->y() > CLOCK_MEET_Y) continue;
+                if (!v.moving(clip.get()) || clip->y() > CLOCK_MEET_Y) continue;
                 const double at = now + (CLOCK_MEET_Y - clip->y()) / 415.0 * 1000;
                 needs.push_back({at, clip->x() - CLOCK_REACH, clip->x() + CLOCK_REACH, true});
             } else if (clip->has("targetX")) {
@@ -102,7 +106,7 @@ private:
         return aim;
     }
 
-    static double clampX(double x) { return std::clamp(x, GameView::TRAY_MIN_X, GameView::TRAY_MAX_X); }
+    static double clampX(double x) { return std::clamp(x, game_8::GameView::TRAY_MIN_X, game_8::GameView::TRAY_MAX_X); }
 
     static bool feasible(double x, double now, const std::vector<Need>& needs) {
         std::vector<Need> sorted = needs;
@@ -120,24 +124,9 @@ private:
         return true;
     }
 
-    engine::Point centre(const engine::MovieClipPtr& b) {
-        auto box = b->getBounds(&rt_.stage());
-        return {box.x + box.width / 2, box.y + box.height / 2};
-    }
-    void hold(bool right) {
-        auto p = centre(right ? v_.rightButton() : v_.leftButton());
-        rt_.touchBegin(right ? RIGHT_ID : LEFT_ID, p.x, p.y);
-    }
-    void lift(bool right) {
-        auto p = centre(right ? v_.rightButton() : v_.leftButton());
-        rt_.touchEnd(right ? RIGHT_ID : LEFT_ID, p.x, p.y);
-    }
-
-    engine::testing::Headless& rt_;
-    GameView& v_;
     int holding_ = 0;
     // When each ball was first seen on its way down (so, when its second leg began).
     std::map<std::weak_ptr<engine::DisplayObject>, double, std::owner_less<>> seen_;
 };
 
-}  // namespace zorvik::game_8::testing
+}  // namespace zorvik::players
