@@ -4,6 +4,7 @@
 #include <engine/MovieClip.h>
 #include <engine/testing/Headless.h>
 
+#include "../support/Contrast.h"
 #include "../support/LibraryFixture.h"
 
 #include "game/model/xml/AchXml.h"
@@ -112,17 +113,8 @@ TEST_F(RoundArtTest, TheRoundsSoundsHaveRecipes) {
     }
 }
 
-// The relative luminance of an sRGB colour "#RRGGBB", for a contrast ratio between two colours.
-double luminance(const std::string& hex) {
-    auto channel = [&](int at) {
-        const double c = std::stoi(hex.substr(at, 2), nullptr, 16) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
-}
 double contrast(const std::string& a, const std::string& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastRatio(relativeLuminance(a), relativeLuminance(b));
 }
 
 std::string readAsset(const std::filesystem::path& rel) {
