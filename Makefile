@@ -20,9 +20,14 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only what the game needs: the program and its sounds (tests and benchmarks come with `make test`).
-play: configure
+# The display is looked for first, before anything is installed or built; ARGS go to the game
+# (make play ARGS="--data-dir DIR").
+ARGS ?=
+play:
+	@tools/need-display
+	@$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target zorvik zorvik_game_sounds
-	tools/play $(BUILD)/src/zorvik
+	$(BUILD)/src/zorvik $(ARGS)
 
 test-main: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
