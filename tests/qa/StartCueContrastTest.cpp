@@ -3,10 +3,9 @@
 // the intro's line on what a tap does. Each is drawn once as shown and once hidden; the pixels that
 // differ are the cue's ink, the hidden picture is what lies behind it there, and the cue reads when
 // its ink stands out from that by 4.5:1, as body text must.
-#include <engine/Snapshot.h>
-
 #include "../round/RoundFixture.h"
 #include "../support/Contrast.h"
+#include "../support/Drawn.h"
 
 #include "game/miniGame/game_15/GameFifteen.h"
 #include "game/miniGame/game_15/view/GameView.h"
@@ -14,8 +13,6 @@
 #include "game/miniGame/game_9/view/GameView.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace zorvik::testing {
@@ -30,26 +27,12 @@ struct Reading {
     double ratio = 0;  // the contrast that half of its ink reaches against what lies behind it
 };
 
-// The cue drawn as shown and hidden, compared pixel by pixel inside its box on the stage.
+// The cue's ink against what lies behind it, pixel by pixel.
 Reading read(engine::testing::Headless& runtime, engine::DisplayObject& cue) {
-    const auto box = cue.getBounds(&runtime.stage());
-    const engine::Image shown = runtime.draw().image();
-    cue.setVisible(false);
-    const engine::Image behind = runtime.draw().image();
-    cue.setVisible(true);
-    runtime.draw();
     std::vector<double> ratios;
-    const int x0 = std::max(0, static_cast<int>(box.x)), y0 = std::max(0, static_cast<int>(box.y));
-    const int x1 = std::min(shown.width, static_cast<int>(std::ceil(box.x + box.width)));
-    const int y1 = std::min(shown.height, static_cast<int>(std::ceil(box.y + box.height)));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const size_t at = (static_cast<size_t>(y) * shown.width + x) * 4;
-            const uint8_t* a = &shown.rgba[at];
-            const uint8_t* b = &behind.rgba[at];
-            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24) continue;
-            ratios.push_back(contrastRatio(luminance(a), luminance(b)));
-        }
+    drawWithAndWithout(runtime, cue).forEachChanged([&](const uint8_t* shown, const uint8_t* behind) {
+        ratios.push_back(contrastRatio(luminance(shown), luminance(behind)));
+    });
     Reading r;
     r.ink = static_cast<int>(ratios.size());
     if (ratios.empty()) return r;
