@@ -58,8 +58,10 @@ soak: build
 
 # The window benchmarks need a display: Xvfb, at a screen the 1280 x 800 window fits, when there is none.
 BENCH_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+# A benchmark that stops with an error leaves the program's exit status at 0: the report says it.
 bench: build
 	$(BENCH_DISPLAY) $(BUILD)/bench/zorvik_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	tools/bench-errors $(BUILD)/bench.json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
