@@ -75,7 +75,7 @@ TEST_F(Game15ReadyContrast, TheReadyPromptStandsOutOnTheSkyAtTheTopOfItsBlink) {
 
 class IntroContrast : public RoundFixture {};
 
-TEST_F(IntroContrast, TheLineOnWhatATapDoesStandsOutOnTheIntrosSky) {
+TEST_F(IntroContrast, TheLineOnWhatATapDoesStandsOutWhereItStands) {
     ASSERT_EQ(step(), "animView");
     engine::DisplayObjectPtr line;
     for (int i = 0; i < 300 && !line; ++i) {
@@ -85,7 +85,7 @@ TEST_F(IntroContrast, TheLineOnWhatATapDoesStandsOutOnTheIntrosSky) {
     ASSERT_TRUE(line) << "the intro shows its line";
     const Reading r = read(*runtime, *line);
     EXPECT_GT(r.ink, 400);
-    EXPECT_GE(r.ratio, BODY_TEXT) << "the intro's line on its sky";
+    EXPECT_GE(r.ratio, BODY_TEXT) << "the intro's line on the grass";
 }
 
 }  // namespace
