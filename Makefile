@@ -20,9 +20,14 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only what the game needs: the program and its sounds (tests and benchmarks come with `make test`).
-play: configure
+# The display is looked for first, before anything is installed or built; ARGS go to the game
+# (make play ARGS="--data-dir DIR").
+ARGS ?=
+play:
+	@tools/need-display
+	@$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target zorvik zorvik_game_sounds
-	tools/play $(BUILD)/src/zorvik
+	$(BUILD)/src/zorvik $(ARGS)
 
 test-main: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
@@ -53,8 +58,10 @@ soak: build
 
 # The window benchmarks need a display: Xvfb, at a screen the 1280 x 800 window fits, when there is none.
 BENCH_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+# A benchmark that stops with an error leaves the program's exit status at 0: the report says it.
 bench: build
 	$(BENCH_DISPLAY) $(BUILD)/bench/zorvik_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	tools/bench-errors $(BUILD)/bench.json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -252,9 +253,14 @@ TEST_F(SoundTest, NoRuntimeGivesNoChannel) {
 }
 
 // The SDL2_mixer backend on the dummy driver keeps the same clock semantics; a driver that cannot
-// open means silence with a warning, not a failure.
+// open means silence with one line that says so, not a failure. ALSA asked for a device it does not
+// have writes its own errors on stderr (eight lines where there is no sound card at all): they are
+// not the player's business, the one line is.
 TEST_F(SoundTest, MixerBackendPlaysOrStaysSilentButKeepsTime) {
-    for (const char* driver : {"dummy", "no-such-audio-driver"}) {
+    const char* oldDevice = std::getenv("AUDIODEV");
+    const std::string savedDevice = oldDevice ? oldDevice : "";
+    setenv("AUDIODEV", "zorvik-no-such-pcm", 1);
+    for (const char* driver : {"dummy", "no-such-audio-driver", "alsa"}) {
         SCOPED_TRACE(driver);
         const char* old = std::getenv("SDL_AUDIODRIVER");
         const std::string saved = old ? old : "";
@@ -266,8 +272,13 @@ TEST_F(SoundTest, MixerBackendPlaysOrStaysSilentButKeepsTime) {
             auto music = Sound::make(GROOVE)->play(1000);
             auto fx = Sound::make(BLIP)->play(0, 0, 0.3);
             const std::string err = testing::internal::GetCapturedStderr();
-            if (std::string(driver) == "dummy") EXPECT_EQ(err, "");
-            else EXPECT_NE(err.find("playing silently"), std::string::npos) << err;
+            if (std::string(driver) == "dummy") {
+                EXPECT_EQ(err, "");
+            } else {
+                EXPECT_EQ(err.rfind("sound: ", 0), 0u) << err;
+                EXPECT_NE(err.find("playing silently"), std::string::npos) << err;
+                EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            }
             ASSERT_NE(music, nullptr);
             ASSERT_NE(fx, nullptr);
             Completions done(fx);
@@ -285,6 +296,8 @@ TEST_F(SoundTest, MixerBackendPlaysOrStaysSilentButKeepsTime) {
         if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
         else unsetenv("SDL_AUDIODRIVER");
     }
+    if (oldDevice) setenv("AUDIODEV", savedDevice.c_str(), 1);
+    else unsetenv("AUDIODEV");
 }
 
 // Decoded sounds that nothing plays stay within their limit, least recently played going first;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Drawn.h"
 #include "game/model/xml/AchXml.h"
 
 namespace {
@@ -161,6 +162,7 @@ TEST_F(Hub2Assets, PreviewsAreDrawn) {
             else c->setPosition(640 - (b.x + b.width / 2), 400 - (b.y + b.height / 2));
             h.stage().addChild(c);
             std::string name = "art/" + n.linkage + (frames > 1 ? "_" + std::to_string(f) : "");
+            EXPECT_GT(zorvik::testing::pixelsDrawnBy(h, *c, 0x7a9cb0), 0) << name << " draws nothing";
             EXPECT_FALSE(h.savePng(name, 0x7a9cb0).empty());
         }
     }

@@ -1,5 +1,6 @@
 // The art and sounds game_10 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (the chick's catch box against the bubbles and clocks of the pattern).
+#include "../support/Drawn.h"
 #include "../support/GameAssetsFixture.h"
 
 #include <engine/Library.h>
@@ -115,6 +116,7 @@ TEST_F(Game10AssetsTest, TheSheetIsDrawn) {
     auto flying = place(GameView::CHICK_MC, 840, GameView::CHICK_Y);
     flying->child<engine::MovieClip>("mc_left.mc_huo")->gotoAndPlay(2);
     runtime.advanceFrames(4);
+    zorvik::testing::expectEachPieceDrawn(runtime, 50);
     EXPECT_FALSE(runtime.savePng("game_10-items").empty());
 }
 

@@ -1,6 +1,7 @@
 // The art and sounds game_11 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (things leave the road by their width; touches come from overlapping boxes
 // in one lane; the dividers of a segment cover its 200 px).
+#include "../support/Drawn.h"
 #include "../support/GameAssetsFixture.h"
 
 #include <engine/Library.h>
@@ -178,6 +179,7 @@ TEST_F(Game11AssetsTest, TheItemSheetIsDrawn) {
     place(GameView::BTN_RIGHT, 910, 700, 2);
     place(GameView::BTN_RIGHT, 1110, 700, 1);
     runtime.advanceFrames(10);
+    zorvik::testing::expectEachPieceDrawn(runtime, 50);
     EXPECT_FALSE(runtime.savePng("game_11-items").empty());
 }
 

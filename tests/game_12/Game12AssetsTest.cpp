@@ -1,6 +1,7 @@
 // The art and sounds game_12 makes by name, and the sizes and registration points the rules stand
 // on: a brick is 87 px square with its x at its centre (landing is decided by x +- 43.5) and its foot
 // at its y (rows stop 87 apart and stand on each other); the dust puff runs at least 14 frames.
+#include "../support/Drawn.h"
 #include "../support/GameAssetsFixture.h"
 
 #include <engine/Library.h>
@@ -105,6 +106,7 @@ TEST_F(Game12AssetsTest, TheSheetIsDrawn) {
         runtime.stage().addChild(brick);
     }
     runtime.advanceFrames(2);
+    zorvik::testing::expectEachPieceDrawn(runtime, 50);
     EXPECT_FALSE(runtime.savePng("game_12-items").empty());
 }
 

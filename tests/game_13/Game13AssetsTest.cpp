@@ -1,5 +1,6 @@
 // The art and sounds game_13 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (items leave the belt by their width; a hammer lands on what its box meets).
+#include "../support/Drawn.h"
 #include "../support/GameAssetsFixture.h"
 
 #include <engine/Library.h>
@@ -117,6 +118,7 @@ TEST_F(Game13AssetsTest, TheItemSheetIsDrawn) {
     landing->setPosition(1200, 700);
     for (auto& c : {clock, taken, hammer, landing}) runtime.stage().addChild(c);
     runtime.advanceFrames(40);
+    zorvik::testing::expectEachPieceDrawn(runtime, 50);
     EXPECT_FALSE(runtime.savePng("game_13-items").empty());
 }
 

@@ -1,6 +1,7 @@
 // The art and sounds game_14 makes by name: the frames and children the code relies on, and the
 // sizes that decide play (pillars hang and stand by their height, leave by their width, and crash
 // the chick by their box against its mc_hit; the road's top is the ground line).
+#include "../support/Drawn.h"
 #include "../support/GameAssetsFixture.h"
 
 #include <engine/Library.h>
@@ -146,6 +147,7 @@ TEST_F(Game14AssetsTest, TheSheetIsDrawn) {
         x += 160;
     }
     runtime.advanceFrames(5);
+    zorvik::testing::expectEachPieceDrawn(runtime, 50);
     EXPECT_FALSE(runtime.savePng("game_14-sheet").empty());
 }
 

@@ -23,7 +23,10 @@ TEST_F(Game15ScenarioTest, FromItsCardThroughARoundOfSumsToTheEndScreen) {
     EXPECT_FALSE(board()->model()->isStop);
     EXPECT_FALSE(board()->isClicked());
     EXPECT_TRUE(board()->isOnce());
+    // The prompt at the top of its blink.
     advance(300);
+    for (int i = 0; i < 120 && board()->readyPrompt()->alpha() < 0.99; ++i) runtime->advanceFrames(1);
+    EXPECT_GE(board()->readyPrompt()->alpha(), 0.99);
     snap("game_15-ready");
 
     // The scripted player's first press, on the board, shows the first sum; then it judges sums

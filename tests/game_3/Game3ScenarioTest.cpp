@@ -10,6 +10,8 @@
 #include "game/miniGame/game_3/view/GameView.h"
 #include "main/players/Game3Player.h"
 
+#include <iostream>
+
 namespace zorvik::testing {
 namespace {
 
@@ -57,7 +59,9 @@ TEST_F(Game3ScenarioTest, FromItsCardThroughAFlippedRoundToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    EXPECT_GT(model().gameScore, 0);
+    EXPECT_GE(model().changeSocreToStar(CODE, model().gameScore), 3)
+        << "a player flipping the rarer colour earns three stars: score " << model().gameScore;
+    std::cout << "game_3 scenario: score " << model().gameScore << ", grids " << clears << "\n";
     snap("game_3-end");
 }
 

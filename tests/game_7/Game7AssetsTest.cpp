@@ -60,9 +60,9 @@ TEST_F(Game7AssetsTest, ATreeTakesAPressAnywhereOnItsCellAndNoFurther) {
         EXPECT_FALSE(onTree(640 + dx, 400 + dy)) << dx << "," << dy;
 }
 
-TEST_F(Game7AssetsTest, TheCrossOfARefusedPressPlaysOnceWhenItIsDrawn) {
-    if (!engine::library().exists(GameView::CHA_MC))
-        GTEST_SKIP() << GameView::CHA_MC << " is game_5's and not drawn yet: a placeholder shows meanwhile";
+// The cross is game_5's: without it a refused press would show the missing-symbol placeholder.
+TEST_F(Game7AssetsTest, TheCrossOfARefusedPressIsDrawnAndPlays) {
+    ASSERT_TRUE(engine::library().exists(GameView::CHA_MC)) << GameView::CHA_MC << " is missing";
     auto mark = engine::library().make(GameView::CHA_MC);
     EXPECT_GT(mark->totalFrames(), 1);
     EXPECT_TRUE(mark->isPlaying());

@@ -68,7 +68,8 @@ TEST_F(Game7ScenarioTest, FromItsCardThroughARoundOfHopsToTheEndScreen) {
 
     // The extra time refused: the round ends with its score.
     ASSERT_NO_FATAL_FAILURE(declineToEnd());
-    EXPECT_GE(model().changeSocreToStar(CODE, model().gameScore), 1) << "score " << model().gameScore;
+    EXPECT_GE(model().changeSocreToStar(CODE, model().gameScore), 3)
+        << "a player heading for the nearest insect earns three stars: score " << model().gameScore;
     std::cout << "game_7 scenario: score " << model().gameScore << ", waves " << waves << "\n";
     snap("game_7-end");
 }

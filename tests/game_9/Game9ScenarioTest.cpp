@@ -71,10 +71,11 @@ TEST_F(Game9ScenarioTest, FromItsCardThroughARingOutAndADuelTheClockEndsToTheRes
     EXPECT_FALSE(board()->isStart());
     snap("game_9-help");
     ASSERT_TRUE(press("continue"));
-    advance(1500);
+    // The 2 just shown, before its fade begins.
+    advance(1050);
     EXPECT_EQ(board()->prepareTimeCount(), 2);
     snap("game_9-countdown");
-    advance(1500);
+    advance(1950);
     ASSERT_TRUE(board()->isStart());
 
     // A quicker left player (a press every 100 ms) against a right one every 300 ms: the chicks meet,

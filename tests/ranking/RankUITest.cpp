@@ -1,4 +1,5 @@
 // The ranking window against a stand-in ranking service on the loopback interface.
+#include "../support/Drawn.h"
 #include "RankFixture.h"
 
 #include "effects/ScrollArea.h"
@@ -347,6 +348,7 @@ TEST_F(RankFixture, TheListHasThirtyRowsWithRecordsWhereThereAreAny) {
     EXPECT_EQ(area->direction(), ScrollArea::V);
     EXPECT_FALSE(area->hasBar());
     EXPECT_LT(area->limitY(), -3000);
+    EXPECT_GT(zorvik::testing::pixelsDrawnBy(*h, *list), 10000) << "the rows in the list's area";
     h->savePng("rank");
     const auto top = list->y();
     h->drag({640, 600}, {640, 200}, 10, 1);
@@ -423,9 +425,23 @@ TEST_F(RankFixture, NewPlayerScreenshot) {
     open();
     ASSERT_TRUE(untilDialog());
     h->advance(200);
-    ui->newPlayerUI()->nameInput()->setText("管理员");
-    click(ui->newPlayerUI()->clip()->getChildByName("btn_yes"));
+    auto dialog = ui->newPlayerUI();
+    dialog->nameInput()->setText("管理员");
+    click(dialog->clip()->getChildByName("btn_yes"));
     h->advance(300);
+    // The picture shows the dialog over the window, the refused name in its field and the refusal
+    // rising over it: each of them on the stage and drawn.
+    ASSERT_EQ(ui->newPlayerUI(), dialog);
+    EXPECT_EQ(dialog->stage(), &h->stage());
+    EXPECT_GT(zorvik::testing::pixelsDrawnBy(*h, *dialog->clip()), 10000) << "the dialog";
+    EXPECT_EQ(dialog->nameInput()->text(), "管理员");
+    EXPECT_GT(zorvik::testing::pixelsDrawnBy(*h, *dialog->nameInput()), 50) << "the name in its field";
+    std::shared_ptr<engine::TextField> refusal;
+    for (auto& ch : dialog->children())
+        if (auto t = std::dynamic_pointer_cast<engine::TextField>(ch); t && t->text() == NewPlayerUI::BANNED_TEXT)
+            refusal = t;
+    ASSERT_TRUE(refusal) << "the refusal of a banned name";
+    EXPECT_GT(zorvik::testing::pixelsDrawnBy(*h, *refusal), 50) << "the refusal";
     h->savePng("newPlayer");
 }
 

@@ -1,4 +1,5 @@
 // Sharing: the Sina Weibo share address, the chooser, the web share and the QQ share record.
+#include "../support/Drawn.h"
 #include "game/Http/ShareChooser.h"
 #include "game/Http/ShareContent.h"
 #include "game/Http/Sina.h"
@@ -177,6 +178,7 @@ TEST_F(ShareTest, TheChooserSlidesInAndItsButtonsWork) {
     h->advance(400);
     EXPECT_DOUBLE_EQ(clip->x(), 640);
     EXPECT_DOUBLE_EQ(clip->y(), 400);
+    EXPECT_GT(zorvik::testing::pixelsDrawnBy(*h, *clip), 10000) << "the chooser, slid in";
     h->savePng("share");
 
     // QQ does nothing by itself.

@@ -1,6 +1,7 @@
 // The round runner with a real (scripted) mini-game: round start, the first play's help, star
 // meters, achievements and their pop-ups, time-ups, the duel's endings, the pause-menu replay and
 // what a disposed round leaves behind.
+#include "../support/Drawn.h"
 #include "RoundFixture.h"
 
 #include "game/model/xml/GameXml.h"
@@ -210,6 +211,12 @@ TEST_F(RoundRunnerTest, AnAchievementIsListedAsNewOnlyUntilTheNextRoundStarts) {
     pressBoard();
     EXPECT_EQ(model().unlockNewAch, (std::vector<int>{10003}));
     advance(500);
+    // The picture shows the pop-up with the achievement's name, on the stage over the round.
+    ASSERT_EQ(topLayer().numChildren(), 1);
+    auto pop = std::dynamic_pointer_cast<engine::MovieClip>(topLayer().getChildAt(0));
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(pop->child<engine::MovieClip>("mc_anim.mc_ach_name")->currentFrameLabel(), "ach_10003");
+    EXPECT_GT(pixelsDrawnBy(*runtime, *pop), 2000);
     runtime->savePng("round_achPop");
     game->stop();
     ASSERT_TRUE(press("replay"));

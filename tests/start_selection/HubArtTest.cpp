@@ -7,6 +7,7 @@
 #include <engine/Sprite.h>
 #include <engine/testing/Headless.h>
 
+#include "../support/Drawn.h"
 #include "../support/LibraryFixture.h"
 
 #include "game/model/xml/GameXml.h"
@@ -116,6 +117,7 @@ TEST(HubArt, TheCardsAtAGlance) {
             ++i;
         }
     }
+    expectEachPieceDrawn(sheet, 50);
     EXPECT_FALSE(sheet.savePng("choseGameCards").empty());
 }
 

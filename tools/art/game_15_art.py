@@ -122,7 +122,8 @@ j(G+'equalMc.json', {'art': 'equal.svg'}, note='the equals sign of the sum row, 
 j(G+'wenMc.json', {'art': 'wen.svg'}, note='the question mark in the row\'s three number places (x 400, 640, 880) before the first press')
 
 # ---------------- words ----------------
-w(G+'ready.svg', svg('-6 -36 400 64', text(0, 16, 'Tap to start!', 46, '#FF9F1C', anchor='start')))
+# Plain cocoa on the sky: orange faded into the light blue, and a light rim would too.
+w(G+'ready.svg', svg('-6 -36 400 64', text(0, 16, 'Tap to start!', 46, COCOA, anchor='start', sw=2)))
 j(G+'readyTxtMc.json', {'art': 'ready.svg'}, note='the ready prompt at (500, 117), registration at the left end of the text\'s middle; the view blinks it by its alpha')
 w(G+'correct.svg', svg('-6 -34 300 60', text(0, 16, 'Correct:', 46, '#FFFFFF', anchor='start')))
 j(G+'correctTxtMc.json', {'art': 'correct.svg'}, note='the label beside the score at (424, 238), registration at the left end of the text\'s middle; the score\'s digits stand centred at (835, 238)')

@@ -786,7 +786,8 @@ def small_screens():
         f'fill="{SHELL}" stroke="{COCOA}" stroke-width="4" stroke-linejoin="round"/>')
     svg(fam, "intro_title.svg", "-400 -90 800 180",
         title_text(0, 20, "ZORVIK", 110, SUN) + text(0, 80, "fifteen games of chicks and eggs", 30, COCOA))
-    svg(fam, "intro_tap.svg", "-200 -24 400 48", text(0, 10, "tap to start", 26, YOLK_LIP))
+    # The intro goes on by itself at its end; a tap only leaves it sooner. Cocoa reads on the grass.
+    svg(fam, "intro_tap.svg", "-200 -24 400 48", text(0, 10, "tap to skip", 26, COCOA))
     # The hub: a fan of game cards, each a little picture of its game.
     minis = [chick(0, 4, 0.42), egg(0, 2, 0.5, "#FFD98A"), star(0, 0, 26), cloud(0, 6, 0.5),
              chick(0, 4, 0.42, "#FFFFFF")]
@@ -816,7 +817,7 @@ def small_screens():
     layers.append({"name": "cards", "keys": [
         {"frame": 176, "art": "intro_cards.svg", "y": 0, "scale": 0.2, "alpha": 0, "tween": True},
         {"frame": 196, "art": "intro_cards.svg", "y": -62, "scale": 0.85}]})
-    layers.append({"name": "tap", "keys": [{"frame": 200, "art": "intro_tap.svg", "y": 330}]})
+    layers.append({"name": "tap", "keys": [{"frame": 30, "art": "intro_tap.svg", "name": "txt_tap", "y": 330}]})
     symbol(fam, "startAnim", {"note": "the intro: 240 frames, stops on its last", "frames": 240,
                               "actions": {"240": "stop"}, "layers": layers})
 

@@ -45,11 +45,15 @@ DIGITS = {
     # A light berry: the darker one fell below 3:1 against the cocoa outline that shapes the digits.
     "font_5": (76, 78, 68, 1.22, LAST_SECONDS, COCOA, "the clock in its last seconds: berry red"),
 }
+# The clock's looks (and the countdowns drawn in font_1) also stand on dimmed grounds, where their
+# cocoa rim fades into the dark: a thin rim leaves most of each digit's ink to the light fill.
+THIN_RIM = {"font_1", "font_4", "font_5"}
 for name, (w, h, size, stretch, fill, outline, note) in DIGITS.items():
     frames = []
+    rim = round(size * (0.09 if name in THIN_RIM else 0.13))
     for d in range(10):
         pic = f"{name}_{d}.svg"
-        glyph = text(0, round(h * 0.31), str(d), size, fill, stroke=outline, sw=round(size * 0.13))
+        glyph = text(0, round(h * 0.31), str(d), size, fill, stroke=outline, sw=rim)
         write("com.mc", pic, svg(f"{-w // 2} {-h // 2} {w} {h}", f'  <g transform="scale({stretch} 1)">\n{glyph}\n  </g>'))
         frames.append(pic)
     symbol("com.mc", name, {"note": "digit set, frame d + 1 shows d; " + note, "actions": {"1": "stop"},

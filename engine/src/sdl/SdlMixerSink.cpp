@@ -5,6 +5,7 @@
 // device opens on the first play; if it cannot, every play is silent and one warning says why.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <engine/Sound.h>
 
@@ -23,6 +24,47 @@ namespace {
 
 // How long a finished slice may keep sounding before it is cut (device latency is far below this).
 constexpr Uint32 DRAIN_LIMIT_MS = 500;
+
+// Holds back what the sound libraries write on stderr while the device opens: ALSA with no sound
+// card writes eight lines of its own before SDL reports the failure, which our one line already
+// says. Given back as it was when the device opens, dropped when it does not.
+class HeldStderr {
+public:
+    HeldStderr() {
+        std::fflush(stderr);
+        held_ = std::tmpfile();
+        if (!held_) return;
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ < 0 || ::dup2(::fileno(held_), STDERR_FILENO) < 0) release(false);
+    }
+    ~HeldStderr() { release(true); }
+    HeldStderr(const HeldStderr&) = delete;
+    HeldStderr& operator=(const HeldStderr&) = delete;
+
+    // stderr is ours again; with `passOn`, what was held goes to it.
+    void release(bool passOn) {
+        if (!held_) return;
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+        if (passOn) {
+            std::rewind(held_);
+            char buffer[512];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, held_)) > 0) std::fwrite(buffer, 1, n, stderr);
+            std::fflush(stderr);
+        }
+        std::fclose(held_);
+        held_ = nullptr;
+    }
+
+private:
+    std::FILE* held_ = nullptr;
+    int saved_ = -1;
+};
 
 class MixerSink : public AudioSink {
 public:
@@ -133,15 +175,19 @@ private:
         if (open_) return true;
         if (failed_) return false;
         failed_ = true;
+        HeldStderr libraries;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            libraries.release(false);
             std::fprintf(stderr, "sound: no audio (%s); playing silently\n", SDL_GetError());
             return false;
         }
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            libraries.release(false);
             std::fprintf(stderr, "sound: cannot open the audio device (%s); playing silently\n", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
+        libraries.release(true);
         int channels = 0;
         if (Mix_QuerySpec(&freq_, &format_, &channels) == 0 || channels <= 0) {
             std::fprintf(stderr, "sound: the audio device gave no format; playing silently\n");
