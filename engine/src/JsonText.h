@@ -1,6 +1,9 @@
 #pragma once
 // Checks on JSON text from disk before it reaches the parser, which recurses once per level of
-// nesting and rejects a whole document for one bad byte inside a string.
+// nesting, rejects a whole document for one bad byte inside a string or one number it cannot hold,
+// and lets a repeated key silently replace the value read before it.
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <string>
 
@@ -15,5 +18,14 @@ int jsonDepth(const std::string& text);
 // Replaces every byte that is not part of a valid UTF-8 sequence with U+FFFD; gives the number of
 // bytes replaced.
 std::size_t repairUtf8(std::string& text);
+
+// Replaces every number beyond the range of a double (1e400) and every NaN, Infinity or -Infinity
+// outside strings with null, so that each costs only the value it stands for; gives how many.
+std::size_t nullNonFiniteNumbers(std::string& text);
+
+// Parses `text` like nlohmann::json::parse without exceptions (a discarded value when it is not
+// JSON), except that a key repeated within one object keeps its first value: `repeatedKeys` counts
+// the later ones, which are dropped.
+nlohmann::json parseKeepingFirstKeys(const std::string& text, std::size_t& repeatedKeys);
 
 }  // namespace engine::detail

@@ -58,32 +58,32 @@ bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
     store_ = std::move(store);
     stored_.reset();
     if (store_) {
+        // Older builds kept what they had to give up inside the save itself, under keys of its own,
+        // where it made every later start read and write it again: it moves out to the file kept
+        // beside the save (the file as it was holds it whole).
+        const std::string legacyPrefix = std::string(RECORD_KEY) + ".unreadable";
+        std::vector<std::string> legacy;
+        for (auto& key : store_->keys())
+            if (key.rfind(legacyPrefix, 0) == 0) legacy.push_back(key);
+        if (!legacy.empty()) {
+            std::string names;
+            for (auto& k : legacy) names += (names.empty() ? "\"" : ", \"") + k + "\"";
+            store_->keepAside("records set aside by an earlier start (" + names + ") moved out of the save");
+            for (auto& k : legacy) store_->remove(k);
+        }
         if (auto json = store_->read(RECORD_KEY)) {
-            // The player's data as read is kept in the store under a key of its own whenever any of
-            // it had to be given up, rather than overwritten by what is written back.
-            const auto keepAside = [&] {
-                std::string aside = std::string(RECORD_KEY) + ".unreadable";
-                for (int n = 2; store_->contains(aside); ++n)
-                    aside = std::string(RECORD_KEY) + ".unreadable." + std::to_string(n);
-                store_->writeJson(aside, *json);
-                return aside;
-            };
             try {
                 std::vector<std::string> replaced;
                 stored_ = std::make_shared<UserVo>(UserVo::fromJson(*json, firstStartRecord(), replaced));
                 if (!replaced.empty()) {
                     std::string names;
                     for (auto& f : replaced) names += (names.empty() ? "" : ", ") + f;
-                    const std::string aside = keepAside();
-                    std::fprintf(stderr,
-                                 "zorvik: save record fields %s could not be read and start afresh; the rest is "
-                                 "kept; the record as read is kept aside as \"%s\"\n",
-                                 names.c_str(), aside.c_str());
+                    store_->keepAside("save record fields " + names +
+                                      " could not be read and start afresh, the rest is kept");
                 }
             } catch (const std::exception& e) {
                 // Not a record at all: it counts as missing.
-                const std::string aside = keepAside();
-                std::fprintf(stderr, "zorvik: %s; kept aside as \"%s\", starting afresh\n", e.what(), aside.c_str());
+                store_->keepAside(std::string(e.what()) + ", starting afresh");
             }
         }
     }
