@@ -79,7 +79,8 @@ bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
                     std::string names;
                     for (auto& f : replaced) names += (names.empty() ? "" : ", ") + f;
                     store_->keepAside("save record fields " + names +
-                                      " could not be read and start afresh, the rest is kept");
+                                      " could not be read as they were: each starts afresh, or a list keeps what fits "
+                                      "its places; the rest is kept");
                 }
             } catch (const std::exception& e) {
                 // Not a record at all: it counts as missing.
