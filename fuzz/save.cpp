@@ -38,25 +38,33 @@ std::string readAll(const std::filesystem::path& p) {
     return ss.str();
 }
 
-// The record as a careful reader takes it: standard JSON (valid UTF-8, finite numbers, else the
-// parse fails), a key repeated in an object read at its first place only, no nesting past what the
-// store takes. Null when the input is not such a document with an object under "userVo".
-std::unique_ptr<json> plainRecord(const std::string& text) {
+// Every record under "userVo" at the top of the input, in order, as a careful reader takes each one:
+// standard JSON (valid UTF-8, finite numbers, else the parse fails), a key repeated inside a record
+// read at its first place only. Empty when the input is not such a document or is nested past what
+// the store takes.
+std::vector<json> records(const std::string& text) {
     bool deep = false;
     std::vector<std::set<std::string>> keys;
-    json::parser_callback_t firstKeys = [&](int depth, json::parse_event_t event, json& parsed) {
+    std::string topKey;
+    std::vector<json> found;
+    json::parser_callback_t watch = [&](int depth, json::parse_event_t event, json& parsed) {
         if (depth > 60) deep = true;
-        if (event == json::parse_event_t::object_start) keys.emplace_back();
-        else if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-        else if (event == json::parse_event_t::key && !keys.empty())
-            return keys.back().insert(parsed.get<std::string>()).second;  // false drops a repeat's value
+        if (event == json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            if (!keys.empty()) keys.pop_back();
+            if (depth == 1 && topKey == "userVo") found.push_back(parsed);
+        } else if (event == json::parse_event_t::key && !keys.empty()) {
+            const std::string k = parsed.get<std::string>();
+            if (depth == 1) topKey = k;
+            // Inside a record a repeat's value is dropped; at the top every record is seen.
+            return keys.back().insert(k).second || depth == 1;
+        }
         return true;
     };
-    json doc = json::parse(text, firstKeys, false);
-    if (doc.is_discarded() || deep || !doc.is_object()) return nullptr;
-    auto it = doc.find("userVo");
-    if (it == doc.end() || !it->is_object()) return nullptr;
-    return std::make_unique<json>(*it);
+    const json doc = json::parse(text, watch, false);
+    if (doc.is_discarded() || deep || !doc.is_object()) return {};
+    return found;
 }
 
 void fail(const char* what, const std::string& detail) {
@@ -64,31 +72,57 @@ void fail(const char* what, const std::string& detail) {
     std::abort();
 }
 
-// Each field that holds a value the record can keep still holds it, in the stored record and, for
-// the fields start-up copies, in memory.
-void checkFieldsKept(const json& given, const json& stored, const zorvik::UserVo& memory) {
-    const auto intIn = [&](const char* name, int64_t hi, int inMemory, bool copied) {
+// The fields of `given` that hold a value the record can keep, each with that value.
+std::vector<std::pair<std::string, json>> readableFields(const json& given) {
+    std::vector<std::pair<std::string, json>> out;
+    const auto intIn = [&](const char* name, int64_t hi) {
         auto it = given.find(name);
         if (it == given.end() || !it->is_number_integer()) return;
         if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(hi)) return;
         const int64_t v = it->get<int64_t>();
-        if (v < 0 || v > hi) return;
-        if (stored.at(name) != v) fail("a readable field was not kept", std::string(name) + " = " + it->dump());
-        if (copied && inMemory != v) fail("a readable field did not reach memory", name);
+        if (v >= 0 && v <= hi) out.emplace_back(name, *it);
     };
-    intIn("clockNum", INT32_MAX, memory.clockNum, true);
-    intIn("starNum", INT32_MAX, memory.starNum, true);
-    intIn("exp", INT32_MAX, memory.exp, true);
-    intIn("canPlayCount", INT32_MAX, memory.canPlayCount, true);
-    intIn("markOnHTTP", INT32_MAX, memory.markOnHTTP, true);
-    intIn("day", 6, memory.day, true);
-    for (const char* name : {"isOnce", "isAllUnlock"}) {
-        auto it = given.find(name);
-        if (it != given.end() && it->is_boolean() && stored.at(name) != *it)
-            fail("a readable field was not kept", std::string(name) + " = " + it->dump());
+    for (const char* name : {"clockNum", "starNum", "exp", "canPlayCount", "markOnHTTP"}) intIn(name, INT32_MAX);
+    intIn("day", 6);
+    for (const char* name : {"isOnce", "isAllUnlock"})
+        if (auto it = given.find(name); it != given.end() && it->is_boolean()) out.emplace_back(name, *it);
+    if (auto it = given.find("playerName"); it != given.end() && it->is_string()) out.emplace_back("playerName", *it);
+    return out;
+}
+
+// What of `fields` the stored record or memory (for the fields start-up copies there) lost.
+std::string lost(const std::vector<std::pair<std::string, json>>& fields, const json& stored,
+                 const zorvik::UserVo& memory) {
+    const json inMemory = {{"clockNum", memory.clockNum},
+                           {"starNum", memory.starNum},
+                           {"exp", memory.exp},
+                           {"canPlayCount", memory.canPlayCount},
+                           {"markOnHTTP", memory.markOnHTTP},
+                           {"day", memory.day},
+                           {"isOnce", memory.isOnce},
+                           {"isAllUnlock", memory.isAllUnlock}};
+    for (auto& [name, value] : fields) {
+        if (stored.at(name) != value) return name + " = " + value.dump() + " not in the stored record";
+        if (inMemory.contains(name) && inMemory.at(name) != value)
+            return name + " = " + value.dump() + " not in memory";
     }
-    if (auto it = given.find("playerName"); it != given.end() && it->is_string() && stored.at("playerName") != *it)
-        fail("a readable field was not kept", "playerName");
+    return "";
+}
+
+// Every readable field of one record is kept: of the only record, or, when the input holds several,
+// of one that has no fewer readable fields than the first (the game may play on a later, complete
+// one, never on one emptier than the first).
+void checkFieldsKept(const std::vector<json>& given, const json& stored, const zorvik::UserVo& memory) {
+    if (given.empty()) return;
+    const size_t firstCount = readableFields(given.front()).size();
+    std::string why;
+    for (auto& record : given) {
+        const auto fields = readableFields(record);
+        if (fields.size() < firstCount) continue;
+        why = lost(fields, stored, memory);
+        if (why.empty()) return;
+    }
+    fail("a readable field was not kept", why);
 }
 
 // Every "kept as PATH" the store said names a file that holds the input as it was.
@@ -130,8 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string said = readAll(errPath);
     std::fputs(said.c_str(), stderr);
 
-    if (auto given = plainRecord(input))
-        checkFieldsKept(*given, save.storedRecord()->toJson(), zorvik::GameModel::getInstance().userVo);
+    checkFieldsKept(records(input), save.storedRecord()->toJson(), zorvik::GameModel::getInstance().userVo);
     checkKeptAside(said, input);
 
     save.addClockNum(1);

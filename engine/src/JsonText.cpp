@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
@@ -151,11 +152,12 @@ namespace {
 using json = nlohmann::json;
 
 // Builds the document as nlohmann's own DOM parser does, but drops the value of a key already seen
-// in the same object instead of letting it replace the first one.
+// in the same object instead of letting it replace the first one; at the top of the document such
+// values are kept aside, in order.
 class FirstKeyBuilder {
 public:
     json root;
-    std::size_t repeated = 0;
+    RepeatedKeys repeated;
     bool failed = false;
 
     bool null() { return put(nullptr); }
@@ -172,8 +174,9 @@ public:
     bool key(json::string_t& k) {
         if (skipDepth_ > 0) return true;
         if (stack_.back()->contains(k)) {
-            ++repeated;
-            skipNext_ = true;
+            ++repeated.count;
+            if (stack_.size() == 1) later_ = &repeated.laterAtTop[k].emplace_back();
+            else skipNext_ = true;
         } else {
             key_ = std::move(k);
         }
@@ -185,11 +188,16 @@ public:
     }
 
 private:
-    // Puts a value where the parser stands; gives where it went, or null while skipping.
+    // Puts a value where the parser stands; gives where it went.
     json* place(json&& v) {
         if (stack_.empty()) {
             root = std::move(v);
             return &root;
+        }
+        if (later_) {
+            json* slot = std::exchange(later_, nullptr);
+            *slot = std::move(v);
+            return slot;
         }
         json& top = *stack_.back();
         if (top.is_array()) {
@@ -226,12 +234,13 @@ private:
 
     std::vector<json*> stack_;
     json::string_t key_;
-    bool skipNext_ = false;  // the next value belongs to a repeated key
-    int skipDepth_ = 0;      // inside the containers of a repeated key's value
+    json* later_ = nullptr;  // where the value of a repeated key at the top goes
+    bool skipNext_ = false;  // the next value belongs to a repeated key inside the document
+    int skipDepth_ = 0;      // inside the containers of a skipped value
 };
 }  // namespace
 
-nlohmann::json parseKeepingFirstKeys(const std::string& text, std::size_t& repeatedKeys) {
+nlohmann::json parseKeepingFirstKeys(const std::string& text, RepeatedKeys& repeated) {
     FirstKeyBuilder builder;
     bool ok = false;
     try {
@@ -239,7 +248,7 @@ nlohmann::json parseKeepingFirstKeys(const std::string& text, std::size_t& repea
     } catch (const json::exception&) {
         ok = false;
     }
-    repeatedKeys = builder.repeated;
+    repeated = std::move(builder.repeated);
     if (!ok || builder.failed) return json(json::value_t::discarded);
     return std::move(builder.root);
 }

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace engine::detail {
 
@@ -23,9 +25,16 @@ std::size_t repairUtf8(std::string& text);
 // outside strings with null, so that each costs only the value it stands for; gives how many.
 std::size_t nullNonFiniteNumbers(std::string& text);
 
+// What parseKeepingFirstKeys found beside the document it gives.
+struct RepeatedKeys {
+    // Keys repeated within one object, at any depth: their later values are left out of the document.
+    std::size_t count = 0;
+    // The later values of keys repeated at the top of the document, in the order of the text.
+    std::map<std::string, std::vector<nlohmann::json>> laterAtTop;
+};
+
 // Parses `text` like nlohmann::json::parse without exceptions (a discarded value when it is not
-// JSON), except that a key repeated within one object keeps its first value: `repeatedKeys` counts
-// the later ones, which are dropped.
-nlohmann::json parseKeepingFirstKeys(const std::string& text, std::size_t& repeatedKeys);
+// JSON), except that a key repeated within one object keeps its first value.
+nlohmann::json parseKeepingFirstKeys(const std::string& text, RepeatedKeys& repeated);
 
 }  // namespace engine::detail

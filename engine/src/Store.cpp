@@ -232,6 +232,8 @@ struct LocalStore::Impl {
     std::vector<std::string> notes;
     std::string asidePath;
     std::string asideFailure;
+    // The later values of keys the file held more than once at its top.
+    std::map<std::string, std::vector<nlohmann::json>> laterValues;
     bool notesPending = false;
 
     void load() {
@@ -251,7 +253,7 @@ struct LocalStore::Impl {
                 std::string original = text;
                 const std::size_t repaired = detail::repairUtf8(text);
                 const std::size_t nonFinite = detail::nullNonFiniteNumbers(text);
-                std::size_t repeated = 0;
+                detail::RepeatedKeys repeated;
                 // Parse errors are summed up by position only: the text may hold the player's data.
                 nlohmann::json doc = detail::parseKeepingFirstKeys(text, repeated);
                 if (doc.is_discarded()) {
@@ -267,9 +269,10 @@ struct LocalStore::Impl {
                     if (nonFinite > 0)
                         keepAside(counted(nonFinite, "number", "numbers") +
                                   " beyond the range of a double, NaN or Infinity read as null");
-                    if (repeated > 0)
-                        keepAside(counted(repeated, "repeated key", "repeated keys") +
+                    if (repeated.count > 0)
+                        keepAside(counted(repeated.count, "repeated key", "repeated keys") +
                                   " left out: the first value of each key is the one read");
+                    laterValues = std::move(repeated.laterAtTop);
                     for (auto& [k, v] : doc.items()) entries[k] = std::move(v);
                     return;
                 }
@@ -449,6 +452,11 @@ std::vector<std::string> LocalStore::keys() const {
     std::vector<std::string> out;
     for (auto& [k, e] : impl_->entries) out.push_back(k);
     return out;
+}
+
+std::vector<nlohmann::json> LocalStore::repeatedValues(const std::string& key) const {
+    auto it = impl_->laterValues.find(key);
+    return it == impl_->laterValues.end() ? std::vector<nlohmann::json>{} : it->second;
 }
 
 std::string LocalStore::keepAside(const std::string& why) { return impl_->keepAside(why); }

@@ -284,6 +284,48 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"notAnObject", [] { return std::string("[42]"); }, "not a JSON object", false}),
     [](const auto& info) { return info.param.name; });
 
+// A record written into the file more than once: play goes on from the first complete one (every
+// field there and readable), or from the first when none is; the file as it was is kept aside.
+TEST_F(SaveRepairTest, ARecordWrittenTwiceIsPlayedOnFromTheFirstCompleteOne) {
+    const Json played = playedRecord(storedJson());
+    Json other = played;
+    other["clockNum"] = 9;
+    Json partial = {{"clockNum", 5}, {"isOnce", false}};
+    Json damaged = played;
+    damaged["clockNum"] = "lots";
+    struct Case {
+        const char* what;
+        std::vector<Json> records;
+        int clocks;
+    };
+    const std::vector<Case> cases = {
+        {"an empty one, then a complete one", {Json::object(), played}, 42},
+        {"a partial one, then a complete one", {partial, played}, 42},
+        {"a damaged one, then two complete ones", {damaged, played, other}, 42},
+        {"two complete ones", {other, played}, 9},
+        {"none complete", {partial, Json::object()}, 5},
+    };
+    const std::string file = data().store()->filePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime.reset();
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(e.path());
+        std::string text = "{";
+        for (size_t i = 0; i < c.records.size(); ++i)
+            text += (i ? ", " : "") + std::string(R"("userVo": )") + c.records[i].dump();
+        text += "}";
+        std::ofstream(file, std::ios::trunc) << text;
+        ::testing::internal::CaptureStderr();
+        start();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(mem().clockNum, c.clocks);
+        EXPECT_NE(err.find("repeated key"), std::string::npos) << err;
+        const auto aside = keptAside(dir.path(), file);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readAll(aside[0]), text);
+    }
+}
+
 TEST_F(SaveRepairTest, AFolderWhereTheSaveShouldBeIsNamedAsSuch) {
     const std::string file = data().store()->filePath();
     runtime.reset();

@@ -60,6 +60,9 @@ public:
     void writeJson(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
     std::vector<std::string> keys() const;
+    // A key the file held more than once at its top reads as its first value; these are the later
+    // ones, in the file's order (none for most keys), for a reader that knows which one is whole.
+    std::vector<nlohmann::json> repeatedValues(const std::string& key) const;
     // Keeps the file as it was read beside the store, once per open, for the reason `why` (what was
     // given up in reading it); gives the copy's path, or an empty text when there was no such file or
     // it could not be copied. All the reasons of one open are said in one message on stderr, with the

@@ -54,6 +54,21 @@ UserVo UserData::firstStartRecord() {
     return v;
 }
 
+bool UserData::isComplete(const nlohmann::json& record) {
+    if (!record.is_object()) return false;
+    const UserVo firstStart = firstStartRecord();
+    const nlohmann::json fields = firstStart.toJson();
+    for (auto& [field, value] : fields.items())
+        if (!record.contains(field)) return false;
+    std::vector<std::string> replaced;
+    try {
+        UserVo::fromJson(record, firstStart, replaced);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return replaced.empty();
+}
+
 bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
     store_ = std::move(store);
     stored_.reset();
@@ -71,7 +86,20 @@ bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
             store_->keepAside("records set aside by an earlier start (" + names + ") moved out of the save");
             for (auto& k : legacy) store_->remove(k);
         }
-        if (auto json = store_->read(RECORD_KEY)) {
+        auto json = store_->read(RECORD_KEY);
+        // A record written into the file more than once: the first complete one is played on (the
+        // store has kept the file as it was and says so).
+        if (json) {
+            const auto later = store_->repeatedValues(RECORD_KEY);
+            if (!later.empty() && !isComplete(*json)) {
+                for (auto& candidate : later)
+                    if (isComplete(candidate)) {
+                        json = candidate;
+                        break;
+                    }
+            }
+        }
+        if (json) {
             try {
                 std::vector<std::string> replaced;
                 stored_ = std::make_shared<UserVo>(UserVo::fromJson(*json, firstStartRecord(), replaced));
