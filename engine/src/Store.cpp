@@ -105,6 +105,23 @@ bool readWholeFile(const std::string& path, std::string& out, std::string& why) 
     return true;
 }
 
+// Makes `dir` and the folders above it that are missing. The folders made are durable only once
+// each one's parent is synced: otherwise a crash soon after the first save can take the whole
+// folder, file and all, with it.
+void makeFolders(const fs::path& dir, std::error_code& ec) {
+    std::vector<fs::path> made;
+    for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        made.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) return;
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        const fs::path parent = it->parent_path();
+        syncFolder(parent.empty() ? fs::path(".") : parent);
+    }
+}
+
 // Files kept aside beside a store file are named `<file>.unreadable-<seconds>[-<n>]`; this gives
 // their order (oldest first) or false for any other name.
 bool asideOrder(const std::string& fileName, const std::string& storeFileName, std::pair<long long, long long>& order) {
@@ -356,19 +373,8 @@ struct LocalStore::Impl {
         const fs::path target(file);
         const fs::path dir = target.parent_path();
         std::error_code ec;
-        // The folders made here are durable only once each one's parent is synced: otherwise a
-        // crash soon after the first save can take the whole folder, file and all, with it.
-        std::vector<fs::path> made;
-        for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
-            made.push_back(p);
-            if (p == p.parent_path()) break;
-        }
-        fs::create_directories(dir, ec);
+        makeFolders(dir, ec);
         if (ec) return fail("cannot create " + dir.string() + ": " + ec.message());
-        for (auto it = made.rbegin(); it != made.rend(); ++it) {
-            const fs::path parent = it->parent_path();
-            syncFolder(parent.empty() ? fs::path(".") : parent);
-        }
 
         // A temporary file of this flush's own: two writers on one folder never write into each
         // other's file, and one left by a process that is gone is found by its number.
@@ -467,7 +473,7 @@ bool LocalStore::lockDataDir() {
     const fs::path dir = dataDir();
     if (held->count(dir.string())) return true;
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    makeFolders(dir, ec);
     const fs::path lock = dir / "zorvik.lock";
     int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     // A lock file made read-only still takes a lock.

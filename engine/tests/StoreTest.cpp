@@ -461,3 +461,15 @@ TEST_F(StoreTest, TheFirstSaveMakesTheFoldersItCreatedDurable) {
     engine::store_testing::setFolderSyncHook(nullptr);
     EXPECT_EQ(synced, (std::vector<std::string>{data.string()}));
 }
+
+TEST_F(StoreTest, TheLockThatMakesTheDataFolderMakesItDurableToo) {
+    // Start-up locks the folder before the first save, so the lock is what makes it.
+    const fs::path data = dir.path() / "share" / "zorvik";
+    LocalStore::setDataDir(data.string());
+    std::vector<std::string> synced;
+    engine::store_testing::setFolderSyncHook([&](const std::string& folder) { synced.push_back(folder); });
+    EXPECT_TRUE(LocalStore::lockDataDir());
+    engine::store_testing::setFolderSyncHook(nullptr);
+    EXPECT_TRUE(fs::is_regular_file(data / "zorvik.lock"));
+    EXPECT_EQ(synced, (std::vector<std::string>{dir.path().string(), (dir.path() / "share").string()}));
+}
