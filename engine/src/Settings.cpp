@@ -5,8 +5,10 @@
 
 #include "JsonText.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,7 +30,16 @@ void flatten(const nlohmann::json& j, const std::string& prefix, std::map<std::s
 Settings::Settings(std::string filePath) : filePath_(std::move(filePath)) {
     std::error_code ec;
     if (filePath_.empty() || !std::filesystem::exists(filePath_, ec)) return;
+    if (std::filesystem::is_directory(filePath_, ec)) {
+        std::fprintf(stderr, "zorvik: settings file %s is a folder, not a file; it is ignored\n", filePath_.c_str());
+        return;
+    }
     std::ifstream in(filePath_, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "zorvik: settings file %s cannot be opened (%s); it is ignored\n", filePath_.c_str(),
+                     std::strerror(errno));
+        return;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();

@@ -3,9 +3,12 @@
 #include "JsonText.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -102,14 +105,109 @@ bool readWholeFile(const std::string& path, std::string& out, std::string& why) 
     return true;
 }
 
-// A name beside `path` that nothing uses yet, for keeping an unreadable file.
+// Makes `dir` and the folders above it that are missing. The folders made are durable only once
+// each one's parent is synced: otherwise a crash soon after the first save can take the whole
+// folder, file and all, with it.
+void makeFolders(const fs::path& dir, std::error_code& ec) {
+    std::vector<fs::path> made;
+    for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        made.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) return;
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        const fs::path parent = it->parent_path();
+        syncFolder(parent.empty() ? fs::path(".") : parent);
+    }
+}
+
+// Files kept aside beside a store file are named `<file>.unreadable-<seconds>[-<n>]`; this gives
+// their order (oldest first) or false for any other name.
+bool asideOrder(const std::string& fileName, const std::string& storeFileName, std::pair<long long, long long>& order) {
+    const std::string prefix = storeFileName + ".unreadable-";
+    if (fileName.rfind(prefix, 0) != 0) return false;
+    const char* p = fileName.c_str() + prefix.size();
+    char* end = nullptr;
+    order.first = std::strtoll(p, &end, 10);
+    if (end == p) return false;
+    order.second = 0;
+    if (*end == '-') order.second = std::strtoll(end + 1, &end, 10);
+    return *end == '\0';
+}
+
+// A name beside `path` that nothing uses yet, for keeping an unreadable file: its time in seconds,
+// numbered on within one second, and always after every file kept before it (even when the clock
+// went back), so that the oldest are the ones pruned.
 std::string asideName(const std::string& path) {
-    const auto stamp =
+    const long long now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string base = path + ".unreadable-" + std::to_string(stamp);
-    std::string candidate = base;
-    for (int n = 1; fs::exists(fs::symlink_status(candidate)); ++n) candidate = base + "-" + std::to_string(n);
+    std::pair<long long, long long> last{-1, 0};
+    std::error_code ec;
+    const fs::path file(path);
+    const std::string storeName = file.filename().string();
+    for (auto& e : fs::directory_iterator(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec)) {
+        std::pair<long long, long long> order;
+        if (asideOrder(e.path().filename().string(), storeName, order)) last = std::max(last, order);
+    }
+    std::pair<long long, long long> next{now, 0};
+    if (next <= last) next = {last.first, last.second + 1};
+    std::string candidate = path + ".unreadable-" + std::to_string(next.first);
+    if (next.second > 0) candidate += "-" + std::to_string(next.second);
     return candidate;
+}
+
+// Past MAX_ASIDE_FILES files or MAX_ASIDE_BYTES bytes, the oldest files kept aside beside `file` are
+// removed; the newest one always stays, whatever its size.
+void pruneAside(const fs::path& file) {
+    std::error_code ec;
+    struct Kept {
+        std::pair<long long, long long> order;
+        fs::path path;
+        std::uintmax_t size;
+    };
+    std::vector<Kept> kept;
+    const std::string storeName = file.filename().string();
+    for (auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+        std::pair<long long, long long> order;
+        if (!asideOrder(e.path().filename().string(), storeName, order)) continue;
+        if (!e.is_regular_file(ec)) continue;
+        kept.push_back({order, e.path(), e.file_size(ec)});
+    }
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.order > b.order; });
+    std::uintmax_t total = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        total += kept[i].size;
+        if (i > 0 && (i >= LocalStore::MAX_ASIDE_FILES || total > LocalStore::MAX_ASIDE_BYTES))
+            fs::remove(kept[i].path, ec);
+    }
+}
+
+// Temporary files are named `<file>.tmp-<pid>-<random>`: one left by a process that is gone is the
+// remains of a flush cut short. The fixed name older builds used is taken as left over once it has
+// not changed for a minute (a flush takes far less).
+void removeStaleTemporaries(const fs::path& file) {
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".tmp";
+    for (auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !e.is_regular_file(ec)) continue;
+        if (name.size() == prefix.size()) {
+            const auto age = fs::file_time_type::clock::now() - e.last_write_time(ec);
+            if (!ec && age > std::chrono::minutes(1)) fs::remove(e.path(), ec);
+            continue;
+        }
+        if (name[prefix.size()] != '-') continue;
+        const char* p = name.c_str() + prefix.size() + 1;
+        char* end = nullptr;
+        const long pid = std::strtol(p, &end, 10);
+        if (end == p || *end != '-' || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+    }
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -143,8 +241,21 @@ struct LocalStore::Impl {
         return rec ? rec->toJson() : nlohmann::json(nullptr);
     }
 
+    // The bytes of the file as it was read, until the first flush: what keepAside keeps.
+    std::string asRead;
+    bool haveAsRead = false;
+    // What was found wrong in a file that could still be read, and where its copy went: said in one
+    // message at the first flush (or when the store closes unflushed).
+    std::vector<std::string> notes;
+    std::string asidePath;
+    std::string asideFailure;
+    // The later values of keys the file held more than once at its top.
+    std::map<std::string, std::vector<nlohmann::json>> laterValues;
+    bool notesPending = false;
+
     void load() {
         std::error_code ec;
+        removeStaleTemporaries(file);
         if (!fs::exists(fs::symlink_status(file, ec))) return;
         std::string text, why;
         if (fs::is_directory(file, ec)) {
@@ -153,30 +264,40 @@ struct LocalStore::Impl {
             if (detail::jsonDepth(text) > detail::MAX_JSON_DEPTH) {
                 why = "nested deeper than " + std::to_string(detail::MAX_JSON_DEPTH) + " levels";
             } else {
-                // One bad byte in a name must not cost the rest of the file: the bytes are repaired
-                // and the file as it was is kept beside it.
+                // One bad byte in a name, one number too large or one repeated key must not cost the
+                // rest of the file: each costs only its own value, and the file as it was is kept
+                // beside it.
                 std::string original = text;
                 const std::size_t repaired = detail::repairUtf8(text);
+                const std::size_t nonFinite = detail::nullNonFiniteNumbers(text);
+                detail::RepeatedKeys repeated;
                 // Parse errors are summed up by position only: the text may hold the player's data.
-                nlohmann::json doc;
-                try {
-                    doc = nlohmann::json::parse(text, nullptr, false);
-                } catch (const nlohmann::json::exception&) {
-                    doc = nlohmann::json(nlohmann::json::value_t::discarded);
-                }
+                nlohmann::json doc = detail::parseKeepingFirstKeys(text, repeated);
                 if (doc.is_discarded()) {
                     why = "not valid JSON";
                 } else if (!doc.is_object()) {
                     why = "not a JSON object";
                 } else {
-                    if (repaired > 0) keepCopyAside(original, repaired);
-                    for (auto& [k, v] : doc.items()) entries[k] = v;
+                    asRead = std::move(original);
+                    haveAsRead = true;
+                    if (repaired > 0)
+                        keepAside(counted(repaired, "byte that is", "bytes that are") +
+                                  " not valid UTF-8 read as U+FFFD");
+                    if (nonFinite > 0)
+                        keepAside(counted(nonFinite, "number", "numbers") +
+                                  " beyond the range of a double, NaN or Infinity read as null");
+                    if (repeated.count > 0)
+                        keepAside(counted(repeated.count, "repeated key", "repeated keys") +
+                                  " left out: the first value of each key is the one read");
+                    laterValues = std::move(repeated.laterAtTop);
+                    for (auto& [k, v] : doc.items()) entries[k] = std::move(v);
                     return;
                 }
             }
         }
         const std::string aside = asideName(file);
         if (std::rename(file.c_str(), aside.c_str()) == 0) {
+            pruneAside(file);
             std::fprintf(stderr, "zorvik: store file %s could not be read (%s); kept as %s, starting empty\n",
                          file.c_str(), why.c_str(), aside.c_str());
         } else {
@@ -188,19 +309,38 @@ struct LocalStore::Impl {
         }
     }
 
-    void keepCopyAside(const std::string& original, std::size_t badBytes) {
+    std::string keepAside(const std::string& note) {
+        notes.push_back(note);
+        notesPending = true;
+        if (!asidePath.empty() || !asideFailure.empty() || !haveAsRead) return asidePath;
         const std::string aside = asideName(file);
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out << original;
-        out.close();
-        if (out)
-            std::fprintf(stderr,
-                         "zorvik: store file %s held %zu bytes that are not valid UTF-8; they read as U+FFFD and "
-                         "the file as it was is kept as %s\n",
-                         file.c_str(), badBytes, aside.c_str());
+        int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        bool ok = fd >= 0 && writeAll(fd, asRead) && ::fsync(fd) == 0;
+        const int err = errno;
+        if (fd >= 0 && ::close(fd) != 0) ok = false;
+        if (!ok) {
+            if (fd >= 0) ::unlink(aside.c_str());
+            asideFailure = std::strerror(err);
+            return asidePath;
+        }
+        syncFolder(fs::path(file).parent_path());
+        asidePath = aside;
+        pruneAside(file);
+        return asidePath;
+    }
+
+    void sayNotes() {
+        if (!notesPending) return;
+        notesPending = false;
+        std::string all;
+        for (auto& n : notes) all += (all.empty() ? "" : "; ") + n;
+        if (!asidePath.empty())
+            std::fprintf(stderr, "zorvik: store file %s: %s; the file as it was is kept as %s\n", file.c_str(),
+                         all.c_str(), asidePath.c_str());
         else
-            std::fprintf(stderr, "zorvik: store file %s held %zu bytes that are not valid UTF-8; they read as U+FFFD\n",
-                         file.c_str(), badBytes);
+            std::fprintf(stderr, "zorvik: store file %s: %s; the file as it was could not be kept aside (%s)\n",
+                         file.c_str(), all.c_str(),
+                         asideFailure.empty() ? "it was saved over since it was read" : asideFailure.c_str());
     }
 
     bool fail(const std::string& what) {
@@ -215,6 +355,11 @@ struct LocalStore::Impl {
     }
 
     bool flush() {
+        sayNotes();
+        // Once a flush is tried the bytes as read are no longer needed: they are either kept aside
+        // already or could not be.
+        haveAsRead = false;
+        std::string().swap(asRead);
         if (blocked) return fail("an unreadable file is in the way");
         std::string data;
         try {
@@ -228,23 +373,14 @@ struct LocalStore::Impl {
         const fs::path target(file);
         const fs::path dir = target.parent_path();
         std::error_code ec;
-        // The folders made here are durable only once each one's parent is synced: otherwise a
-        // crash soon after the first save can take the whole folder, file and all, with it.
-        std::vector<fs::path> made;
-        for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
-            made.push_back(p);
-            if (p == p.parent_path()) break;
-        }
-        fs::create_directories(dir, ec);
+        makeFolders(dir, ec);
         if (ec) return fail("cannot create " + dir.string() + ": " + ec.message());
-        for (auto it = made.rbegin(); it != made.rend(); ++it) {
-            const fs::path parent = it->parent_path();
-            syncFolder(parent.empty() ? fs::path(".") : parent);
-        }
 
-        const std::string tmp = file + ".tmp";
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) return fail("cannot create " + tmp + ": " + std::strerror(errno));
+        // A temporary file of this flush's own: two writers on one folder never write into each
+        // other's file, and one left by a process that is gone is found by its number.
+        std::string tmp = file + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX";
+        int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+        if (fd < 0) return fail("cannot create a temporary file beside " + file + ": " + std::strerror(errno));
         bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
         const int err = errno;
         if (::close(fd) != 0 && ok) ok = false;
@@ -295,6 +431,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
 LocalStore::LocalStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 LocalStore::~LocalStore() {
+    impl_->sayNotes();
     auto& stores = openStores();
     if (auto it = stores.find(impl_->file); it != stores.end() && it->second.expired()) stores.erase(it);
 }
@@ -316,6 +453,49 @@ void LocalStore::writeJson(const std::string& key, nlohmann::json value) { impl_
 void LocalStore::remove(const std::string& key) { impl_->entries.erase(key); }
 
 bool LocalStore::flush() { return impl_->flush(); }
+
+std::vector<std::string> LocalStore::keys() const {
+    std::vector<std::string> out;
+    for (auto& [k, e] : impl_->entries) out.push_back(k);
+    return out;
+}
+
+std::vector<nlohmann::json> LocalStore::repeatedValues(const std::string& key) const {
+    auto it = impl_->laterValues.find(key);
+    return it == impl_->laterValues.end() ? std::vector<nlohmann::json>{} : it->second;
+}
+
+std::string LocalStore::keepAside(const std::string& why) { return impl_->keepAside(why); }
+
+bool LocalStore::lockDataDir() {
+    // Held until the process ends: the system lets go of it then, even after a crash.
+    static auto* held = new std::map<std::string, int>;
+    const fs::path dir = dataDir();
+    if (held->count(dir.string())) return true;
+    std::error_code ec;
+    makeFolders(dir, ec);
+    const fs::path lock = dir / "zorvik.lock";
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A lock file made read-only still takes a lock.
+    if (fd < 0) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Without a lock file the folder cannot be written either, so no two copies can tear a save
+        // in it; the store says so itself at its first flush.
+        std::fprintf(stderr, "zorvik: cannot lock the data folder %s (%s); playing on\n", dir.c_str(),
+                     std::strerror(errno));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return false;
+        std::fprintf(stderr, "zorvik: cannot lock the data folder %s (%s); playing on\n", dir.c_str(),
+                     std::strerror(err));
+        return true;
+    }
+    (*held)[dir.string()] = fd;
+    return true;
+}
 
 const std::string& LocalStore::filePath() const { return impl_->file; }
 

@@ -3,8 +3,13 @@
 #include <engine/Store.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include <engine/testing/TempDir.h>
 
@@ -78,6 +83,40 @@ TEST(Settings, BrokenFileIsIgnoredAndReportedWithoutItsContent) {
         EXPECT_EQ(s.get("qq.appKey"), "");
         EXPECT_NE(err.find(file.string()), std::string::npos) << err;
         EXPECT_EQ(err.find("0123456789abcdef"), std::string::npos) << "a value reached the log: " << err;
+    }
+}
+
+TEST(Settings, AFolderOrAFileThatCannotBeOpenedIsNamedAsSuch) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); },
+         "is a folder"},
+    };
+    if (geteuid() != 0) {
+        // Permissions mean nothing to root, so this case runs only for ordinary users.
+        cases.push_back({"an unreadable file",
+                         [](const std::filesystem::path& f) {
+                             spit(f, R"({"qq": {"appKey": "k"}})");
+                             std::filesystem::permissions(f, std::filesystem::perms::none);
+                         },
+                         "cannot be opened"});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testing::TempDir dir;
+        const auto file = dir.path() / "settings.json";
+        c.make(file);
+        ::testing::internal::CaptureStderr();
+        Settings s(file.string());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.get("qq.appKey"), "");
+        EXPECT_NE(err.find(file.string() + " " + c.says), std::string::npos) << err;
+        EXPECT_EQ(err.find("not valid JSON"), std::string::npos) << err;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     }
 }
 

@@ -1,10 +1,12 @@
 // The local store: durable flushes, unreadable files kept aside, records shared with the game.
 #include <engine/Store.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -171,15 +173,110 @@ TEST_F(StoreTest, CrashBetweenTempFileAndRenameLeavesTheOldRecord) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the child never reached the rename";
 
+    // The complete newer record sat in a temporary file named after the dead writer; the store file
+    // still holds the old one.
+    std::vector<fs::path> leftovers;
+    for (auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("save.json.tmp-" + std::to_string(child) + "-", 0) == 0)
+            leftovers.push_back(e.path());
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(json::parse(slurp(leftovers[0])).at("userVo").at("clockNum"), 20);
     auto store = LocalStore::open("save");
-    // The complete newer record sat in the temporary file; the store file still holds the old one.
-    EXPECT_EQ(json::parse(slurp(store->filePath() + ".tmp")).at("userVo").at("clockNum"), 20);
     EXPECT_EQ(store->read("userVo")->at("clockNum"), 3);
-    // The next flush replaces the leftover.
+    // Its writer is gone, so opening the store again clears the leftover away.
+    EXPECT_FALSE(fs::exists(leftovers[0]));
     store->writeJson("userVo", {{"clockNum", 4}});
     ASSERT_TRUE(store->flush());
-    EXPECT_FALSE(fs::exists(store->filePath() + ".tmp"));
+    EXPECT_EQ(othersThan(store->filePath()).size(), 0u);
     EXPECT_EQ(json::parse(slurp(store->filePath())).at("userVo").at("clockNum"), 4);
+}
+
+TEST_F(StoreTest, OneProcessAtATimeHoldsADataFolderAndACrashLetsGo) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const char answer = LocalStore::lockDataDir() ? 'y' : 'n';
+        if (write(ready[1], &answer, 1) != 1) _exit(2);
+        pause();  // until killed
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+    EXPECT_FALSE(LocalStore::lockDataDir()) << "the folder is held by the other process";
+    engine::testing::TempDir other;
+    LocalStore::setDataDir(other.str());
+    EXPECT_TRUE(LocalStore::lockDataDir()) << "another folder is free";
+    LocalStore::setDataDir(dir.str());
+    kill(holder, SIGKILL);
+    ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
+    EXPECT_TRUE(LocalStore::lockDataDir()) << "the system let go of the crashed holder's lock";
+    EXPECT_TRUE(LocalStore::lockDataDir()) << "and this process keeps it";
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(StoreTest, OnlyTemporaryFilesOfWritersThatAreGoneAreCleared) {
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path file = dir.path() / "save.json";
+    spit(file, R"({"k": 1})");
+    struct Case {
+        std::string name;
+        bool cleared;
+    };
+    const std::vector<Case> cases = {
+        {"save.json.tmp-" + std::to_string(gone) + "-a1b2c3", true},
+        {"save.json.tmp-1-a1b2c3", false},  // the first process of the system is never gone
+        {"save.json.tmp-" + std::to_string(getpid()) + "-a1b2c3", false},
+        {"save.json.tmp", true},         // the fixed name of older builds, long unchanged
+        {"save.json.tmp-notes", false},  // not a name the store makes
+        {"other.json.tmp-" + std::to_string(gone) + "-a1b2c3", false},
+    };
+    for (auto& c : cases) spit(dir.path() / c.name, "{");
+    fs::last_write_time(dir.path() / "save.json.tmp", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto store = LocalStore::open("save");
+    for (auto& c : cases) EXPECT_EQ(fs::exists(dir.path() / c.name), !c.cleared) << c.name;
+    // The fixed name just written may belong to an older build flushing right now.
+    spit(dir.path() / "save.json.tmp", "{");
+    store.reset();
+    store = LocalStore::open("save");
+    EXPECT_TRUE(fs::exists(dir.path() / "save.json.tmp"));
+}
+
+TEST_F(StoreTest, TheOldestFilesKeptAsidePastTheirCountAndSizeGo) {
+    const fs::path file = dir.path() / "save.json";
+    // Two older ones, sparse so that they take no room: together past the size bound.
+    spit(dir.path() / "save.json.unreadable-1000", "");
+    fs::resize_file(dir.path() / "save.json.unreadable-1000", LocalStore::MAX_ASIDE_BYTES / 2 + 1);
+    spit(dir.path() / "save.json.unreadable-1001-2", "");
+    fs::resize_file(dir.path() / "save.json.unreadable-1001-2", LocalStore::MAX_ASIDE_BYTES / 2);
+    spit(dir.path() / "other.json.unreadable-999", "not ours");
+    ::testing::internal::CaptureStderr();
+    spit(file, "{");
+    LocalStore::open("save");
+    EXPECT_FALSE(fs::exists(dir.path() / "save.json.unreadable-1000")) << "the oldest goes past the size bound";
+    EXPECT_TRUE(fs::exists(dir.path() / "save.json.unreadable-1001-2"));
+    // Past the count bound, the oldest go one by one; the newest bad file is always there.
+    std::vector<std::string> bad;
+    for (size_t i = 0; i < LocalStore::MAX_ASIDE_FILES + 3; ++i) {
+        bad.push_back("{ bad start " + std::to_string(i));
+        spit(file, bad.back());
+        LocalStore::open("save");
+    }
+    ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> kept;
+    for (auto& p : othersThan(file))
+        if (p.filename().string().rfind("save.json.unreadable-", 0) == 0) kept.push_back(slurp(p));
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> newest(bad.end() - LocalStore::MAX_ASIDE_FILES, bad.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(kept, newest);
+    EXPECT_EQ(slurp(dir.path() / "other.json.unreadable-999"), "not ours");
 }
 
 TEST_F(StoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -231,8 +328,6 @@ TEST_F(StoreTest, FailedFlushReturnsFalseKeepsTheOldFileAndReportsOnce) {
         std::function<void(const fs::path& file)> mend;
     };
     std::vector<Case> cases = {
-        {"temporary file name taken by a folder", [](const fs::path& f) { fs::create_directory(f.string() + ".tmp"); },
-         [](const fs::path& f) { fs::remove(f.string() + ".tmp"); }},
         {"store file replaced by a non-empty folder can't be renamed over",
          [](const fs::path& f) {
              fs::rename(f, f.string() + ".keep");
@@ -365,4 +460,16 @@ TEST_F(StoreTest, TheFirstSaveMakesTheFoldersItCreatedDurable) {
     ASSERT_TRUE(store->flush());
     engine::store_testing::setFolderSyncHook(nullptr);
     EXPECT_EQ(synced, (std::vector<std::string>{data.string()}));
+}
+
+TEST_F(StoreTest, TheLockThatMakesTheDataFolderMakesItDurableToo) {
+    // Start-up locks the folder before the first save, so the lock is what makes it.
+    const fs::path data = dir.path() / "share" / "zorvik";
+    LocalStore::setDataDir(data.string());
+    std::vector<std::string> synced;
+    engine::store_testing::setFolderSyncHook([&](const std::string& folder) { synced.push_back(folder); });
+    EXPECT_TRUE(LocalStore::lockDataDir());
+    engine::store_testing::setFolderSyncHook(nullptr);
+    EXPECT_TRUE(fs::is_regular_file(data / "zorvik.lock"));
+    EXPECT_EQ(synced, (std::vector<std::string>{dir.path().string(), (dir.path() / "share").string()}));
 }

@@ -6,6 +6,7 @@
 #include <engine/Store.h>
 
 #include "main/BenchPlayer.h"
+#include "main/SecondCopyNotice.h"
 #include "main/ZorvikMain.h"
 
 #include <cstdio>
@@ -16,6 +17,9 @@
 
 namespace {
 
+// The exit status of a copy that found another one playing from its data folder.
+constexpr int SECOND_COPY_STATUS = 3;
+
 struct Options {
     std::string dataDir;
     long headlessFrames = -1;  // < 0: in the window
@@ -25,7 +29,8 @@ void usage(std::FILE* to) {
     std::fputs(
         "usage: zorvik [--data-dir DIR] [--headless FRAMES]\n"
         "  --data-dir DIR     keep the save in DIR instead of $XDG_DATA_HOME/zorvik\n"
-        "  --headless FRAMES  run FRAMES frames with no window on a virtual clock, then exit\n",
+        "  --headless FRAMES  run FRAMES frames with no window on a virtual clock, then exit\n"
+        "One copy plays from a data folder at a time: a second one says so and exits with status 3.\n",
         to);
 }
 
@@ -71,6 +76,23 @@ void prepare(const Options& options) {
     engine::sound::setSoundDir(ZORVIK_SOUNDS_DIR);
 }
 
+// Says that another copy holds the data folder: on standard error, and in a window of its own when
+// the game would have had one. Nothing of the game starts, so nothing is written.
+int refuseSecondCopy(bool windowed) {
+    const std::string dir = engine::LocalStore::dataDir();
+    std::fprintf(stderr, "zorvik: %s\n", zorvik::SecondCopyNotice::message(dir).c_str());
+    if (windowed) {
+        engine::AppOptions app;
+        app.title = "Zorvik";
+        app.width = zorvik::SecondCopyNotice::WIDTH;
+        app.height = zorvik::SecondCopyNotice::HEIGHT;
+        engine::runApp(app, [dir](engine::Runtime& runtime) {
+            runtime.stage().addChild(std::make_shared<zorvik::SecondCopyNotice>(dir));
+        });
+    }
+    return SECOND_COPY_STATUS;
+}
+
 void startGame(engine::Runtime& runtime) { runtime.stage().addChild(std::make_shared<zorvik::ZorvikMain>()); }
 
 int runHeadless(long frames) {
@@ -93,6 +115,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     prepare(options);
+    // Two copies on one folder would each write their own progress over the other's.
+    if (!engine::LocalStore::lockDataDir()) return refuseSecondCopy(options.headlessFrames < 0);
     if (options.headlessFrames >= 0) return runHeadless(options.headlessFrames);
     engine::AppOptions app;
     app.title = "Zorvik";

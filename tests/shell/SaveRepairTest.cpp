@@ -4,7 +4,9 @@
 #include "SaveFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,21 @@ Json playedRecord(const Json& fresh) {
     r["markOnHTTP"] = 512;
     r["soundLuck"] = Json::array({false, true});
     return r;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The files kept aside beside the save `file`.
+std::vector<std::filesystem::path> keptAside(const std::filesystem::path& folder, const std::string& file) {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().string().rfind(file + ".unreadable-", 0) == 0) out.push_back(e.path());
+    return out;
 }
 
 struct FieldCase {
@@ -119,14 +136,16 @@ TEST_P(SaveFieldTest, OnlyTheDamagedFieldStartsAfresh) {
         EXPECT_EQ(mem().clockNum, 42);
     }
     data().flush();
-    std::ifstream in(data().store()->filePath());
-    const Json doc = Json::parse(in);
+    const std::string file = data().store()->filePath();
+    EXPECT_EQ(Json::parse(readAll(file)).size(), 1u) << "nothing but the record lives in the save";
+    const auto aside = keptAside(dir.path(), file);
     if (GetParam().replaced) {
-        ASSERT_TRUE(doc.contains("userVo.unreadable")) << "the record as read is kept aside";
-        EXPECT_EQ(doc.at("userVo.unreadable"), damaged);
+        ASSERT_EQ(aside.size(), 1u) << "the file as it was is kept beside the save";
+        EXPECT_EQ(Json::parse(readAll(aside[0])), (Json{{"userVo", damaged}}));
         EXPECT_NE(err.find(GetParam().field), std::string::npos) << err;
+        EXPECT_NE(err.find(aside[0].string()), std::string::npos) << "the message names the copy: " << err;
     } else {
-        EXPECT_FALSE(doc.contains("userVo.unreadable")) << "a missing field is not damage";
+        EXPECT_TRUE(aside.empty()) << "a missing field is not damage";
         EXPECT_EQ(err, "");
     }
 }
@@ -189,12 +208,14 @@ TEST_F(SaveRepairTest, AdditionsStopAtTheLargestInt) {
 }
 
 // Files that no release would write, through the store as start-up opens it: each one starts the
-// game, says what is wrong, keeps what can be read, and leaves the original bytes on disk.
+// game, says what is wrong in one message, keeps what can be read, leaves the original bytes on disk
+// beside the save, and the save holds nothing but the record.
 struct HostileFile {
     std::string name;
     std::function<std::string()> bytes;
     std::string says;
     bool keepsProgress;
+    int exp = -1;  // the experience read, when the row is about it
 };
 
 std::ostream& operator<<(std::ostream& os, const HostileFile& c) { return os << c.name; }
@@ -203,6 +224,10 @@ class HostileSaveTest : public SaveFileFixture, public ::testing::WithParamInter
 
 std::string recordText(const std::string& playerName) {
     return R"({"userVo": {"isOnce": false, "clockNum": 42, "playerName": ")" + playerName + R"("}})";
+}
+// A played record whose experience is written as `exp`, then `rest` after the record.
+std::string recordWithExp(const std::string& exp, const std::string& rest = "") {
+    return R"({"userVo": {"isOnce": false, "clockNum": 42, "exp": )" + exp + "}" + rest + "}";
 }
 
 TEST_P(HostileSaveTest, TheGameStartsSaysWhyAndKeepsTheOriginal) {
@@ -214,36 +239,92 @@ TEST_P(HostileSaveTest, TheGameStartsSaysWhyAndKeepsTheOriginal) {
     start();
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(GetParam().says), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
     EXPECT_EQ(mem().clockNum, GetParam().keepsProgress ? 42 : 3);
-    // The original bytes are somewhere in the folder, untouched.
+    if (GetParam().exp >= 0) {
+        EXPECT_EQ(mem().exp, GetParam().exp);
+    }
+    // The original bytes are somewhere in the folder, untouched, and named in the message.
     bool found = false;
     for (auto& e : std::filesystem::directory_iterator(dir.path())) {
         if (e.path() == file || !e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        found = found || ss.str() == bytes;
+        if (readAll(e.path()) != bytes) continue;
+        found = true;
+        EXPECT_NE(err.find(e.path().string()), std::string::npos) << err;
     }
     EXPECT_TRUE(found);
+    data().flush();
+    const Json saved = Json::parse(readAll(file));
+    EXPECT_EQ(saved.size(), 1u) << saved.dump().substr(0, 200);
+    EXPECT_EQ(saved.at("userVo").at("clockNum"), mem().clockNum);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileSaveTest,
-    ::testing::Values(HostileFile{"deepNesting", [] { return std::string(20000, '[') + std::string(20000, ']'); },
-                                  "nested deeper", false},
-                      HostileFile{"deepInsideTheRecord",
-                                  [] {
-                                      return R"({"userVo": {"clockNum": 42, "x": )" + std::string(5000, '[') +
-                                             std::string(5000, ']') + "}}";
-                                  },
-                                  "nested deeper", false},
-                      HostileFile{"invalidUtf8InAName", [] { return recordText("P\xC3(ip\xFF"); }, "not valid UTF-8",
-                                  true},
-                      HostileFile{"hugeNumber", [] { return std::string(R"({"userVo": {"clockNum": 1e400}})"); },
-                                  "not valid JSON", false},
-                      HostileFile{"empty", [] { return std::string(); }, "not valid JSON", false},
-                      HostileFile{"notAnObject", [] { return std::string("[42]"); }, "not a JSON object", false}),
+    ::testing::Values(
+        HostileFile{"deepNesting", [] { return std::string(20000, '[') + std::string(20000, ']'); }, "nested deeper",
+                    false},
+        HostileFile{"deepInsideTheRecord",
+                    [] {
+                        return R"({"userVo": {"clockNum": 42, "x": )" + std::string(5000, '[') +
+                               std::string(5000, ']') + "}}";
+                    },
+                    "nested deeper", false},
+        HostileFile{"invalidUtf8InAName", [] { return recordText("P\xC3(ip\xFF"); }, "not valid UTF-8", true},
+        HostileFile{"numberBeyondADouble", [] { return recordWithExp("1e400"); }, "exp could not be read", true, 0},
+        HostileFile{"negativeNumberBeyondADouble", [] { return recordWithExp("-1e400"); }, "beyond the range", true, 0},
+        HostileFile{"nan", [] { return recordWithExp("NaN"); }, "exp could not be read", true, 0},
+        HostileFile{"infinity", [] { return recordWithExp("Infinity"); }, "exp could not be read", true, 0},
+        HostileFile{"minusInfinity", [] { return recordWithExp("-Infinity"); }, "exp could not be read", true, 0},
+        HostileFile{"repeatedRecord", [] { return recordWithExp("4321", R"(, "userVo": {})"); }, "repeated key", true,
+                    4321},
+        HostileFile{"repeatedField", [] { return recordWithExp("4321, \"exp\": 0, \"clockNum\": 7"); },
+                    "2 repeated keys", true, 4321},
+        HostileFile{"empty", [] { return std::string(); }, "not valid JSON", false},
+        HostileFile{"notAnObject", [] { return std::string("[42]"); }, "not a JSON object", false}),
     [](const auto& info) { return info.param.name; });
+
+// A record written into the file more than once: play goes on from the first complete one (every
+// field there and readable), or from the first when none is; the file as it was is kept aside.
+TEST_F(SaveRepairTest, ARecordWrittenTwiceIsPlayedOnFromTheFirstCompleteOne) {
+    const Json played = playedRecord(storedJson());
+    Json other = played;
+    other["clockNum"] = 9;
+    Json partial = {{"clockNum", 5}, {"isOnce", false}};
+    Json damaged = played;
+    damaged["clockNum"] = "lots";
+    struct Case {
+        const char* what;
+        std::vector<Json> records;
+        int clocks;
+    };
+    const std::vector<Case> cases = {
+        {"an empty one, then a complete one", {Json::object(), played}, 42},
+        {"a partial one, then a complete one", {partial, played}, 42},
+        {"a damaged one, then two complete ones", {damaged, played, other}, 42},
+        {"two complete ones", {other, played}, 9},
+        {"none complete", {partial, Json::object()}, 5},
+    };
+    const std::string file = data().store()->filePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime.reset();
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(e.path());
+        std::string text = "{";
+        for (size_t i = 0; i < c.records.size(); ++i)
+            text += (i ? ", " : "") + std::string(R"("userVo": )") + c.records[i].dump();
+        text += "}";
+        std::ofstream(file, std::ios::trunc) << text;
+        ::testing::internal::CaptureStderr();
+        start();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(mem().clockNum, c.clocks);
+        EXPECT_NE(err.find("repeated key"), std::string::npos) << err;
+        const auto aside = keptAside(dir.path(), file);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readAll(aside[0]), text);
+    }
+}
 
 TEST_F(SaveRepairTest, AFolderWhereTheSaveShouldBeIsNamedAsSuch) {
     const std::string file = data().store()->filePath();
@@ -317,6 +398,69 @@ TEST_F(SaveRepairTest, VeryLongListsAndTextsAreCutToTheirPlacesOrKept) {
     data().addClockNum(1);
     EXPECT_EQ(onDisk().at("clockNum"), 43);
     EXPECT_EQ(onDisk().at("missionStateArr").size(), 15u);
+}
+
+// Lists of a million places: each takes what fits its places (or its first-start value), the file
+// as it was goes beside the save, and the save written back keeps its normal size, so this start and
+// every later one are quick.
+TEST_F(SaveRepairTest, MillionElementListsStartQuicklyAndLeaveTheSaveItsNormalSize) {
+    data().flush();
+    const std::string file = data().store()->filePath();
+    const auto normalSize = std::filesystem::file_size(file);
+    Json r = playedRecord(storedJson());
+    for (const char* list : {"missionScore", "missionStateArr", "isPlayedArr", "getAchUnclickedArr"})
+        r[list] = Json(std::vector<int>(1000000, 1));
+    writeRecord(r);
+    const std::string bytes = readAll(file);
+    ::testing::internal::CaptureStderr();
+    const auto t0 = std::chrono::steady_clock::now();
+    start();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::printf("[ save ] a start on four million-element lists took %.2f s (%zu-byte file)\n", seconds, bytes.size());
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(seconds, 2.0);
+#endif
+    EXPECT_EQ(mem().clockNum, 42);
+    EXPECT_EQ(mem().exp, 77);
+    const auto aside = keptAside(dir.path(), file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readAll(aside[0]), bytes);
+    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << err;
+    // The badge list keeps its first thousand codes: a few kilobytes more than a fresh save at most.
+    const auto size = std::filesystem::file_size(file);
+    std::printf("[ save ] the save written back is %ju bytes (a fresh one %ju)\n", static_cast<uintmax_t>(size),
+                static_cast<uintmax_t>(normalSize));
+    EXPECT_LT(size, normalSize + 16384);
+    // The next start finds nothing wrong.
+    ::testing::internal::CaptureStderr();
+    restart();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(keptAside(dir.path(), file).size(), 1u);
+    EXPECT_EQ(mem().clockNum, 42);
+}
+
+// Older builds kept what they gave up inside the save under keys of its own: it moves out to a file
+// beside the save, whole, and the save keeps the record alone.
+TEST_F(SaveRepairTest, WhatOlderBuildsSetAsideInsideTheSaveMovesOutWhole) {
+    const Json played = playedRecord(storedJson());
+    const std::string file = data().store()->filePath();
+    runtime.reset();
+    const Json old = {{"userVo", played},
+                      {"userVo.unreadable", {{"clockNum", "lots"}, {"exp", 12}}},
+                      {"userVo.unreadable.2", {{"day", 9}}}};
+    std::ofstream(file, std::ios::trunc) << old.dump();
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(mem().clockNum, 42);
+    EXPECT_EQ(onDisk(), played);
+    EXPECT_EQ(Json::parse(readAll(file)).size(), 1u);
+    const auto aside = keptAside(dir.path(), file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Json::parse(readAll(aside[0])), old);
+    EXPECT_NE(err.find("userVo.unreadable.2"), std::string::npos) << err;
+    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << err;
 }
 
 TEST_F(SaveRepairTest, AFiftyMegabyteSaveStartsTheGameWithItsProgress) {

@@ -4,6 +4,7 @@
 
 #include "game/model/xml/AchXml.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace zorvik::testing {
@@ -298,8 +299,16 @@ TEST_F(UserDataTest, AFieldThatCannotBeReadStartsAfreshTheRestIsKeptAndTheRecord
     data().flush();
     std::ifstream in(file);
     Json doc = Json::parse(in);
-    EXPECT_EQ(doc.at("userVo.unreadable").at("clockNum"), "lots");
+    EXPECT_FALSE(doc.contains("userVo.unreadable")) << "what is set aside lives beside the save, not in it";
     EXPECT_EQ(doc.at("userVo").at("clockNum"), 3);
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().find(".unreadable-") != std::string::npos) {
+            std::ifstream aside(e.path());
+            EXPECT_EQ(Json::parse(aside).at("userVo").at("clockNum"), "lots");
+            ++kept;
+        }
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(UserDataTest, AnUnreadableFileIsKeptAsideAndTheGameStartsAfresh) {

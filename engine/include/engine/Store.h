@@ -3,14 +3,21 @@
 // handed over as objects and serialised when the store is flushed, so a record's lists may be
 // objects the game shares with its in-memory copy. Writes change the open store; flush() makes it
 // durable (temporary file, fsync, rename over the old file, sync the folder): a crash leaves the
-// old or the new file, never half of one. A file that cannot be read is renamed aside, never
-// overwritten, and the store opens empty.
+// old or the new file, never half of one. Every flush writes through a temporary file of its own,
+// so two processes flushing one store never tear each other's file. A file that cannot be read is
+// renamed aside, never overwritten, and the store opens empty; a file that can be read only in part
+// (bytes that are not UTF-8, numbers no double holds, repeated keys) opens with what can be read and
+// is copied aside as it was. At most MAX_ASIDE_FILES such files, MAX_ASIDE_BYTES bytes in all, are
+// kept beside a store (the newest always); the oldest go first.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +34,14 @@ public:
     // else ~/.local/share/zorvik. Set before opening a store. An empty text goes back to the default.
     static void setDataDir(std::string dir);
     static std::string dataDir();
+    // Takes an advisory lock on the data folder (its file "zorvik.lock", made when missing) for the
+    // rest of the process; the system lets go of it when the process ends, however it ends. Returns
+    // false when another process holds it. A folder where no lock can be made is played on (said on
+    // stderr): nothing can be saved in it either.
+    static bool lockDataDir();
+
+    static constexpr std::size_t MAX_ASIDE_FILES = 8;
+    static constexpr std::uintmax_t MAX_ASIDE_BYTES = 256u << 20;
 
     // Opens (or creates, on the first flush) the store `name`. `path` is part of the store's
     // identity as on the original platform ("/" is the usual one). The file is named from both with
@@ -44,6 +59,15 @@ public:
     void write(const std::string& key, std::shared_ptr<const StoreRecord> record);
     void writeJson(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
+    std::vector<std::string> keys() const;
+    // A key the file held more than once at its top reads as its first value; these are the later
+    // ones, in the file's order (none for most keys), for a reader that knows which one is whole.
+    std::vector<nlohmann::json> repeatedValues(const std::string& key) const;
+    // Keeps the file as it was read beside the store, once per open, for the reason `why` (what was
+    // given up in reading it); gives the copy's path, or an empty text when there was no such file or
+    // it could not be copied. All the reasons of one open are said in one message on stderr, with the
+    // copy's path, at the first flush or when the store closes. Only before the first flush.
+    std::string keepAside(const std::string& why);
     // Makes the store durable. Returns false (and keeps the old file) when it cannot be written; the
     // first failure after a success is reported on stderr.
     bool flush();

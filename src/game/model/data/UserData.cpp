@@ -54,36 +54,65 @@ UserVo UserData::firstStartRecord() {
     return v;
 }
 
+bool UserData::isComplete(const nlohmann::json& record) {
+    if (!record.is_object()) return false;
+    const UserVo firstStart = firstStartRecord();
+    const nlohmann::json fields = firstStart.toJson();
+    for (auto& [field, value] : fields.items())
+        if (!record.contains(field)) return false;
+    std::vector<std::string> replaced;
+    try {
+        UserVo::fromJson(record, firstStart, replaced);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return replaced.empty();
+}
+
 bool UserData::initData(std::shared_ptr<engine::LocalStore> store) {
     store_ = std::move(store);
     stored_.reset();
     if (store_) {
-        if (auto json = store_->read(RECORD_KEY)) {
-            // The player's data as read is kept in the store under a key of its own whenever any of
-            // it had to be given up, rather than overwritten by what is written back.
-            const auto keepAside = [&] {
-                std::string aside = std::string(RECORD_KEY) + ".unreadable";
-                for (int n = 2; store_->contains(aside); ++n)
-                    aside = std::string(RECORD_KEY) + ".unreadable." + std::to_string(n);
-                store_->writeJson(aside, *json);
-                return aside;
-            };
+        // Older builds kept what they had to give up inside the save itself, under keys of its own,
+        // where it made every later start read and write it again: it moves out to the file kept
+        // beside the save (the file as it was holds it whole).
+        const std::string legacyPrefix = std::string(RECORD_KEY) + ".unreadable";
+        std::vector<std::string> legacy;
+        for (auto& key : store_->keys())
+            if (key.rfind(legacyPrefix, 0) == 0) legacy.push_back(key);
+        if (!legacy.empty()) {
+            std::string names;
+            for (auto& k : legacy) names += (names.empty() ? "\"" : ", \"") + k + "\"";
+            store_->keepAside("records set aside by an earlier start (" + names + ") moved out of the save");
+            for (auto& k : legacy) store_->remove(k);
+        }
+        auto json = store_->read(RECORD_KEY);
+        // A record written into the file more than once: the first complete one is played on (the
+        // store has kept the file as it was and says so).
+        if (json) {
+            const auto later = store_->repeatedValues(RECORD_KEY);
+            if (!later.empty() && !isComplete(*json)) {
+                for (auto& candidate : later)
+                    if (isComplete(candidate)) {
+                        json = candidate;
+                        break;
+                    }
+            }
+        }
+        if (json) {
             try {
                 std::vector<std::string> replaced;
                 stored_ = std::make_shared<UserVo>(UserVo::fromJson(*json, firstStartRecord(), replaced));
                 if (!replaced.empty()) {
                     std::string names;
                     for (auto& f : replaced) names += (names.empty() ? "" : ", ") + f;
-                    const std::string aside = keepAside();
-                    std::fprintf(stderr,
-                                 "zorvik: save record fields %s could not be read and start afresh; the rest is "
-                                 "kept; the record as read is kept aside as \"%s\"\n",
-                                 names.c_str(), aside.c_str());
+                    store_->keepAside("save record fields " + names +
+                                      " could not be read as they were: each starts afresh, or a list keeps what fits "
+                                      "its places; the rest is kept");
                 }
             } catch (const std::exception& e) {
                 // Not a record at all: it counts as missing.
-                const std::string aside = keepAside();
-                std::fprintf(stderr, "zorvik: %s; kept aside as \"%s\", starting afresh\n", e.what(), aside.c_str());
+                store_->keepAside(std::string(e.what()) + ", starting afresh");
             }
         }
     }

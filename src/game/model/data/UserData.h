@@ -77,6 +77,8 @@ public:
 
 private:
     static UserVo firstStartRecord();
+    // Holds every field of the record, each readable as it is.
+    static bool isComplete(const nlohmann::json& record);
     static UserVo& memory();
     bool validGameIndex(int index) const;
     // A flushing writer's flush: now, or at the end of the open group.
