@@ -1,6 +1,7 @@
 // Two copies of the real program at once. On one data folder the second says so and ends without
 // writing a byte, while the first's save stays whole; on two folders both play. A copy that ended
 // in a crash leaves nothing locked behind it.
+#include <engine/Library.h>
 #include "TempDir.h"
 #include "main/SecondCopyNotice.h"
 
@@ -141,9 +142,12 @@ TEST(SaveTwoCopiesTest, TheSecondCopysWindowSaysWhyAndClosesOnItsButton) {
     options.width = SecondCopyNotice::WIDTH;
     options.height = SecondCopyNotice::HEIGHT;
     engine::testing::Headless h(options);
+    engine::library().setRoot(ZORVIK_ASSETS_DIR);
     h.stage().addChild(std::make_shared<SecondCopyNotice>("/home/pip/.local/share/zorvik"));
     h.advanceFrames(1);
     EXPECT_FALSE(h.savePng("secondCopyNotice").empty());
+    // Drawn from the game's own art: a name the library lacks would show as a placeholder box.
+    for (const auto& problem : engine::library().problems()) ADD_FAILURE() << "missing art: " << problem;
     auto close = h.get("secondCopyNotice.btn_close");
     const auto at = close->localToGlobal({0, 0});
     EXPECT_FALSE(h.runtime().quitRequested());
