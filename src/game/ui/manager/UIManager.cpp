@@ -119,6 +119,7 @@ void UIManager::addChoseGameUI() {
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
                 {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
+    BgLoad::getInstance().prepare();
 }
 
 void UIManager::addEndUI(int score, int type) {
@@ -128,6 +129,7 @@ void UIManager::addEndUI(int score, int type) {
                {{"back", [this] { changeBack(); }},
                 {"restart", [this] { loadChosenGame(Kind::End); }},
                 {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
+    BgLoad::getInstance().prepare();
 }
 
 void UIManager::addAnimUI() {
@@ -249,6 +251,7 @@ void UIManager::loadChosenGame(Kind from) {
     auto info = GameXml::getInstance().getGameInfo(model().currentGameCode);
     BgLoad::getInstance().loadGame(info ? info->source : std::string(),
                                    [this](engine::DisplayObjectPtr game) { gameLoadCom(game); });
+    if (info) GameModule::getInstance().prepareAhead();
 }
 
 void UIManager::gameLoadCom(const engine::DisplayObjectPtr& game) {
