@@ -120,14 +120,18 @@ void prepareArt(const DisplayObject& root, const Matrix& world);
 
 // The same, made over the coming frames instead of at once: what prepareArt would make of `root`
 // is noted now (and held by an open ArtHold::Collect's hold at once) and rasterised a few pictures
-// a frame, within QUEUE_FRAME_MS of each frame, by the runtime's frame loop. For what shows in a
+// a frame, within QUEUE_FRAME_MS of each frame (one at least), by the runtime's frame loop. For what shows in a
 // while (the screen after a change, the round after its loading screen), so that no frame makes it
 // all. Whatever is shown before its turn is rasterised by its frame as usual.
 void prepareArtSoon(const DisplayObject& root, const Matrix& world);
+// The same for one picture shown through `world`.
+void prepareArtSoon(const SvgArtPtr& art, const Matrix& world);
 // Rasterises queued pictures, oldest first, until `budgetMs` of wall time have gone (one at least
-// when any is queued); true while some are left. The frame loop calls it with QUEUE_FRAME_MS.
+// when any is queued; a picture of QUEUE_BIG_PIXELS or more is made in a frame of its own, as it
+// takes a budget by itself); true while some are left. The frame loop calls it with QUEUE_FRAME_MS.
 bool makeQueuedArt(double budgetMs);
 constexpr double QUEUE_FRAME_MS = 4;
+constexpr double QUEUE_BIG_PIXELS = 256 * 1024;
 size_t queuedArt();
 void dropQueuedArt();
 // While one lives, prepareArt queues what it would make, as prepareArtSoon does: code that makes

@@ -443,10 +443,12 @@ ArtHold::Collect::~Collect() { collecting = outer_; }
 
 namespace {
 // The same walk and the same scale as drawing, so the frame that shows it reuses these rasters.
+double drawnScaleOf(const Matrix& world) { return std::max(world.scaleXLength(), world.scaleYLength()) * drawnScale; }
+
 template <class Picture>
 void walkArt(const DisplayObject& root, const Matrix& world, Picture&& picture) {
     if (auto* shown = dynamic_cast<const ArtPicture*>(&root)) {
-        const double scale = std::max(world.scaleXLength(), world.scaleYLength()) * drawnScale;
+        const double scale = drawnScaleOf(world);
         if (scale < 1e-4) return;
         for (auto& p : shown->pictures()) {
             // Held before it is rasterised, so the raster counts as in use from the start.
@@ -494,15 +496,28 @@ void prepareArtSoon(const DisplayObject& root, const Matrix& world) {
     walkArt(root, world, [](const SvgArtPtr& art, double scale) { queue().push_back({art, scale, queueFrames}); });
 }
 
+void prepareArtSoon(const SvgArtPtr& art, const Matrix& world) {
+    const double scale = drawnScaleOf(world);
+    if (!art || scale < 1e-4) return;
+    if (collecting) collecting->add(art);
+    queue().push_back({art, scale, queueFrames});
+}
+
 bool makeQueuedArt(double budgetMs) {
     auto& q = queue();
     const auto start = std::chrono::steady_clock::now();
     const uint64_t frame = queueFrames++;
+    bool made = false;
     while (!q.empty() && q.front().queuedIn < frame) {
+        const Rectangle& r = q.front().art->rect();
+        const bool big = r.width * r.height * q.front().scale * q.front().scale >= QUEUE_BIG_PIXELS;
+        if (made && big) break;
         const Queued next = std::move(q.front());
         q.pop_front();
         next.art->raster(next.scale);
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+        made = true;
+        if (big ||
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
             break;
     }
     return !q.empty();

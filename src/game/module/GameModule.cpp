@@ -104,16 +104,25 @@ void GameModule::moduleStart() {
 
 void GameModule::prepareAhead() {
     // While the loading screen stands (two seconds at least) the frames have time to spare: what
-    // the round will show besides its board is made over them, a little each frame, instead of
-    // all in the frame the round opens in.
-    engine::ArtHold ahead;
+    // the round will show is made over them, a little each frame, instead of all in the frame the
+    // round opens in. Its board is not built yet (a view may wait for the stage): the pictures of
+    // the game's own family are, as its symbols show them, held until the round opens: what its
+    // board shows is then held by the board, the rest goes as unused art goes.
+    const engine::Matrix board = LayerManger::getInstance().gameLayer()->concatenatedMatrix();
+    engine::ArtHold ahead, family;
     {
         engine::ArtHold::Collect into(ahead);
         engine::PrepareLater later;
         prepareCues();
-        MiniGameView::prepareFurniture(LayerManger::getInstance().gameLayer()->concatenatedMatrix());
+        MiniGameView::prepareFurniture(board);
+    }
+    {
+        engine::ArtHold::Collect into(family);
+        engine::library().prepareFamilySoon(
+            "com.game_" + std::to_string(model().currentGameCode - GlobalVars::MIN_GAME_CODE + 1), board);
     }
     roundArt_ = std::move(ahead);
+    familyArt_ = std::move(family);
 }
 
 void GameModule::prepareRound(const engine::DisplayObject& game) {
@@ -130,6 +139,7 @@ void GameModule::prepareRound(const engine::DisplayObject& game) {
         prepareCues();
     }
     roundArt_ = std::move(held);
+    familyArt_.clear();
 }
 
 void GameModule::prepareCues() {

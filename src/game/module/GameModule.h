@@ -136,6 +136,8 @@ private:
     // The pictures prepareRound made ready for the round's time-up, offers and end page, kept until
     // the round is over (the end page has then taken its own).
     engine::ArtHold roundArt_;
+    // The pictures of the game's own family, made ahead while its loading screen stands.
+    engine::ArtHold familyArt_;
     std::vector<engine::MovieClipPtr> stars_;
     std::list<AchPop> achPops_;
 
