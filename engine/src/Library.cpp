@@ -434,8 +434,12 @@ void Library::prepareFamilySoon(const std::string& family, const Matrix& world) 
             for (const Keyframe& k : layer.keys) {
                 const KeyTransform& t = k.transform;
                 const Matrix at = world * Matrix::fromTransform(0, 0, t.scaleX, t.scaleY, t.rotation);
-                for (const PictureRef& p : k.pictures)
+                const double scale = std::max(at.scaleXLength(), at.scaleYLength());
+                for (const PictureRef& p : k.pictures) {
+                    const Rectangle& r = p.art->rect();
+                    if (r.width * r.height * scale * scale < QUEUE_BIG_PIXELS) continue;
                     if (queued.insert(p.art.get()).second) prepareArtSoon(p.art, at);
+                }
             }
     }
 }

@@ -358,3 +358,31 @@ TEST_F(Art, PicturesPreparedForLaterAreMadeOverTheFramesAfterTheOneThatQueuedThe
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0], "com.t/later2.svg x3");
 }
+
+TEST_F(Art, AFamilysLargePicturesAreQueuedAtTheScaleTheirSymbolsShowThem) {
+    // A 600 x 600 back its symbol shows at 0.9 (over the limit as shown) and a 64 x 64 dot (under
+    // it), in a family of their own.
+    fx.write("com.f/back.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 600'><rect width='600' height='600' "
+             "fill='#3366cc'/></svg>");
+    fx.write("com.f/dot.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='32' r='30'/></svg>");
+    fx.write("com.f/backHalf.json", R"({"layers": [{"keys": [{"art": "back.svg", "scale": 0.9}]}]})");
+    fx.write("com.f/dot.json", R"({"art": "dot.svg"})");
+    dropQueuedArt();
+    ArtHold hold;
+    {
+        ArtHold::Collect into(hold);
+        fx.lib().prepareFamilySoon("com.f", Matrix{});
+    }
+    EXPECT_EQ(queuedArt(), 1u) << "the dot is left to the frame that shows it";
+    EXPECT_EQ(hold.size(), 1u);
+    makeQueuedArt(0);
+    const uint64_t before = SvgArt::rasterisations();
+    EXPECT_FALSE(makeQueuedArt(0));
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+    // Shown as its symbol shows it, the back is drawn from what was made.
+    rt.stage().addChild(fx.lib().make("com.f.backHalf"));
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+}
