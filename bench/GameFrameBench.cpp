@@ -25,32 +25,68 @@ constexpr GameRow GAMES[] = {
     {"game_11", 10011}, {"game_12", 10012}, {"game_13", 10013}, {"game_14", 10014}, {"game_15", 10015},
 };
 
-void gameFrame(benchmark::State& state, int code) {
+void gameFrame(benchmark::State& state, const std::string& name, int code) {
     for (auto _ : state) {
         RoundBench b;
         FrameTimes times;
         int score = 0;
-        if (!b.toRound(code) || !b.playRound(&times, 180, 1, &score)) {
+        if (!b.toRound(code, 10, &times) || !b.playRound(&times, 180, 1, &score)) {
             state.SkipWithError("the round did not reach the end screen");
             return;
         }
-        times.report(state);
+        times.report(state, name);
         // What the scripted player scored: the round was played, not just clicked through.
         state.counters["score"] = score;
     }
 }
 
-// The start screen on a first start: the day's reward over it, the hearts sparkling.
+// The start screen on a first start, from the program's first frame: the intro, left by the back
+// key, and the start screen with the day's reward over it, the hearts sparkling.
 void BM_HubStart(benchmark::State& state) {
     for (auto _ : state) {
         RoundBench b;
-        if (!b.toStart()) {
+        FrameTimes times;
+        if (!b.toStart(&times)) {
             state.SkipWithError("no start screen");
             return;
         }
-        FrameTimes times;
         b.frames(&times, 300);
-        times.report(state);
+        times.report(state, "BM_HubFrame/start");
+    }
+}
+
+// A hub screen opened from the start screen (the day's reward claimed), from the tap on its button
+// through the change to four seconds of it standing; `via`, when given, is pressed first and
+// the screen it opens settled (the settings, on the way to the about page).
+void hubScreen(benchmark::State& state, const char* name, const char* via, const char* button, const char* expected) {
+    for (auto _ : state) {
+        RoundBench b;
+        // The way there drawn as a player sees it (not timed): the start screen stands drawn.
+        FrameTimes there;
+        if (!b.toStart(&there)) {
+            state.SkipWithError("no start screen");
+            return;
+        }
+        b.frames(&there, 60);
+        if (via) {
+            bool pressed = false;
+            b.frame(&there, [&] { pressed = b.press(via); });
+            if (!pressed) {
+                state.SkipWithError("the way to the screen did not open");
+                return;
+            }
+            b.frames(&there, 60);
+        }
+        FrameTimes times;
+        bool pressed = false;
+        b.frame(&times, [&] { pressed = b.press(button); });
+        if (!pressed || !b.framesUntil(
+                            &times, [&] { return b.step() == expected; }, 120)) {
+            state.SkipWithError("the screen did not open");
+            return;
+        }
+        b.frames(&times, 240);
+        times.report(state, std::string("BM_HubFrame/") + name);
     }
 }
 
@@ -72,7 +108,7 @@ void BM_HubSelectionSwipe(benchmark::State& state) {
             b.frame(&times, [&] { rt.release(900 + by, 400); });
             b.frames(&times, 30);
         }
-        times.report(state);
+        times.report(state, "BM_HubFrame/selection_swipe");
     }
 }
 
@@ -86,7 +122,7 @@ void BM_HubEndCountUp(benchmark::State& state) {
         }
         FrameTimes times;
         b.frames(&times, 240);
-        times.report(state);
+        times.report(state, "BM_HubFrame/end_countup");
     }
 }
 
@@ -145,7 +181,8 @@ void BM_MemoryTwentyPasses(benchmark::State& state) {
 const bool registered = [] {
     for (const GameRow& g : GAMES)
         benchmark::RegisterBenchmark((std::string("BM_GameFrame/") + g.name).c_str(),
-                                     [code = g.code](benchmark::State& s) { gameFrame(s, code); })
+                                     [name = std::string("BM_GameFrame/") + g.name,
+                                      code = g.code](benchmark::State& s) { gameFrame(s, name, code); })
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
@@ -161,6 +198,20 @@ const bool registered = [] {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+    struct HubRow {
+        const char* name;
+        const char* via;
+        const char* button;
+        const char* step;
+    };
+    for (const HubRow& h :
+         {HubRow{"settings", nullptr, "set", "setView"}, HubRow{"about", "set", "info", "aboutView"},
+          HubRow{"achievements", nullptr, "ach", "achView"}, HubRow{"shop", nullptr, "shop", "shopView"}})
+        benchmark::RegisterBenchmark((std::string("BM_HubFrame/") + h.name).c_str(),
+                                     [h](benchmark::State& s) { hubScreen(s, h.name, h.via, h.button, h.step); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MemoryTwentyPasses", BM_MemoryTwentyPasses)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);

@@ -58,9 +58,25 @@ inline uint64_t imagesMade() { return engine::Image::newId(); }
 // The per-frame times of one stretch of play, with what each frame had to make: the spikes are
 // frames that rasterise art or text inside them.
 struct FrameTimes {
+    // One frame at 60 frames a second: a frame that takes longer is a frame the player loses.
+    static constexpr double BUDGET_MS = 1000.0 / 60;
+    // A frame over the budget: where it was and what it made.
+    struct Slow {
+        size_t index;
+        double work, draw;
+        std::string where;
+        std::vector<std::string> made;
+    };
     std::vector<double> work, draw;
     std::vector<uint32_t> rasters, images;
+    std::vector<Slow> slow;
     size_t keptMost = 0;  // the most raster bytes kept at a frame's end
+
+    // Keeps the frame just added when it went over the budget.
+    void noteIfSlow(std::string where, std::vector<std::string> made) {
+        const size_t i = work.size() - 1;
+        if (work[i] + draw[i] > BUDGET_MS) slow.push_back({i, work[i], draw[i], std::move(where), std::move(made)});
+    }
 
     void add(double w, double d, uint32_t r = 0, uint32_t i = 0) {
         work.push_back(w);
@@ -83,15 +99,24 @@ struct FrameTimes {
         std::sort(t.begin(), t.end());
         return t[std::min(t.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(t.size())))];
     }
-    // mean, p99, work and draw (means) in ms, and how many frames were timed.
-    void report(benchmark::State& state) const {
+    // mean, p99, work and draw (means) in ms, and how many frames were timed; each frame over the
+    // budget on stderr, under `name`.
+    void report(benchmark::State& state, const std::string& name) const {
         const auto t = totals();
         state.counters["mean_ms"] = mean(t);
         state.counters["p99_ms"] = p99();
         state.counters["work_ms"] = mean(work);
         state.counters["draw_ms"] = mean(draw);
         state.counters["max_ms"] = t.empty() ? 0 : *std::max_element(t.begin(), t.end());
+        state.counters["over_16ms"] = static_cast<double>(slow.size());
         state.counters["frames"] = static_cast<double>(t.size());
+        for (const Slow& f : slow) {
+            std::cerr << name << ": frame " << f.index + 1 << " of " << t.size() << " took " << f.work + f.draw
+                      << " ms (work " << f.work << ", draw " << f.draw << ") at " << f.where << "; made "
+                      << f.made.size();
+            for (size_t k = 0; k < f.made.size(); ++k) std::cerr << (k ? ", " : ": ") << f.made[k];
+            std::cerr << "\n";
+        }
         // What the frames made, in all and in the slowest 1 % (the frames past the p99).
         std::vector<size_t> order(t.size());
         std::iota(order.begin(), order.end(), size_t{0});
@@ -124,10 +149,12 @@ public:
     using ShellFixture::press;
     using ShellFixture::runtime;
     using ShellFixture::settle;
+    using ShellFixture::step;
 
     // One frame, timed: `input` (a press, say) counts as the frame's work.
     template <class Input>
     void frame(FrameTimes* times, Input&& input) {
+        engine::RasterLog made;
         const uint64_t r0 = svgRasters(), i0 = imagesMade();
         const double t0 = cpuMs();
         input();
@@ -136,9 +163,10 @@ public:
         runtime->draw(BACKGROUND);
         const double t2 = cpuMs();
         // One id goes to the count itself.
-        if (times)
-            times->add(t1 - t0, t2 - t1, static_cast<uint32_t>(svgRasters() - r0),
-                       static_cast<uint32_t>(imagesMade() - i0 - 1));
+        if (!times) return;
+        times->add(t1 - t0, t2 - t1, static_cast<uint32_t>(svgRasters() - r0),
+                   static_cast<uint32_t>(imagesMade() - i0 - 1));
+        times->noteIfSlow(step() + " / " + topName(), made.take());
     }
     void frame(FrameTimes* times) {
         frame(times, [] {});
@@ -147,24 +175,62 @@ public:
         for (int i = 0; i < n; ++i) frame(times);
     }
 
-    // Fresh save to the start screen (the intro skipped): true when it stands there.
-    bool toStart() {
-        settle();
+    // Frames timed until `done()` holds, at most `most` of them: a screen change or the loading
+    // screen sat through as a player sits through it. True when `done()` came to hold.
+    template <class Done>
+    bool framesUntil(FrameTimes* times, Done&& done, int most) {
+        for (int i = 0; i < most && !done(); ++i) frame(times);
+        return done();
+    }
+
+    // Fresh save to the start screen (the intro left by the back key): true when it stands there.
+    // With `times`, every frame from the program's first is timed: the intro as it plays, the
+    // change and the start screen's first frames.
+    bool toStart(FrameTimes* times = nullptr) {
+        if (!times) {
+            settle();
+            if (step() != "animView") return false;
+            backKey();
+            settle();
+            return step() == "startView";
+        }
+        frames(times, SETTLE_MS * 60 / 1000);
         if (step() != "animView") return false;
-        backKey();
-        settle();
-        return step() == "startView";
+        frame(times, [&] { backKey(); });
+        return framesUntil(
+            times, [&] { return step() == "startView"; }, 120);
     }
 
     // From the intro to a game's round, past its help overlay; true when the round runs. `clocks`:
-    // extra-time clocks in the save, so the round ends with the offer.
-    bool toRound(int code, int clocks = 10) {
+    // extra-time clocks in the save, so the round ends with the offer. With `times`, every frame
+    // from the tap on the card is timed: the loading screen, the hand-over, the round's first
+    // frames under its help overlay (read for a second) and the press that closes it.
+    bool toRound(int code, int clocks = 10, FrameTimes* times = nullptr) {
         const int page = GameXml::getInstance().cardIndex(code);
         if (page < 0) return false;
-        enterFromCard(code, page);
-        if (step() != "game" || topName() != "help") return false;
+        if (!times) {
+            enterFromCard(code, page);
+            if (step() != "game" || topName() != "help") return false;
+            setClocks(clocks);
+            return press("continue") && step() == "game";
+        }
+        data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+        toSelection(page);
+        if (step() != "choseGameView") return false;
+        model().currentGameCode = code;
+        // The tap on the card, then frame by frame: the heart going, the loading screen.
+        auto card = selection() ? selection()->card(model().choseGamePage) : nullptr;
+        bool tapped = false;
+        frame(times, [&] { tapped = card && tapOn(card); });
+        const int loadingFrames = static_cast<int>((BgLoad::MIN_SHOW_MS + 1000) * 60 / 1000);
+        if (!tapped || !framesUntil(
+                           times, [&] { return step() == "game" && topName() == "help"; }, loadingFrames))
+            return false;
+        frames(times, 60);
         setClocks(clocks);
-        return press("continue") && step() == "game";
+        bool closed = false;
+        frame(times, [&] { closed = press("continue"); });
+        return closed && step() == "game";
     }
 
     // From the end screen back to the selection and into the next round of `code`, the way a

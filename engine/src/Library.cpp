@@ -421,6 +421,29 @@ std::vector<std::string> Library::linkages() const {
     return out;
 }
 
+void Library::prepareFamilySoon(const std::string& family, const Matrix& world) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& f : fs::directory_iterator(core_->root / family, ec))
+        if (f.is_regular_file() && f.path().extension() == ".json") names.push_back(f.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::set<SvgArt*> queued;
+    for (const auto& name : names) {
+        auto sym = symbol(family + "." + name);
+        for (const Layer& layer : sym->layers)
+            for (const Keyframe& k : layer.keys) {
+                const KeyTransform& t = k.transform;
+                const Matrix at = world * Matrix::fromTransform(0, 0, t.scaleX, t.scaleY, t.rotation);
+                const double scale = std::max(at.scaleXLength(), at.scaleYLength());
+                for (const PictureRef& p : k.pictures) {
+                    const Rectangle& r = p.art->rect();
+                    if (r.width * r.height * scale * scale < QUEUE_BIG_PIXELS) continue;
+                    if (queued.insert(p.art.get()).second) prepareArtSoon(p.art, at);
+                }
+            }
+    }
+}
+
 const std::set<std::string>& Library::problems() const { return core_->problems; }
 
 Library& library() {

@@ -1,3 +1,4 @@
+#include <engine/Art.h>
 #include <engine/Input.h>
 #include <engine/Runtime.h>
 #include <engine/Scheduler.h>
@@ -35,6 +36,8 @@ Runtime::~Runtime() {
     services_.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     stage_->removeChildren();
+    // What was queued for this run's coming screens is of no use to another.
+    dropQueuedArt();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -106,6 +109,8 @@ void Runtime::frame() {
     stage_->tickAll();
     runAlive(frameHooks_);
     detail::broadcast(Event::ENTER_FRAME);
+    // Art made ahead for what comes next, a little each frame.
+    makeQueuedArt(QUEUE_FRAME_MS);
     if (draw_) draw_();
 }
 

@@ -313,3 +313,76 @@ TEST_F(Art, PicturesPreparedIntoAHoldAreKeptUntilTheHoldLetsThemGo) {
     draw();
     EXPECT_EQ(SvgArt::rasterisations() - made, 1u) << "the least recently shown went and is made again";
 }
+
+TEST_F(Art, PicturesPreparedForLaterAreMadeOverTheFramesAfterTheOneThatQueuedThem) {
+    for (int i = 0; i < 3; ++i) {
+        const auto n = std::to_string(i);
+        fx.write("com.t/later" + n + ".svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><rect width='64' height='64' "
+                 "fill='#996633'/></svg>");
+        fx.write("com.t/later" + n + ".json", R"({"art": "later)" + n + R"(.svg"})");
+    }
+    const uint64_t before = SvgArt::rasterisations();
+    ArtHold hold;
+    {
+        ArtHold::Collect into(hold);
+        PrepareLater later;
+        for (int i = 0; i < 3; ++i) prepareArt(*fx.lib().make("com.t.later" + std::to_string(i)), Matrix{});
+    }
+    EXPECT_EQ(SvgArt::rasterisations(), before) << "nothing made while queued";
+    EXPECT_EQ(queuedArt(), 3u);
+    EXPECT_EQ(hold.size(), 3u) << "held from the moment they are queued";
+
+    // The frame they were queued for has its own things to show; each frame after makes one at
+    // least, and no more once its budget is spent.
+    EXPECT_TRUE(makeQueuedArt(0));
+    EXPECT_EQ(SvgArt::rasterisations(), before);
+    EXPECT_TRUE(makeQueuedArt(0));
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+    rt.advanceFrames(1);  // a frame of the loop, with its budget: the two left
+    EXPECT_EQ(SvgArt::rasterisations() - before, 3u);
+    EXPECT_EQ(queuedArt(), 0u);
+    EXPECT_FALSE(makeQueuedArt(QUEUE_FRAME_MS));
+
+    // Shown, they are drawn from what was made.
+    auto shown = fx.lib().make("com.t.later2");
+    rt.stage().addChild(shown);
+    RasterLog log;
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - before, 3u);
+    EXPECT_TRUE(log.take().empty());
+    // What a frame does make is named.
+    shown->setScale(3);
+    draw();
+    const auto made = log.take();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0], "com.t/later2.svg x3");
+}
+
+TEST_F(Art, AFamilysLargePicturesAreQueuedAtTheScaleTheirSymbolsShowThem) {
+    // A 600 x 600 back its symbol shows at 0.9 (over the limit as shown) and a 64 x 64 dot (under
+    // it), in a family of their own.
+    fx.write("com.f/back.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 600'><rect width='600' height='600' "
+             "fill='#3366cc'/></svg>");
+    fx.write("com.f/dot.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='32' r='30'/></svg>");
+    fx.write("com.f/backHalf.json", R"({"layers": [{"keys": [{"art": "back.svg", "scale": 0.9}]}]})");
+    fx.write("com.f/dot.json", R"({"art": "dot.svg"})");
+    dropQueuedArt();
+    ArtHold hold;
+    {
+        ArtHold::Collect into(hold);
+        fx.lib().prepareFamilySoon("com.f", Matrix{});
+    }
+    EXPECT_EQ(queuedArt(), 1u) << "the dot is left to the frame that shows it";
+    EXPECT_EQ(hold.size(), 1u);
+    makeQueuedArt(0);
+    const uint64_t before = SvgArt::rasterisations();
+    EXPECT_FALSE(makeQueuedArt(0));
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+    // Shown as its symbol shows it, the back is drawn from what was made.
+    rt.stage().addChild(fx.lib().make("com.f.backHalf"));
+    draw();
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+}

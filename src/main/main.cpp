@@ -109,6 +109,10 @@ int runHeadless(long frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // ZORVIK_TRACE_START set: when the program began, opened its window, built its first screen
+    // and presented its first frame, on stderr.
+    const bool trace = std::getenv("ZORVIK_TRACE_START") != nullptr;
+    if (trace) engine::traceStart("main");
     Options options;
     if (!parse(argc, argv, options)) {
         usage(stderr);
@@ -120,10 +124,12 @@ int main(int argc, char** argv) {
     if (options.headlessFrames >= 0) return runHeadless(options.headlessFrames);
     engine::AppOptions app;
     app.title = "Zorvik";
+    app.traceStart = trace;
     // The window benchmark's scripted player; never there in play.
     const char* benchPlayer = std::getenv("ZORVIK_BENCH_PLAYER");
-    return engine::runApp(app, [benchPlayer](engine::Runtime& runtime) {
+    return engine::runApp(app, [benchPlayer, trace](engine::Runtime& runtime) {
         startGame(runtime);
+        if (trace) engine::traceStart("first screen built");
         if (benchPlayer) zorvik::startBenchPlayer(runtime, benchPlayer);
     });
 }

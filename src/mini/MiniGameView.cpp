@@ -1,5 +1,6 @@
 #include "mini/MiniGameView.h"
 
+#include <engine/Art.h>
 #include <engine/Input.h>
 #include <engine/Library.h>
 #include <engine/Runtime.h>
@@ -10,6 +11,7 @@
 #include "events/AchCount.h"
 #include "events/ActionEvent.h"
 #include "events/InfoEvent.h"
+#include "game/ui/OverlayKit.h"
 #include "sound/SoundManager.h"
 #include "view/NumUtils.h"
 #include "view/TimeView.h"
@@ -118,6 +120,19 @@ void MiniGameView::addTimeAddLayer() {
     _timeAddLayer->setPosition(settings_.timeAddPosition.x, settings_.timeAddPosition.y);
     _timeAddLayer->setInputEnabled(false);
     addChild(_timeAddLayer);
+}
+
+void MiniGameView::prepareFurniture(const engine::Matrix& layer) {
+    // Made as a view makes them, on a scratch parent that is never shown.
+    auto scratch = std::make_shared<engine::Sprite>();
+    for (const char* linkage : {TIME_BACK_MC, STOP_MC, HELP_MC}) scratch->addChild(engine::library().make(linkage));
+    engine::prepareArt(*scratch, layer);
+    auto clock = std::make_shared<TimeView>(0, NumUtils::FONT_1, TimeView::POINT_MC,
+                                            std::vector<std::string>{NumUtils::FONT_4, NumUtils::FONT_5});
+    clock->setPosition(CLOCK_X, CLOCK_Y);
+    clock->prepare(layer * clock->localMatrix());
+    auto timeAdd = engine::library().make(TIME_ADD_MC);
+    OverlayKit::prepareTimeline(*timeAdd, layer);
 }
 
 void MiniGameView::addClock() {

@@ -74,6 +74,11 @@ public:
     static constexpr double TIME_BACK_X = 20, TIME_BACK_Y = 17;
     static constexpr double CLOCK_X = 134, CLOCK_Y = 67;
 
+    // Makes ready, without showing them, the furniture's pictures as a view shown through `layer`
+    // (the game layer's matrix) shows them: the clock's back and digits, the pause and help buttons
+    // and the time-added pop through its timeline.
+    static void prepareFurniture(const engine::Matrix& layer);
+
     MiniGameView(std::shared_ptr<MiniGameModel> model, PatternSettings settings);
     ~MiniGameView() override;
 

@@ -120,8 +120,9 @@ void TimeView::showTime(int ms, const std::string& digitClass) {
     digits_->addChild(hundredthsRow);
 }
 
-void TimeView::prepare() {
-    const engine::Matrix at = concatenatedMatrix();
+void TimeView::prepare() { prepare(concatenatedMatrix()); }
+
+void TimeView::prepare(const engine::Matrix& at) {
     std::vector<std::string> sets = effects_;
     sets.insert(sets.begin(), digitClass_);
     for (const auto& set : sets) {

@@ -64,6 +64,8 @@ public:
     // its separators, as the clock stands in its parents now: a pulse, or a digit first read, then
     // does not rasterise in its frame.
     void prepare();
+    // The same for the clock shown through `at` (its own matrix on the stage).
+    void prepare(const engine::Matrix& at);
 
 private:
     // Grows the clock and shrinks it back; `done` runs at the end.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "RoundFixture.h"
+#include "game/model/xml/GameXml.h"
 #include "game/ui/EndUI.h"
 #include "view/NumUtils.h"
 #include "view/TimeView.h"
@@ -97,6 +98,31 @@ TEST_F(OverlayRasterTest, TheRoundsFirstFrameAndItsEndComeInWithoutRasterisingAf
     const uint64_t before = engine::SvgArt::rasterisations();
     runtime->draw();
     EXPECT_EQ(engine::SvgArt::rasterisations() - before, 0u);
+}
+
+// The frame that hands the round over already has its cues (the help page over it, the time-up,
+// the end page) and the view's clock: the loading screen made them over its own frames, so that
+// frame makes only what its board shows.
+TEST_F(OverlayRasterTest, TheLoadingScreenMakesTheRoundsCuesBeforeTheRoundOpens) {
+    const int code = GAME_1;
+    data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
+    ASSERT_NO_FATAL_FAILURE(toSelection(GameXml::getInstance().cardIndex(code)));
+    ASSERT_TRUE(selection());
+    model().currentGameCode = code;
+    ASSERT_TRUE(tapOn(selection()->card(model().choseGamePage)));
+    std::vector<std::string> handOver;
+    for (int f = 0; f < 60 * 4 && step() != "game"; ++f) {
+        engine::RasterLog log;
+        runtime->advanceFrames(1);
+        runtime->draw();
+        handOver = log.take();
+    }
+    ASSERT_EQ(step(), "game");
+    ASSERT_EQ(topName(), "help");
+    EXPECT_FALSE(handOver.empty()) << "the board is new in that frame";
+    for (const std::string& made : handOver)
+        for (const char* cue : {"help_1.svg", "timeUp_banner.svg", "endBackMc.svg", "time_back.svg", "font_1_0.svg"})
+            EXPECT_EQ(made.find(cue), std::string::npos) << made << " made in the frame that opens the round";
 }
 
 // The end page's back (the whole stage of pictures) is made while the round opens, the duel's too.

@@ -20,7 +20,13 @@ struct AppOptions {
     int height = 800;
     uint32_t background = 0x000000;  // 0xRRGGBB behind the stage
     uint64_t seed = 0;               // random source; 0 picks one from the wall clock
+    // Say on stderr when the window is open and when the first frame reaches it, as milliseconds
+    // of the wall clock (traceStart() lines), for timing a start from outside.
+    bool traceStart = false;
 };
+
+// One line "<what> at <ms of the wall clock since 1970>" on stderr, for timing a start.
+void traceStart(const char* what);
 
 class App {
 public:

@@ -92,12 +92,60 @@ private:
 
 using SvgArtPtr = std::shared_ptr<SvgArt>;
 
+// While one is open, every picture made (an SVG raster, with its file and scale, or a text raster,
+// with its words) is named in it: the benchmarks say what a slow frame had to make.
+class RasterLog {
+public:
+    RasterLog();
+    ~RasterLog();
+    RasterLog(const RasterLog&) = delete;
+    RasterLog& operator=(const RasterLog&) = delete;
+    // What was made since the last take, in order.
+    std::vector<std::string> take();
+    // Called where pictures are made; does nothing while no log is open.
+    static bool open();
+    static void note(std::string what);
+
+private:
+    RasterLog* outer_;
+    std::vector<std::string> made_;
+};
+
 // Makes, without drawing, the rasters `root` and what it holds would be drawn with were it drawn
 // through `world` (stage space) at the output scale frames are drawn at: content about to come
 // into view (a page sliding in, say) then shows on its first frame without rasterising in it.
 // What drawing skips (hidden objects, masks, clear objects) is skipped here too. While an
 // ArtHold::Collect is open, every picture prepared goes into its hold.
 void prepareArt(const DisplayObject& root, const Matrix& world);
+
+// The same, made over the coming frames instead of at once: what prepareArt would make of `root`
+// is noted now (and held by an open ArtHold::Collect's hold at once) and rasterised a few pictures
+// a frame, within QUEUE_FRAME_MS of each frame (one at least), by the runtime's frame loop. For what shows in a
+// while (the screen after a change, the round after its loading screen), so that no frame makes it
+// all. Whatever is shown before its turn is rasterised by its frame as usual.
+void prepareArtSoon(const DisplayObject& root, const Matrix& world);
+// The same for one picture shown through `world`.
+void prepareArtSoon(const SvgArtPtr& art, const Matrix& world);
+// Rasterises queued pictures, oldest first, until `budgetMs` of wall time have gone (one at least
+// when any is queued; a picture of QUEUE_BIG_PIXELS or more is made in a frame of its own, as it
+// takes a budget by itself); true while some are left. The frame loop calls it with QUEUE_FRAME_MS.
+bool makeQueuedArt(double budgetMs);
+constexpr double QUEUE_FRAME_MS = 4;
+constexpr double QUEUE_BIG_PIXELS = 256 * 1024;
+size_t queuedArt();
+void dropQueuedArt();
+// While one lives, prepareArt queues what it would make, as prepareArtSoon does: code that makes
+// a screen's art ready at once can make it ready over the frames ahead instead.
+class PrepareLater {
+public:
+    PrepareLater();
+    ~PrepareLater();
+    PrepareLater(const PrepareLater&) = delete;
+    PrepareLater& operator=(const PrepareLater&) = delete;
+
+private:
+    bool outer_;
+};
 
 // Pictures made ready for what will come on cue, long after they were prepared (a round's time-up
 // and end page, prepared while the round opens from scratch copies nothing shows): while the hold

@@ -107,6 +107,12 @@ public:
     std::optional<SymbolDescription> describe(const std::string& linkage);
     // Every linkage under the root, sorted (for contact sheets and asset checks).
     std::vector<std::string> linkages() const;
+    // Queues (prepareArtSoon) the large pictures (QUEUE_BIG_PIXELS or more as shown) the symbols of
+    // `family` show in their keyframes, at the scale a keyframe shows each through `world`: the
+    // art of what is about to open that would take a frame's budget by itself is made ahead before
+    // anything knows which of its clips it will make. Smaller pictures are left to the frames that
+    // show them, so that those never shown are not made.
+    void prepareFamilySoon(const std::string& family, const Matrix& world);
     // Names that were asked for and are missing, and files that failed to read.
     const std::set<std::string>& problems() const;
 

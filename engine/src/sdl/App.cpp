@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,12 @@
 #include "Window.h"
 
 namespace engine {
+
+void traceStart(const char* what) {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    std::fprintf(stderr, "start trace: %s at %.3f\n", what, t.tv_sec * 1e3 + t.tv_nsec / 1e6);
+}
 
 namespace {
 RuntimeOptions runtimeOptionsFor(const sdl::Window& window, const AppOptions& options) {
@@ -34,6 +41,7 @@ struct App::Impl {
         // A frame that draws what the last one drew is neither drawn nor presented: a still screen
         // then costs next to nothing, and the game logic keeps its 60 frames a second. In software
         // the window's surface keeps its pixels, so a frame that changed in a part is drawn there.
+        if (options.traceStart) traceStart("window open");
         runtime.setFrameRenderer([this] {
             auto begin = [this](const Rectangle* part) {
                 // The window's surface is made again after a resize: asked for each frame.
@@ -41,12 +49,16 @@ struct App::Impl {
                 ctx.beginFrame(options.background, part);
             };
             if (!window.software()) {
-                if (recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) SDL_RenderPresent(window.renderer());
+                if (recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) {
+                    SDL_RenderPresent(window.renderer());
+                    presented();
+                }
                 return;
             }
             if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
             if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
             else presentParts(recorder.drawnParts());
+            presented();
         });
     }
 
@@ -65,7 +77,14 @@ struct App::Impl {
         if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window.sdl(), rects.data(), static_cast<int>(rects.size()));
     }
 
+    void presented() {
+        if (!options.traceStart || presentedOnce) return;
+        presentedOnce = true;
+        traceStart("first frame presented");
+    }
+
     AppOptions options;
+    bool presentedOnce = false;
     sdl::Window window;
     sdl::SdlRenderContext ctx;
     FrameRecorder recorder;

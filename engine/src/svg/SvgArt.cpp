@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <deque>
 #include <iostream>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -317,8 +321,29 @@ ImagePtr SvgArt::raster(double scale) {
     return best->image;
 }
 
+namespace {
+RasterLog* openLog = nullptr;
+}  // namespace
+
+RasterLog::RasterLog() : outer_(openLog) { openLog = this; }
+
+RasterLog::~RasterLog() { openLog = outer_; }
+
+std::vector<std::string> RasterLog::take() { return std::exchange(made_, {}); }
+
+bool RasterLog::open() { return openLog != nullptr; }
+
+void RasterLog::note(std::string what) {
+    if (openLog) openLog->made_.push_back(std::move(what));
+}
+
 ImagePtr SvgArt::rasterise(double scale) {
     ++rasterCount;
+    if (RasterLog::open()) {
+        char at[32];
+        std::snprintf(at, sizeof at, " x%.3g", scale);
+        RasterLog::note(file_.parent_path().filename().string() + "/" + file_.filename().string() + at);
+    }
     if (ok_) parse();  // read again if it was dropped while unused
     const int pw = std::max(1, static_cast<int>(std::ceil(rect_.width * scale - 1e-6)));
     const int ph = std::max(1, static_cast<int>(std::ceil(rect_.height * scale - 1e-6)));
@@ -416,15 +441,19 @@ ArtHold::Collect::Collect(ArtHold& hold) : outer_(collecting) { collecting = &ho
 
 ArtHold::Collect::~Collect() { collecting = outer_; }
 
-void prepareArt(const DisplayObject& root, const Matrix& world) {
-    // The same walk and the same scale as drawing, so the frame that shows it reuses these rasters.
-    if (auto* picture = dynamic_cast<const ArtPicture*>(&root)) {
-        const double scale = std::max(world.scaleXLength(), world.scaleYLength()) * drawnScale;
+namespace {
+// The same walk and the same scale as drawing, so the frame that shows it reuses these rasters.
+double drawnScaleOf(const Matrix& world) { return std::max(world.scaleXLength(), world.scaleYLength()) * drawnScale; }
+
+template <class Picture>
+void walkArt(const DisplayObject& root, const Matrix& world, Picture&& picture) {
+    if (auto* shown = dynamic_cast<const ArtPicture*>(&root)) {
+        const double scale = drawnScaleOf(world);
         if (scale < 1e-4) return;
-        for (auto& p : picture->pictures()) {
+        for (auto& p : shown->pictures()) {
             // Held before it is rasterised, so the raster counts as in use from the start.
             if (collecting) collecting->add(p.art);
-            p.art->raster(scale);
+            picture(p.art, scale);
         }
         return;
     }
@@ -432,8 +461,70 @@ void prepareArt(const DisplayObject& root, const Matrix& world) {
     if (!container) return;
     for (const auto& c : container->children()) {
         if (!c->visible() || c->isMask() || c->alpha() <= 0) continue;
-        prepareArt(*c, world * c->localMatrix());
+        walkArt(*c, world * c->localMatrix(), picture);
     }
 }
+
+struct Queued {
+    SvgArtPtr art;
+    double scale;
+    uint64_t queuedIn;  // the frame it was queued in
+};
+// Frames makeQueuedArt has run in. What a frame queues waits for the next: the frame that queues
+// (a tap that starts a loading screen, say) has its own new things to show.
+uint64_t queueFrames = 0;
+std::deque<Queued>& queue() {
+    static auto* q = new std::deque<Queued>;  // outlives pictures freed at exit
+    return *q;
+}
+}  // namespace
+
+namespace {
+bool preparingLater = false;  // a PrepareLater is open
+}  // namespace
+
+PrepareLater::PrepareLater() : outer_(preparingLater) { preparingLater = true; }
+
+PrepareLater::~PrepareLater() { preparingLater = outer_; }
+
+void prepareArt(const DisplayObject& root, const Matrix& world) {
+    if (preparingLater) return prepareArtSoon(root, world);
+    walkArt(root, world, [](const SvgArtPtr& art, double scale) { art->raster(scale); });
+}
+
+void prepareArtSoon(const DisplayObject& root, const Matrix& world) {
+    walkArt(root, world, [](const SvgArtPtr& art, double scale) { queue().push_back({art, scale, queueFrames}); });
+}
+
+void prepareArtSoon(const SvgArtPtr& art, const Matrix& world) {
+    const double scale = drawnScaleOf(world);
+    if (!art || scale < 1e-4) return;
+    if (collecting) collecting->add(art);
+    queue().push_back({art, scale, queueFrames});
+}
+
+bool makeQueuedArt(double budgetMs) {
+    auto& q = queue();
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t frame = queueFrames++;
+    bool made = false;
+    while (!q.empty() && q.front().queuedIn < frame) {
+        const Rectangle& r = q.front().art->rect();
+        const bool big = r.width * r.height * q.front().scale * q.front().scale >= QUEUE_BIG_PIXELS;
+        if (made && big) break;
+        const Queued next = std::move(q.front());
+        q.pop_front();
+        next.art->raster(next.scale);
+        made = true;
+        if (big ||
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+            break;
+    }
+    return !q.empty();
+}
+
+size_t queuedArt() { return queue().size(); }
+
+void dropQueuedArt() { queue().clear(); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <engine/TextField.h>
 
+#include <engine/Art.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -227,6 +229,7 @@ void TextField::render(RenderContext& ctx, const Matrix& world, double alpha) {
                 }
             }
             img->id = Image::newId();
+            if (RasterLog::open()) RasterLog::note("text \"" + shown + "\"");
             if (any) image_ = std::move(img);
         }
     }

@@ -17,6 +17,7 @@ void BgLoad::loadGame(const std::string& className, Done done) {
     if (loading_) loading_->removeFromParent();
     loading_ = engine::library().make(LOADING_CLIP);
     LayerManger::getInstance().backLayer()->addChild(loading_);
+    ahead_.clear();  // the clip shown holds its own now
     requestedAt_ = engine::getTimer();
 
     auto game = Define::make(className);
@@ -25,6 +26,16 @@ void BgLoad::loadGame(const std::string& className, Done done) {
     const int64_t elapsed = engine::getTimer() - requestedAt_;
     if (elapsed >= MIN_SHOW_MS) handOver(game);
     else scope_.delayedCall(static_cast<double>(MIN_SHOW_MS - elapsed), [this, game] { handOver(game); });
+}
+
+void BgLoad::prepare() {
+    engine::ArtHold ahead;
+    {
+        engine::ArtHold::Collect into(ahead);
+        auto clip = engine::library().make(LOADING_CLIP);
+        engine::prepareArtSoon(*clip, LayerManger::getInstance().backLayer()->concatenatedMatrix());
+    }
+    ahead_ = std::move(ahead);
 }
 
 void BgLoad::handOver(engine::DisplayObjectPtr game) {

@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen: shown on the bottom layer while a mini-game is made from its class name, and
 // kept for at least two seconds from the request before the game is handed over.
+#include <engine/Art.h>
 #include <engine/DisplayObject.h>
 #include <engine/Time.h>
 
@@ -30,10 +31,15 @@ public:
 
     const engine::DisplayObjectPtr& loadingClip() const { return loading_; }
 
+    // Makes the loading screen's pictures ready over the coming frames, for a screen that may lead
+    // to a load; held until the next load shows them.
+    void prepare();
+
 private:
     void handOver(engine::DisplayObjectPtr game);
 
     engine::DisplayObjectPtr loading_;
+    engine::ArtHold ahead_;
     Done done_;
     int64_t requestedAt_ = 0;
     engine::Scope scope_;

@@ -16,9 +16,11 @@
 #include "game/model/GameModel.h"
 #include "game/model/xml/GameXml.h"
 #include "game/ui/EndUI.h"
+#include "game/ui/HelpUI.h"
 #include "game/ui/TimeUpUI.h"
 #include "game/ui/manager/UIManager.h"
 #include "main/GlobalVars.h"
+#include "mini/MiniGameView.h"
 #include "sound/SoundManager.h"
 #include "view/NumUtils.h"
 
@@ -100,18 +102,55 @@ void GameModule::moduleStart() {
         prepareRound(*shown);
 }
 
+void GameModule::prepareAhead() {
+    // While the loading screen stands (two seconds at least) the frames have time to spare: what
+    // the round will show is made over them, a little each frame, instead of all in the frame the
+    // round opens in. Its board is not built yet (a view may wait for the stage): the pictures of
+    // the game's own family are, as its symbols show them, held until the round opens: what its
+    // board shows is then held by the board, the rest goes as unused art goes.
+    const engine::Matrix board = LayerManger::getInstance().gameLayer()->concatenatedMatrix();
+    engine::ArtHold ahead, family;
+    {
+        engine::ArtHold::Collect into(ahead);
+        engine::PrepareLater later;
+        prepareCues();
+        MiniGameView::prepareFurniture(board);
+    }
+    {
+        engine::ArtHold::Collect into(family);
+        engine::library().prepareFamilySoon(
+            "com.game_" + std::to_string(model().currentGameCode - GlobalVars::MIN_GAME_CODE + 1), board);
+    }
+    roundArt_ = std::move(ahead);
+    familyArt_ = std::move(family);
+}
+
 void GameModule::prepareRound(const engine::DisplayObject& game) {
-    // The round's first frame shows the whole board and its star meters; what it shows on cue at
-    // its end (the time-up, the offers of extra time, the end page) comes in over a full stage.
+    // The round's first frame shows the whole board and its star meters; what it shows on cue (the
+    // help page, the time-up, the offers of extra time, the end page) comes in over a full stage.
     // Rasterised in those frames, they take many times a frame's budget; made now, while the round
-    // opens, those frames only draw. Nothing shows most of it until then: the round holds it.
-    roundArt_.clear();
-    engine::ArtHold::Collect into(roundArt_);
-    engine::prepareArt(game, game.concatenatedMatrix());
+    // opens, those frames only draw. Nothing shows most of it until then: the round holds it. What
+    // the loading screen made ahead is found made (and is held on by the new hold before the old
+    // lets it go).
+    engine::ArtHold held;
+    {
+        engine::ArtHold::Collect into(held);
+        engine::prepareArt(game, game.concatenatedMatrix());
+        prepareCues();
+    }
+    roundArt_ = std::move(held);
+    familyArt_.clear();
+}
+
+void GameModule::prepareCues() {
     const engine::Matrix layer = uiLayer().concatenatedMatrix();
+    HelpUI::prepare(layer);
     TimeUpUI::prepare(layer);
     const bool duel = model().currentGameCode == DUEL_CODE;
     if (!duel) {
+        // The star meters of the board.
+        auto meter = engine::library().make(SHOW_STAR_MC);
+        engine::prepareArt(*meter, layer);
         // The use-clock offer with every cost its button shows and every digit of the clock count.
         auto useClock = RoundPopUp::prepare(USE_CLOCK_UI, layer);
         useClock->addChild(clockCountRow(1234567890));

@@ -65,6 +65,9 @@ public:
     // Takes over the game handed over by the loader and starts its round; at a game's first play the
     // round waits paused under the help overlay.
     void dealModule(const engine::DisplayObjectPtr& game);
+    // Makes ready, over the frames of the loading screen, what the coming round of the current game
+    // shows on cue (its help page, time-up, offers and end page); held until the round is over.
+    void prepareAhead();
     // Starts (or restarts, for the pause menu's replay) the round of the held game.
     void moduleStart();
     // Ends the round and opens the end screen with the recorded score: `type` 0 the result page,
@@ -108,6 +111,8 @@ private:
     void makeFull(const engine::MovieClipPtr& meter);
     void removeStars();
     void prepareRound(const engine::DisplayObject& game);
+    // The pictures a round shows on cue, through prepareArt.
+    void prepareCues();
     static std::shared_ptr<engine::Sprite> clockCountRow(int clocks);
     void showAchPop(int code);
     void endAchPop(AchPop* pop);
@@ -133,6 +138,8 @@ private:
     // The pictures prepareRound made ready for the round's time-up, offers and end page, kept until
     // the round is over (the end page has then taken its own).
     engine::ArtHold roundArt_;
+    // The pictures of the game's own family, made ahead while its loading screen stands.
+    engine::ArtHold familyArt_;
     std::vector<engine::MovieClipPtr> stars_;
     std::list<AchPop> achPops_;
 

@@ -10,8 +10,12 @@ class AboutUI : public Screen {
 public:
     static constexpr const char* BACK_CLIP = "com.mc.aboutBackMc";
     explicit AboutUI(int page);
+    // Makes the page's pictures ready for showing through `layer`, without showing them.
+    static void prepare(const engine::Matrix& layer, int page);
 
 private:
+    // The back clip at `page`, as the screen shows it.
+    static engine::MovieClipPtr makeBack(int page);
     void onDestroy() override;
     engine::MovieClipPtr back_;
 };

@@ -54,7 +54,7 @@ ChoseGameUI::ChoseGameUI()
     const int page = m.choseGamePage;
 
     // 1. The back clip and its buttons.
-    back_ = engine::library().make("com.mc.choseBackMc");
+    back_ = engine::library().make(BACK_CLIP);
     addChild(back_);
     if (auto name = back_->child<engine::MovieClip>("txt_game_name")) name->gotoAndStop(page + 1);
     if (auto shop = back_->getChildByName("btn_shop_1"))

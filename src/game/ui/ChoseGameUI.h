@@ -20,6 +20,7 @@ class CanPlayCountUI;
 
 class ChoseGameUI : public Screen {
 public:
+    static constexpr const char* BACK_CLIP = "com.mc.choseBackMc";
     static constexpr double PAGE_WIDTH = 640;
     static constexpr double CARD_Y = 480;
     // A click counts as a tap only when the pointer moved strictly less than this sideways.

@@ -1,6 +1,8 @@
 #include "game/ui/HelpUI.h"
 
+#include <engine/Art.h>
 #include <engine/Event.h>
+#include <engine/Sprite.h>
 
 #include "game/model/GameModel.h"
 #include "game/module/GameModule.h"
@@ -9,12 +11,27 @@
 
 namespace zorvik {
 
+namespace {
+// The help page of the current game on `overlay`.
+engine::MovieClipPtr addPage(engine::DisplayObjectContainer& overlay) {
+    auto page = OverlayKit::addCoveredClip(overlay, HelpUI::HELP_CLIP, "helpUIMc");
+    page->gotoAndStop(GameModel::getInstance().currentGameCode - GlobalVars::MIN_GAME_CODE + 1);
+    return page;
+}
+}  // namespace
+
 HelpUI::HelpUI() {
     setName("help");
-    page_ = OverlayKit::addCoveredClip(*this, HELP_CLIP, "helpUIMc");
-    page_->gotoAndStop(GameModel::getInstance().currentGameCode - GlobalVars::MIN_GAME_CODE + 1);
+    page_ = addPage(*this);
     scope_ +=
         addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { OverlayKit::closeAndResume(*this); });
+}
+
+void HelpUI::prepare(const engine::Matrix& layer) {
+    // Made as the overlay makes it, on a scratch parent that is never shown.
+    auto scratch = std::make_shared<engine::Sprite>();
+    auto page = addPage(*scratch);
+    engine::prepareArt(*page, layer * page->localMatrix());
 }
 
 void HelpUI::onDestroy() {

@@ -11,6 +11,9 @@ class HelpUI : public Screen {
 public:
     static constexpr const char* HELP_CLIP = "com.common.helpUIMc";
     HelpUI();
+    // Makes the current game's help page ready for showing through `layer` (the UI layer's
+    // matrix), without showing it.
+    static void prepare(const engine::Matrix& layer);
 
     const engine::MovieClipPtr& page() const { return page_; }
 

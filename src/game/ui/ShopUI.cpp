@@ -1,5 +1,6 @@
 #include "game/ui/ShopUI.h"
 
+#include <engine/Art.h>
 #include <engine/Library.h>
 
 #include "game/Game.h"
@@ -23,6 +24,16 @@ const std::vector<ShopUI::Card>& ShopUI::cards() {
         {"card_2", 703, 432, 25, 0, false},   {"card_3", 982, 432, 85, 0, false},
     };
     return table;
+}
+
+void ShopUI::prepare(const engine::Matrix& layer) {
+    // Made as the screen makes them, on a scratch parent that is never shown.
+    auto page = std::make_shared<engine::Sprite>();
+    page->addChild(engine::library().make(BACK_CLIP));
+    for (const Card& c : cards()) page->addChild(engine::library().make(std::string("com.mc.") + c.name));
+    page->addChild(NumUtils::showNum("0123456789", COUNT_SPACING, NumUtils::FONT_2, "left", COUNT_SCALE));
+    CanPlayCountUI::prepare(layer);
+    engine::prepareArt(*page, layer);
 }
 
 ShopUI::ShopUI() {

@@ -31,6 +31,9 @@ public:
     static const std::vector<Card>& cards();
 
     ShopUI();
+    // Makes the shop's pictures (its back clip, cards, digits and hearts) ready for showing through
+    // `layer`, without showing them.
+    static void prepare(const engine::Matrix& layer);
 
     const engine::MovieClipPtr& back() const { return back_; }
     engine::DisplayObjectPtr card(const std::string& name) const { return getChildByName(name); }

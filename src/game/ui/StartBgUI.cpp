@@ -1,5 +1,6 @@
 #include "game/ui/StartBgUI.h"
 
+#include <engine/Art.h>
 #include <engine/Calendar.h>
 #include <engine/Event.h>
 #include <engine/Library.h>
@@ -44,13 +45,29 @@ bool StartBgUI::rewardDue() {
     return TimeModel::getInstance().getTime(then, now) > 0 && now.date() != then.date();
 }
 
+void StartBgUI::prepare(const engine::Matrix& layer) {
+    // Made as the screen makes them, on a scratch parent that is never shown: the back clip at the
+    // player's level, the digits at the sizes its rows show them, the hearts and, when it is due,
+    // the day's reward panel.
+    auto page = std::make_shared<engine::Sprite>();
+    auto back = engine::library().make(BACK_CLIP);
+    const int level = model().getLevel();
+    for (const char* levelled : {"mc_addition", "mc_chick", "mc_level"})
+        if (auto clip = back->child<engine::MovieClip>(levelled)) clip->gotoAndStop(level + 1);
+    page->addChild(back);
+    for (double scale : {1.5, 1.0, 0.9}) page->addChild(NumUtils::showNum("0123456789", 0, FONT, "left", scale));
+    if (rewardDue()) page->addChild(std::make_shared<LoginRewardUI>(model().userVo.day, nullptr));
+    CanPlayCountUI::prepare(layer);
+    engine::prepareArt(*page, layer);
+}
+
 StartBgUI::StartBgUI() {
     setName("startView");
     GameModel& m = model();
     const int level = m.getLevel();
 
     // 1. The back clip and the total score at its marker.
-    back_ = engine::library().make("com.mc.startBgMc");
+    back_ = engine::library().make(BACK_CLIP);
     addChild(back_);
     if (auto bonus = back_->child<engine::MovieClip>("mc_addition")) bonus->gotoAndStop(level + 1);
     auto score =

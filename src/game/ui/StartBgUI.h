@@ -17,8 +17,12 @@ class LoginRewardUI;
 
 class StartBgUI : public Screen {
 public:
+    static constexpr const char* BACK_CLIP = "com.mc.startBgMc";
     StartBgUI();
     ~StartBgUI() override;
+    // Makes the screen's pictures ready for showing through `layer` (the UI layer's matrix), as it
+    // would show them now, without showing them.
+    static void prepare(const engine::Matrix& layer);
 
     // The sum of the best scores raised by a tenth per level (fractions cut off).
     static long long totalScore();

@@ -1,7 +1,9 @@
 #include "game/ui/manager/UIManager.h"
 
+#include <engine/Art.h>
 #include <engine/Carrier.h>
 #include <engine/DisplayObjectContainer.h>
+#include <engine/Library.h>
 #include <engine/Stage.h>
 #include <engine/StatusEvent.h>
 
@@ -61,6 +63,7 @@ void UIManager::openScreen(Kind kind, const std::string& step, ScreenPtr screen,
     for (auto& [type, answer] : answers)
         s.listening[type] = screen->addEventListener(type, [answer = answer](engine::Event&) { answer(); });
     uiLayer().addChild(screen);
+    nextArt_.clear();  // the screen holds what it shows now
     BlackCover::fade(*screen, 1, 0, FADE_IN_SECONDS);
     if (GlobalVars::stage) GlobalVars::stage->setFocus(screen);
 }
@@ -71,9 +74,9 @@ void UIManager::addStartBg() {
     ScreenPtr s = std::make_shared<StartBgUI>();
     openScreen(Kind::StartBg, "startView", s,
                {{"next", [this] { changeNext(); }},
-                {"set", leaveFor(s, [this](int) { addSetUI(); })},
-                {"ach", leaveFor(s, [this](int) { addAchUI(); })},
-                {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
+                {"set", leaveFor(s, Kind::Set, [this](int) { addSetUI(); })},
+                {"ach", leaveFor(s, Kind::Ach, [this](int) { addAchUI(); })},
+                {"shop", leaveFor(s, Kind::Shop, [this](int) { addShopUI(); })}});
 }
 
 void UIManager::addSetUI() {
@@ -84,16 +87,19 @@ void UIManager::addSetUI() {
                 {"anim",
                  [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"back"});
+                     prepareScreen(Kind::Animation);
                      addm(w.lock(), [this](int) { addAnimUI(); });
                  }},
                 {"info",
                  [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"info"});
+                     prepareScreen(Kind::About, 2);
                      addm(
                          w.lock(), [this](int page) { addAboutUI(page); }, 2);
                  }},
                 {"team", [this, w = std::weak_ptr<Screen>(s)] {
                      unlisten(Kind::Set, {"team"});
+                     prepareScreen(Kind::About, 2);
                      addm(
                          w.lock(), [this](int page) { addAboutUI(page); }, 2);
                  }}});
@@ -118,7 +124,8 @@ void UIManager::addChoseGameUI() {
     openScreen(Kind::ChoseGame, "choseGameView", s,
                {{"back", [this] { changeBack(); }},
                 {"next", [this] { changeNext(); }},
-                {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
+                {"shop", leaveFor(s, Kind::Shop, [this](int) { addShopUI(); })}});
+    BgLoad::getInstance().prepare();
 }
 
 void UIManager::addEndUI(int score, int type) {
@@ -127,7 +134,8 @@ void UIManager::addEndUI(int score, int type) {
     openScreen(Kind::End, "endView", s,
                {{"back", [this] { changeBack(); }},
                 {"restart", [this] { loadChosenGame(Kind::End); }},
-                {"shop", leaveFor(s, [this](int) { addShopUI(); })}});
+                {"shop", leaveFor(s, Kind::Shop, [this](int) { addShopUI(); })}});
+    BgLoad::getInstance().prepare();
 }
 
 void UIManager::addAnimUI() {
@@ -190,14 +198,58 @@ void UIManager::addm(const ScreenPtr& old, const std::function<void(int)>& open,
     });
 }
 
-std::function<void()> UIManager::leaveFor(const ScreenPtr& from, std::function<void(int)> open) {
-    return [this, w = std::weak_ptr<Screen>(from), open = std::move(open)] { addm(w.lock(), open); };
+std::function<void()> UIManager::leaveFor(const ScreenPtr& from, Kind next, std::function<void(int)> open) {
+    return [this, w = std::weak_ptr<Screen>(from), next, open = std::move(open)] {
+        prepareScreen(next);
+        addm(w.lock(), open);
+    };
+}
+
+void UIManager::prepareScreen(Kind kind, int arg) {
+    // Made over the frames of the fade before the screen comes (a quarter of a second at least),
+    // instead of all in the frame it opens in.
+    const engine::Matrix layer = uiLayer().concatenatedMatrix();
+    engine::ArtHold next;
+    {
+        engine::ArtHold::Collect into(next);
+        engine::PrepareLater later;
+        // The screens whose pictures are their back clip's, as first shown, and those that show more.
+        const char* back = nullptr;
+        switch (kind) {
+            case Kind::StartBg:
+                StartBgUI::prepare(layer);
+                break;
+            case Kind::About:
+                AboutUI::prepare(layer, arg);
+                break;
+            case Kind::Set:
+                back = SetUI::BACK_CLIP;
+                break;
+            case Kind::Ach:
+                back = AchUI::BACK_CLIP;
+                break;
+            case Kind::Shop:
+                ShopUI::prepare(layer);
+                break;
+            case Kind::ChoseGame:
+                back = ChoseGameUI::BACK_CLIP;
+                break;
+            case Kind::Animation:
+                back = AnimationUI::ANIM_CLIP;
+                break;
+            default:
+                break;
+        }
+        if (back) engine::prepareArt(*engine::library().make(back), layer);
+    }
+    nextArt_ = std::move(next);
 }
 
 void UIManager::changeNext() {
     const std::string& step = model().currentStep;
     if (step == "startView") {
         unlisten(Kind::StartBg, {"next", "set"});
+        prepareScreen(Kind::ChoseGame);
         addm(screen(Kind::StartBg), [this](int) { addChoseGameUI(); });
     } else if (step == "choseGameView") {
         loadChosenGame(Kind::ChoseGame);
@@ -210,28 +262,37 @@ void UIManager::changeBack() {
         askExit();
     } else if (step == "choseGameView") {
         unlisten(Kind::ChoseGame, {"back", "next"});
+        prepareScreen(Kind::StartBg);
         addm(screen(Kind::ChoseGame), [this](int) { addStartBg(); });
     } else if (step == "setView") {
         unlisten(Kind::Set, {"back"});
+        prepareScreen(Kind::StartBg);
         addm(screen(Kind::Set), [this](int) { addStartBg(); });
     } else if (step == "achView") {
         unlisten(Kind::Ach, {"back"});
+        prepareScreen(Kind::StartBg);
         addm(screen(Kind::Ach), [this](int) { addStartBg(); });
     } else if (step == "endView") {
         unlisten(Kind::End, {"shop", "back", "restart"});
+        prepareScreen(Kind::ChoseGame);
         addm(screen(Kind::End), [this](int) { addChoseGameUI(); });
     } else if (step == "shopView") {
         unlisten(Kind::Shop, {"back"});
-        if (lastShop_ == "choseGameView") addm(screen(Kind::Shop), [this](int) { addChoseGameUI(); });
+        const bool toSelection = lastShop_ == "choseGameView";
+        prepareScreen(toSelection ? Kind::ChoseGame : Kind::StartBg);
+        if (toSelection) addm(screen(Kind::Shop), [this](int) { addChoseGameUI(); });
         else addm(screen(Kind::Shop), [this](int) { addStartBg(); });
     } else if (step == "animView") {
         unlisten(Kind::Animation, {"back"});
         // The first-start intro leads on to the start screen; an intro seen from the settings goes back there.
-        if (model().userVo.isOnce) addm(screen(Kind::Animation), [this](int) { addStartBg(); });
+        const bool toStart = model().userVo.isOnce;
+        prepareScreen(toStart ? Kind::StartBg : Kind::Set);
+        if (toStart) addm(screen(Kind::Animation), [this](int) { addStartBg(); });
         else addm(screen(Kind::Animation), [this](int) { addSetUI(); });
         model().userVo.isOnce = false;
     } else if (step == "aboutView") {
         unlisten(Kind::About, {"back"});
+        prepareScreen(Kind::Set);
         addm(screen(Kind::About), [this](int) { addSetUI(); });
     } else if (step == "game") {
         if (auto& m = GameModule::getInstance().module) m->stop(false);
@@ -249,6 +310,7 @@ void UIManager::loadChosenGame(Kind from) {
     auto info = GameXml::getInstance().getGameInfo(model().currentGameCode);
     BgLoad::getInstance().loadGame(info ? info->source : std::string(),
                                    [this](engine::DisplayObjectPtr game) { gameLoadCom(game); });
+    if (info) GameModule::getInstance().prepareAhead();
 }
 
 void UIManager::gameLoadCom(const engine::DisplayObjectPtr& game) {

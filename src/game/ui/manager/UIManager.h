@@ -3,6 +3,7 @@
 // a fade-in from black), answers the screens' plain events with a fade-out to the next screen,
 // answers the back key by the current step, opens the in-round overlays for the runner, loads games
 // through the loading screen, and asks the carrier extension for its exit confirmation.
+#include <engine/Art.h>
 #include <engine/Carrier.h>
 #include <engine/Connection.h>
 #include <engine/DisplayObject.h>
@@ -70,7 +71,10 @@ public:
     void addm(const ScreenPtr& old, const std::function<void(int)>& open, int arg = 0);
     // A screen's answer that changes from it to `open` (the screen is held weakly, so the answer
     // keeps nothing alive).
-    std::function<void()> leaveFor(const ScreenPtr& from, std::function<void(int)> open);
+    std::function<void()> leaveFor(const ScreenPtr& from, Kind next, std::function<void(int)> open);
+    // Makes the pictures of the coming screen of `kind` (`arg` as its opener takes it) ready over
+    // the frames before it opens (a change's fade, the intro); held until it opens.
+    void prepareScreen(Kind kind, int arg = 0);
     // The loader's hand-over: the runner takes the game, which fades in from black.
     void gameLoadCom(const engine::DisplayObjectPtr& game);
 
@@ -85,6 +89,7 @@ public:
     int aboutPage() const { return aboutPage_; }
 
 private:
+    engine::ArtHold nextArt_;  // what prepareScreen made ready
     struct Slot {
         ScreenPtr screen;
         std::map<std::string, engine::Connection> listening;
