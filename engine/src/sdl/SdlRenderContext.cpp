@@ -1,6 +1,7 @@
 #include "SdlRenderContext.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine::sdl {
@@ -34,6 +35,8 @@ void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
     direct_ = format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
                   ? surface
                   : nullptr;
+    // What was to be cleared lay on the surface drawn before (gone, after a resize).
+    toClear_ = SDL_Rect{0, 0, 0, 0};
 }
 
 SdlRenderContext::~SdlRenderContext() {
@@ -41,6 +44,7 @@ SdlRenderContext::~SdlRenderContext() {
 }
 
 void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
+    endFrame();
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.image.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -53,14 +57,19 @@ void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = colorOf(rgb, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    // In software the clear waits for the frame's first drawing: an opaque picture over all or a
+    // band of it (a background) leaves that much uncleared, as it is copied over anyway.
+    clearColor_ = 0xff000000u | (rgb & 0xffffff);
     if (!part) {
-        SDL_RenderClear(renderer_);
+        if (direct_) toClear_ = SDL_Rect{0, 0, direct_->w, direct_->h};
+        else SDL_RenderClear(renderer_);
         return;
     }
     // The part stays the clip until the next frame begins: what the frame draws lands inside it.
     pushClip(*part);
     if (direct_) {
-        blendRect(clips_.back(), rgb, 255);
+        toClear_ = clips_.back();
+        if (!clipToTarget(toClear_)) toClear_ = SDL_Rect{0, 0, 0, 0};
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &clips_.back());
@@ -84,6 +93,11 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
                   col.a);
         return;
     }
+    if (direct_) {
+        blendPolygon(pts, rgb, col.a);
+        return;
+    }
+    endFrame();  // (only with SDL's drawing: what waits to be cleared lies under this)
     verts_.clear();
     auto v = [&](const Point& p) { verts_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, col, {0, 0}}); };
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -144,21 +158,45 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
     const bool opaqueCopy = image->opaque && col.a == 255;
     const Point p0 = world.apply(dest.x, dest.y), p1 = world.apply(dest.right(), dest.y);
     const Point p2 = world.apply(dest.right(), dest.bottom()), p3 = world.apply(dest.x, dest.bottom());
+    const bool own = direct_ && cached->pixels;
+    if (own) {
+        // Off the target, or out of all measure (no whole-pixel place to give it): nothing to draw.
+        const Rectangle box = world.apply(dest);
+        constexpr double FAR = 1 << 24;
+        if (!(box.right() > 0 && box.bottom() > 0 && box.x < direct_->w && box.y < direct_->h && box.x > -FAR &&
+              box.y > -FAR && box.right() < FAR && box.bottom() < FAR))
+            return;
+    }
     // Axis-aligned, unscaled-orientation quads take the cheaper copy path.
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
         SDL_FRect r{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
         // Placed as SDL's software renderer places it (truncated to whole pixels).
         const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
-        if (cached->pixels && w == image->width && h == image->height) {
+        if (own && w == image->width && h == image->height) {
             blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy);
             return;
         }
+        if (own) {
+            const SDL_Rect to{static_cast<int>(r.x), static_cast<int>(r.y), w, h};
+            blendScaled(*cached, image->width, image->height, to, col.a, opaqueCopy);
+            return;
+        }
+        endFrame();
         setBlend(*cached, opaqueCopy);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, nullptr, &r);
         return;
     }
     // A turned or mirrored quad leaves its edges partly covered: blended, so they stay smooth.
+    if (own) {
+        // Placed as SDL's software renderer places a triangle's corners (truncated to whole pixels).
+        auto place = [](const Point& p) {
+            return SDL_Point{static_cast<int>(float(p.x)), static_cast<int>(float(p.y))};
+        };
+        blendMapped(*cached, image->width, image->height, place(p0), place(p1), place(p3), col.a);
+        return;
+    }
+    endFrame();
     setBlend(*cached, false);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4] = {{{float(p0.x), float(p0.y)}, col, {0, 0}},
@@ -179,6 +217,33 @@ inline Uint32 blend(Uint32 src, Uint32 dst, Uint32 a) {
     return rb | ag;
 }
 inline Uint32 scale256(Uint32 alpha) { return alpha + (alpha >> 7); }
+// A texel over `dst`, at the copy's `alpha`.
+inline Uint32 blendTexel(Uint32 s, Uint32 dst, Uint32 alpha) {
+    const Uint32 sa = s >> 24;
+    if (sa == 0) return dst;
+    const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
+    return a == 256 ? s : blend(s, dst, a);
+}
+// `n` pixels blended towards `src` (opaque) by a (0..256), the colour's share worked out once: a
+// loop the compiler can vectorise.
+void fillSpan(Uint32* row, int n, Uint32 src, Uint32 a) {
+    if (a == 256) {
+        std::fill(row, row + n, src);
+        return;
+    }
+    const Uint32 na = 256 - a, rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
+    for (int x = 0; x < n; ++x) {
+        const Uint32 d = row[x];
+        row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
+    }
+}
+// p and q mixed, f/256 of q: all four channels, two at a time.
+inline Uint32 mix(Uint32 p, Uint32 q, Uint32 f) {
+    const Uint32 nf = 256 - f;
+    const Uint32 rb = (((p & 0xff00ff) * nf + (q & 0xff00ff) * f) >> 8) & 0xff00ff;
+    const Uint32 ag = (((p >> 8) & 0xff00ff) * nf + ((q >> 8) & 0xff00ff) * f) & 0xff00ff00;
+    return rb | ag;
+}
 }  // namespace
 
 void SdlRenderContext::findSolidRuns(Cached& c, int w, int h) {
@@ -205,31 +270,85 @@ bool SdlRenderContext::clipToTarget(SDL_Rect& r) const {
     return SDL_IntersectRect(&r, &bounds, &r) == SDL_TRUE;
 }
 
+Uint32* SdlRenderContext::rowOf(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch);
+}
+
+void SdlRenderContext::endFrame() { clearUnder(SDL_Rect{0, 0, INT_MAX, INT_MAX}, false); }
+
+void SdlRenderContext::clearUnder(const SDL_Rect& drawn, bool opaque) {
+    SDL_Rect& c = toClear_;
+    if (!direct_ || c.w <= 0 || c.h <= 0) return;
+    if (opaque) {
+        // A band over the whole height (or width) of it, from one side, is left out.
+        const int cr = c.x + c.w, cb = c.y + c.h, dr = drawn.x + drawn.w, db = drawn.y + drawn.h;
+        const bool rows = drawn.y <= c.y && db >= cb, columns = drawn.x <= c.x && dr >= cr;
+        if (rows && drawn.x <= c.x && dr > c.x) c = SDL_Rect{dr, c.y, cr - dr, c.h};
+        else if (rows && dr >= cr && drawn.x < cr) c.w = drawn.x - c.x;
+        else if (columns && drawn.y <= c.y && db > c.y) c = SDL_Rect{c.x, db, c.w, cb - db};
+        else if (columns && db >= cb && drawn.y < cb) c.h = drawn.y - c.y;
+        if (c.w <= 0 || c.h <= 0) {
+            c = SDL_Rect{0, 0, 0, 0};
+            return;
+        }
+    }
+    if (!SDL_HasIntersection(&drawn, &c)) return;
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect r = c;
+    c = SDL_Rect{0, 0, 0, 0};
+    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, clearColor_, 256);
+}
+
 void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
     SDL_Rect r = rect;
     if (!clipToTarget(r)) return;
+    clearUnder(r, alpha == 255);
     SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
-    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha), na = 256 - a;
-    // blend() with the colour's share worked out once: a loop the compiler can vectorise.
-    const Uint32 rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) +
-            r.x;
-        if (a == 256) {
-            std::fill(row, row + r.w, src);
-            continue;
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, src, a);
+}
+
+void SdlRenderContext::blendPolygon(const std::vector<Point>& pts, uint32_t rgb, Uint8 alpha) {
+    double top = pts[0].y, bottom = pts[0].y;
+    for (const Point& p : pts) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // The rows whose pixel centres lie inside, within the clip.
+    SDL_Rect box{0, 0, direct_->w, direct_->h};
+    if (!clipToTarget(box)) return;
+    const int y0 = static_cast<int>(std::max<double>(box.y, std::ceil(top - 0.5)));
+    const int y1 = static_cast<int>(std::min<double>(box.y + box.h, std::ceil(bottom - 0.5)));
+    if (y0 >= y1) return;
+    clearUnder(SDL_Rect{box.x, y0, box.w, y1 - y0}, false);
+    SDL_RenderFlush(renderer_);
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    const size_t n = pts.size();
+    for (int y = y0; y < y1; ++y) {
+        // Where the row's centre line crosses the outline: the span between is inside.
+        const double cy = y + 0.5;
+        double left = HUGE_VAL, right = -HUGE_VAL;
+        for (size_t i = 0; i < n; ++i) {
+            const Point& p = pts[i];
+            const Point& q = pts[(i + 1) % n];
+            if (p.y == q.y || cy < std::min(p.y, q.y) || cy > std::max(p.y, q.y)) continue;
+            const double x = p.x + (cy - p.y) * (q.x - p.x) / (q.y - p.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
-        for (int x = 0; x < r.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
-        }
+        if (left > right) continue;
+        // The pixels whose centres lie in [left, right).
+        const int x0 = static_cast<int>(std::max<double>(box.x, std::ceil(left - 0.5)));
+        const int x1 = static_cast<int>(std::min<double>(box.x + box.w, std::ceil(right - 0.5)));
+        if (x0 < x1) fillSpan(rowOf(y) + x0, x1 - x0, src, a);
     }
 }
 
 void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy) {
     SDL_Rect r{x, y, w, h};
     if (!clipToTarget(r)) return;
+    clearUnder(r, opaqueCopy);
     SDL_RenderFlush(renderer_);
     for (int row = r.y; row < r.y + r.h; ++row) {
         auto* out =
@@ -241,12 +360,7 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
             continue;
         }
         auto blendSpan = [&](int from, int to) {
-            for (int i = from; i < to; ++i) {
-                const Uint32 s = in[i], sa = s >> 24;
-                if (sa == 0) continue;
-                const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
-                out[i] = a == 256 ? s : blend(s, out[i], a);
-            }
+            for (int i = from; i < to; ++i) out[i] = blendTexel(in[i], out[i], alpha);
         };
         if (alpha != 255 || c.rowStart.empty()) {
             blendSpan(0, r.w);
@@ -263,6 +377,91 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
             done = e;
         }
         blendSpan(done, r.w);
+    }
+}
+
+void SdlRenderContext::tapsFor(std::vector<Tap>& taps, int first, int n, int dn, int sn) {
+    taps.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        // In 1/65536 of a source pixel: the target pixel's centre, less half a source pixel.
+        int64_t pos = ((2 * int64_t(first + i) + 1) * sn * 65536) / (2 * int64_t(dn)) - 32768;
+        pos = std::clamp<int64_t>(pos, 0, (int64_t(sn) - 1) * 65536);
+        const int at = static_cast<int>(pos >> 16);
+        taps[static_cast<size_t>(i)] = {at, std::min(at + 1, sn - 1), static_cast<Uint32>((pos & 0xffff) >> 8)};
+    }
+}
+
+void SdlRenderContext::blendScaled(const Cached& c, int w, int h, const SDL_Rect& dest, Uint8 alpha, bool opaqueCopy) {
+    if (dest.w <= 0 || dest.h <= 0) return;
+    SDL_Rect r = dest;
+    if (!clipToTarget(r)) return;
+    clearUnder(r, opaqueCopy);
+    SDL_RenderFlush(renderer_);
+    tapsFor(columns_, r.x - dest.x, r.w, dest.w, w);
+    tapsFor(rows_, r.y - dest.y, r.h, dest.h, h);
+    for (int y = 0; y < r.h; ++y) {
+        const Tap& ty = rows_[static_cast<size_t>(y)];
+        const Uint32* above = c.pixels + static_cast<size_t>(ty.at) * c.pitch;
+        const Uint32* below = c.pixels + static_cast<size_t>(ty.next) * c.pitch;
+        Uint32* out = rowOf(r.y + y) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const Tap& tx = columns_[static_cast<size_t>(x)];
+            const Uint32 s =
+                mix(mix(above[tx.at], above[tx.next], tx.share), mix(below[tx.at], below[tx.next], tx.share), ty.share);
+            out[x] = opaqueCopy ? s : blendTexel(s, out[x], alpha);
+        }
+    }
+}
+
+void SdlRenderContext::blendMapped(const Cached& c, int w, int h, SDL_Point p0, SDL_Point p1, SDL_Point p3,
+                                   Uint8 alpha) {
+    // The unit square onto the target, and back: s = s0 + sx * x + sy * y, and so t.
+    const Matrix toTarget{double(p1.x - p0.x), double(p1.y - p0.y), double(p3.x - p0.x),
+                          double(p3.y - p0.y), double(p0.x),        double(p0.y)};
+    if (!toTarget.invertible()) return;  // flat: it covers no pixel
+    const Matrix inv = toTarget.inverted();
+    const double sx = inv.a, sy = inv.c, s0 = inv.tx, tx = inv.b, ty = inv.d, t0 = inv.ty;
+    SDL_Rect r{0, 0, direct_->w, direct_->h};
+    if (!clipToTarget(r)) return;
+    const int top = std::min({p0.y, p1.y, p3.y, p1.y + p3.y - p0.y});
+    const int bottom = std::max({p0.y, p1.y, p3.y, p1.y + p3.y - p0.y});
+    const int y0 = std::max(r.y, top), y1 = std::min(r.y + r.h, bottom + 1);
+    if (y0 >= y1) return;
+    clearUnder(SDL_Rect{r.x, y0, r.w, y1 - y0}, false);
+    SDL_RenderFlush(renderer_);
+    // The corners take the first and the last texels' corners, as in SDL's triangles: a texel is
+    // s * (w - 1) and t * (h - 1), rounded down.
+    const double kw = std::max(w - 1, 0) * 65536.0, kh = std::max(h - 1, 0) * 65536.0;
+    for (int y = y0; y < y1; ++y) {
+        // Each pixel takes the texel under its centre.
+        const double cy = y + 0.5;
+        // The row's span of centres x + 0.5 where 0 <= s < 1 and 0 <= t < 1.
+        double lo = r.x + 0.5, hi = r.x + r.w + 0.5;
+        auto within = [&](double at, double step) {
+            if (step == 0) {
+                if (at < 0 || at >= 1) hi = lo;
+                return;
+            }
+            double a = -at / step, b = (1 - at) / step;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        within(s0 + sy * cy, sx);
+        within(t0 + ty * cy, tx);
+        if (!(lo < hi)) continue;
+        const int x0 = static_cast<int>(std::ceil(lo - 0.5)), x1 = static_cast<int>(std::ceil(hi - 0.5));
+        Uint32* out = rowOf(y);
+        // Stepped along the row in 1/65536 of a texel.
+        const double cx = x0 + 0.5;
+        int64_t u = std::llround((s0 + sx * cx + sy * cy) * kw), v = std::llround((t0 + tx * cx + ty * cy) * kh);
+        const int64_t du = std::llround(sx * kw), dv = std::llround(tx * kh);
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            // Rounding at the span's ends may land a hair outside: the edge texel then.
+            const auto tu = static_cast<size_t>(std::clamp<int64_t>(u >> 16, 0, w - 1));
+            const auto tv = static_cast<size_t>(std::clamp<int64_t>(v >> 16, 0, h - 1));
+            out[x] = blendTexel(c.pixels[tv * static_cast<size_t>(c.pitch) + tu], out[x], alpha);
+        }
     }
 }
 
