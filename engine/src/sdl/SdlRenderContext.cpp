@@ -308,10 +308,16 @@ void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha
     for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, src, a);
 }
 
-void SdlRenderContext::blendPolygon(const std::vector<Point>& pts, uint32_t rgb, Uint8 alpha) {
+void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rgb, Uint8 alpha) {
+    // The corners truncated to whole pixels, as SDL's software renderer places a triangle's.
+    std::vector<Point>& pts = corners_;
+    pts.clear();
+    for (const Point& p : given) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        pts.push_back({std::trunc(static_cast<float>(p.x)), std::trunc(static_cast<float>(p.y))});
+    }
     double top = pts[0].y, bottom = pts[0].y;
     for (const Point& p : pts) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }

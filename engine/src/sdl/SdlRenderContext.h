@@ -82,6 +82,7 @@ private:
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
+    std::vector<Point> corners_;  // a polygon's, placed on whole pixels
     // Where a scaled copy's target pixel takes its source from: the two nearest source pixels and
     // the second's share (0..256), centres matched.
     struct Tap {
