@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
@@ -224,6 +227,37 @@ inline Uint32 blendTexel(Uint32 s, Uint32 dst, Uint32 alpha) {
     const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
     return a == 256 ? s : blend(s, dst, a);
 }
+// `n` texels over `out`, at the copy's `alpha`: blendTexel four at a time where the processor has
+// SSE2 (every x86-64 does), to the same pixels.
+void blendTexels(const Uint32* in, Uint32* out, int n, Uint32 alpha) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i fade = _mm_set1_epi32(static_cast<int>(alpha)), half = _mm_set1_epi32(127);
+    const __m128i full = _mm_set1_epi16(256), by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i sa = _mm_srli_epi32(src, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;  // all four clear
+        // (sa * alpha + 127) / 255, in the low halves of the lanes; x / 255 = (x * 0x8081) >> 23.
+        if (alpha != 255)
+            sa = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi32(_mm_mullo_epi16(sa, fade), half), by255), 7);
+        const __m128i a = _mm_add_epi32(sa, _mm_srli_epi32(sa, 7));  // 0..256
+        // Each pixel's share spread over its four 16-bit channels, and the target's.
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+        const __m128i s = _mm_or_si128(src, opaque), d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        auto mixHalf = [&](__m128i sh, __m128i dh, __m128i ah) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(full, ah))),
+                                  8);
+        };
+        const __m128i lo = mixHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLo);
+        const __m128i hi = mixHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) out[i] = blendTexel(in[i], out[i], alpha);
+}
 // `n` pixels blended towards `src` (opaque) by a (0..256), the colour's share worked out once: a
 // loop the compiler can vectorise.
 void fillSpan(Uint32* row, int n, Uint32 src, Uint32 a) {
@@ -365,9 +399,7 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
             std::copy(in, in + r.w, out);
             continue;
         }
-        auto blendSpan = [&](int from, int to) {
-            for (int i = from; i < to; ++i) out[i] = blendTexel(in[i], out[i], alpha);
-        };
+        auto blendSpan = [&](int from, int to) { blendTexels(in + from, out + from, to - from, alpha); };
         if (alpha != 255 || c.rowStart.empty()) {
             blendSpan(0, r.w);
             continue;
