@@ -102,6 +102,12 @@ std::vector<Case> cases() {
         {"Turned", [=](auto& c) { c.drawImage(soft, whole, at(70, 20, 2, 2, 30), 1); }, true},
         {"MirroredAcross", [=](auto& c) { c.drawImage(soft, whole, at(100.4, 10, -2, 2, 0), 1); }, true},
         {"MirroredUpsideDown", [=](auto& c) { c.drawImage(solid, whole, at(20, 110, 3, -2, 0), 1); }, true},
+        {"UpsideDownAtItsOwnSize",
+         [=](auto& c) {
+             c.drawImage(large, {0, 0, 60, 40}, at(30.6, 90.2, 1, -1, 0), 1);
+             c.drawImage(soft, whole, at(100, 60, 1, -1, 0), 0.5);
+         },
+         true},
         {"TurnedFadedAndOverTheEdge", [=](auto& c) { c.drawImage(soft, whole, at(150, 100, 3, 2, 200), 0.5); }, true},
         {"ScaledAndTurned",
          [=](auto& c) {
@@ -189,7 +195,7 @@ TEST_P(BlitTest, APartOfTheFrameIsDrawnAsTheWholeFrameIsThere) {
     expectCut(drawn(c.scene, true), drawn(c.scene, true, &part), SDL_Rect{20, 15, 91, 71}, 0xffffffffu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 10),
+INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 11),
                          [](const auto& info) { return cases()[info.param].name; });
 
 }  // namespace

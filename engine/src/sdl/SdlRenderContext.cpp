@@ -176,7 +176,7 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
         // Placed as SDL's software renderer places it (truncated to whole pixels).
         const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
         if (own && w == image->width && h == image->height) {
-            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy);
+            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy, false);
             return;
         }
         if (own) {
@@ -189,6 +189,15 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, nullptr, &r);
         return;
+    }
+    // Upside down at its own size (the top half of a pair of pillars): the rows copied in reverse.
+    if (own && world.b == 0 && world.c == 0 && world.a > 0 && world.d < 0) {
+        const SDL_FRect r{float(p3.x), float(p3.y), float(p1.x - p3.x), float(p1.y - p3.y)};
+        const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+        if (w == image->width && h == image->height) {
+            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy, true);
+            return;
+        }
     }
     // A turned or mirrored quad leaves its edges partly covered: blended, so they stay smooth.
     if (own) {
@@ -385,16 +394,16 @@ void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rg
     }
 }
 
-void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy) {
+void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy,
+                                 bool upsideDown) {
     SDL_Rect r{x, y, w, h};
     if (!clipToTarget(r)) return;
     clearUnder(r, opaqueCopy);
     SDL_RenderFlush(renderer_);
     for (int row = r.y; row < r.y + r.h; ++row) {
-        auto* out =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(row) * direct_->pitch);
-        const Uint32* in = c.pixels + static_cast<size_t>(row - y) * c.pitch + (r.x - x);
-        out += r.x;
+        Uint32* out = rowOf(row) + r.x;
+        const int iy = upsideDown ? h - 1 - (row - y) : row - y;  // the picture's row
+        const Uint32* in = c.pixels + static_cast<size_t>(iy) * c.pitch + (r.x - x);
         if (opaqueCopy) {
             std::copy(in, in + r.w, out);
             continue;
@@ -405,7 +414,7 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
             continue;
         }
         // The row's solid runs, in the clipped span's own coordinates.
-        const int shift = r.x - x, iy = row - y;
+        const int shift = r.x - x;
         int done = 0;
         for (uint32_t k = c.rowStart[iy]; k < c.rowStart[iy + 1]; k += 2) {
             const int b = std::max(0, int(c.solid[k]) - shift), e = std::min(r.w, int(c.solid[k + 1]) - shift);

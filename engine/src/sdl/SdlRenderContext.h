@@ -67,7 +67,8 @@ private:
     Uint32* rowOf(int y) const;
     void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
     void blendPolygon(const std::vector<Point>& pts, uint32_t rgb, Uint8 alpha);
-    void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy);
+    // `c` (`w` x `h` pixels) copied with its top left at (x, y); `upsideDown`, its rows from the last.
+    void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy, bool upsideDown);
     // `c` (`w` x `h` pixels) stretched over `dest`, filtered as SDL filters a linear-scaled copy.
     void blendScaled(const Cached& c, int w, int h, const SDL_Rect& dest, Uint8 alpha, bool opaqueCopy);
     // `c` (`w` x `h` pixels) mapped onto the parallelogram with corners `p0` (its top left), `p1`
