@@ -124,6 +124,19 @@ std::vector<Case> cases() {
              c.fillConvex(octagon, 0xff8800, 0.6);
              c.fillConvex({{10.2, 100.7}, {60.5, 80.1}, {40.3, 118.9}}, 0x00ff00, 1);
          }},
+        {"OpaqueFillsUnderAndOverPictures",
+         [=](auto& c) {
+             auto rect = [&](double x, double y, double w, double h, uint32_t rgb, double alpha) {
+                 c.fillConvex({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, rgb, alpha);
+             };
+             rect(0, 0, 160, 90, 0x88ccff, 1);                   // a sky, mostly under the pictures
+             rect(100, 20, 40, 90, 0xffee00, 1);                 // a fill over it, partly under them too
+             c.drawImage(solid, whole, at(0, 0, 2.5, 3, 0), 1);  // a band from the left
+             c.drawImage(solid, whole, at(60, 0, 2, 2, 0), 1);   // the top of the rest, not a band
+             rect(50, 60, 30, 40, 0x00aa00, 1);
+             rect(70, 30, 20, 50, 0xaa0000, 0.5);
+             c.drawImage(soft, whole, at(90, 50, 2, 2, 0), 1);
+         }},
         {"BackgroundInBandsThenAPictureOnTop",
          [=](auto& c) {
              // Opaque pictures over the left and the right of the frame, and a gap between.
@@ -195,7 +208,7 @@ TEST_P(BlitTest, APartOfTheFrameIsDrawnAsTheWholeFrameIsThere) {
     expectCut(drawn(c.scene, true), drawn(c.scene, true, &part), SDL_Rect{20, 15, 91, 71}, 0xffffffffu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 11),
+INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 12),
                          [](const auto& info) { return cases()[info.param].name; });
 
 }  // namespace

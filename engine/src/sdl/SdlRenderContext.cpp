@@ -39,7 +39,7 @@ void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
                   ? surface
                   : nullptr;
     // What was to be cleared lay on the surface drawn before (gone, after a resize).
-    toClear_ = SDL_Rect{0, 0, 0, 0};
+    pendingFills_.clear();
 }
 
 SdlRenderContext::~SdlRenderContext() {
@@ -60,19 +60,17 @@ void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = colorOf(rgb, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    // In software the clear waits for the frame's first drawing: an opaque picture over all or a
-    // band of it (a background) leaves that much uncleared, as it is copied over anyway.
-    clearColor_ = 0xff000000u | (rgb & 0xffffff);
+    // In software the clear waits, as an opaque fill does (fillLater).
     if (!part) {
-        if (direct_) toClear_ = SDL_Rect{0, 0, direct_->w, direct_->h};
+        if (direct_) fillLater(SDL_Rect{0, 0, direct_->w, direct_->h}, 0xff000000u | (rgb & 0xffffff));
         else SDL_RenderClear(renderer_);
         return;
     }
     // The part stays the clip until the next frame begins: what the frame draws lands inside it.
     pushClip(*part);
     if (direct_) {
-        toClear_ = clips_.back();
-        if (!clipToTarget(toClear_)) toClear_ = SDL_Rect{0, 0, 0, 0};
+        SDL_Rect r = clips_.back();
+        if (clipToTarget(r)) fillLater(r, 0xff000000u | (rgb & 0xffffff));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &clips_.back());
@@ -317,37 +315,59 @@ Uint32* SdlRenderContext::rowOf(int y) const {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch);
 }
 
-void SdlRenderContext::endFrame() { clearUnder(SDL_Rect{0, 0, INT_MAX, INT_MAX}, false); }
+void SdlRenderContext::endFrame() { fillUnder(SDL_Rect{0, 0, INT_MAX, INT_MAX}, false); }
 
-void SdlRenderContext::clearUnder(const SDL_Rect& drawn, bool opaque) {
-    SDL_Rect& c = toClear_;
-    if (!direct_ || c.w <= 0 || c.h <= 0) return;
-    if (opaque) {
-        // A band over the whole height (or width) of it, from one side, is left out.
-        const int cr = c.x + c.w, cb = c.y + c.h, dr = drawn.x + drawn.w, db = drawn.y + drawn.h;
-        const bool rows = drawn.y <= c.y && db >= cb, columns = drawn.x <= c.x && dr >= cr;
-        if (rows && drawn.x <= c.x && dr > c.x) c = SDL_Rect{dr, c.y, cr - dr, c.h};
-        else if (rows && dr >= cr && drawn.x < cr) c.w = drawn.x - c.x;
-        else if (columns && drawn.y <= c.y && db > c.y) c = SDL_Rect{c.x, db, c.w, cb - db};
-        else if (columns && db >= cb && drawn.y < cb) c.h = drawn.y - c.y;
-        if (c.w <= 0 || c.h <= 0) {
-            c = SDL_Rect{0, 0, 0, 0};
-            return;
+void SdlRenderContext::fillUnder(const SDL_Rect& drawn, bool opaque) {
+    if (!direct_) return;
+    for (size_t i = 0; i < pendingFills_.size();) {
+        const PendingFill p = pendingFills_[i];
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&drawn, &p.rect, &both)) {
+            ++i;
+            continue;
         }
+        pendingFills_.erase(pendingFills_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (opaque) {
+            // What the drawing leaves of it, above, below, left and right, waits on.
+            const SDL_Rect& r = p.rect;
+            const SDL_Rect rest[4] = {{r.x, r.y, r.w, both.y - r.y},
+                                      {r.x, both.y + both.h, r.w, r.y + r.h - both.y - both.h},
+                                      {r.x, both.y, both.x - r.x, both.h},
+                                      {both.x + both.w, both.y, r.x + r.w - both.x - both.w, both.h}};
+            const auto pieces = std::count_if(rest, rest + 4, [](const SDL_Rect& q) { return q.w > 0 && q.h > 0; });
+            if (pendingFills_.size() + static_cast<size_t>(pieces) <= MOST_PENDING_FILLS) {
+                for (const SDL_Rect& q : rest)
+                    if (q.w > 0 && q.h > 0)
+                        pendingFills_.insert(pendingFills_.begin() + static_cast<std::ptrdiff_t>(i++), {q, p.color});
+                continue;
+            }
+        }
+        // (The fills waiting never overlap each other: their order does not matter.)
+        SDL_RenderFlush(renderer_);
+        for (int y = p.rect.y; y < p.rect.y + p.rect.h; ++y) fillSpan(rowOf(y) + p.rect.x, p.rect.w, p.color, 256);
     }
-    if (!SDL_HasIntersection(&drawn, &c)) return;
+}
+
+void SdlRenderContext::fillLater(const SDL_Rect& r, Uint32 color) {
+    fillUnder(r, true);  // what waits under it is covered, or filled first
+    if (pendingFills_.size() < MOST_PENDING_FILLS) {
+        pendingFills_.push_back({r, color});
+        return;
+    }
     SDL_RenderFlush(renderer_);
-    const SDL_Rect r = c;
-    c = SDL_Rect{0, 0, 0, 0};
-    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, clearColor_, 256);
+    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, color, 256);
 }
 
 void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
     SDL_Rect r = rect;
     if (!clipToTarget(r)) return;
-    clearUnder(r, alpha == 255);
-    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
     const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    if (a == 256) {
+        fillLater(r, src);
+        return;
+    }
+    fillUnder(r, false);
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
     for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, src, a);
 }
 
@@ -357,7 +377,9 @@ void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rg
     pts.clear();
     for (const Point& p : given) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        pts.push_back({std::trunc(static_cast<float>(p.x)), std::trunc(static_cast<float>(p.y))});
+        // (Held within a float's reach first: far outside, the polygon only needs its direction.)
+        auto place = [](double v) { return std::trunc(static_cast<float>(std::clamp(v, -1e30, 1e30))); };
+        pts.push_back({place(p.x), place(p.y)});
     }
     double top = pts[0].y, bottom = pts[0].y;
     for (const Point& p : pts) {
@@ -370,7 +392,7 @@ void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rg
     const int y0 = static_cast<int>(std::max<double>(box.y, std::ceil(top - 0.5)));
     const int y1 = static_cast<int>(std::min<double>(box.y + box.h, std::ceil(bottom - 0.5)));
     if (y0 >= y1) return;
-    clearUnder(SDL_Rect{box.x, y0, box.w, y1 - y0}, false);
+    fillUnder(SDL_Rect{box.x, y0, box.w, y1 - y0}, false);
     SDL_RenderFlush(renderer_);
     const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
     const size_t n = pts.size();
@@ -398,7 +420,7 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
                                  bool upsideDown) {
     SDL_Rect r{x, y, w, h};
     if (!clipToTarget(r)) return;
-    clearUnder(r, opaqueCopy);
+    fillUnder(r, opaqueCopy);
     SDL_RenderFlush(renderer_);
     for (int row = r.y; row < r.y + r.h; ++row) {
         Uint32* out = rowOf(row) + r.x;
@@ -442,7 +464,7 @@ void SdlRenderContext::blendScaled(const Cached& c, int w, int h, const SDL_Rect
     if (dest.w <= 0 || dest.h <= 0) return;
     SDL_Rect r = dest;
     if (!clipToTarget(r)) return;
-    clearUnder(r, opaqueCopy);
+    fillUnder(r, opaqueCopy);
     SDL_RenderFlush(renderer_);
     tapsFor(columns_, r.x - dest.x, r.w, dest.w, w);
     tapsFor(rows_, r.y - dest.y, r.h, dest.h, h);
@@ -474,7 +496,7 @@ void SdlRenderContext::blendMapped(const Cached& c, int w, int h, SDL_Point p0, 
     const int bottom = std::max({p0.y, p1.y, p3.y, p1.y + p3.y - p0.y});
     const int y0 = std::max(r.y, top), y1 = std::min(r.y + r.h, bottom + 1);
     if (y0 >= y1) return;
-    clearUnder(SDL_Rect{r.x, y0, r.w, y1 - y0}, false);
+    fillUnder(SDL_Rect{r.x, y0, r.w, y1 - y0}, false);
     SDL_RenderFlush(renderer_);
     // The corners take the first and the last texels' corners, as in SDL's triangles: a texel is
     // s * (w - 1) and t * (h - 1), rounded down.

@@ -60,9 +60,13 @@ private:
     void applyClip();
     // The part of `r` inside the current clip and the target; false when nothing is left.
     bool clipToTarget(SDL_Rect& r) const;
-    // Before a software drawing over `drawn` (target pixels; `opaque` when it covers them all):
-    // clears what waits to be cleared there first, or leaves out a band the drawing covers.
-    void clearUnder(const SDL_Rect& drawn, bool opaque);
+    // On a software target, the clear and opaque fills wait for what is drawn next: the part of
+    // one that opaque pictures cover (a background over a sky) is never filled, as it is copied
+    // over anyway. Before a drawing over `drawn` (target pixels; `opaque` when it covers them all),
+    // what waits there is filled first, or loses the part the drawing covers.
+    void fillUnder(const SDL_Rect& drawn, bool opaque);
+    // `r` (on the target) to be filled with the opaque `color`, once the next drawings are known.
+    void fillLater(const SDL_Rect& r, Uint32 color);
     static void findSolidRuns(Cached& c, int w, int h);
     Uint32* rowOf(int y) const;
     void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
@@ -77,8 +81,12 @@ private:
     SDL_Renderer* renderer_;
     Uint32 format_;
     SDL_Surface* direct_ = nullptr;
-    SDL_Rect toClear_{0, 0, 0, 0};  // on the software target, still to be cleared to clearColor_
-    Uint32 clearColor_ = 0xff000000u;
+    struct PendingFill {
+        SDL_Rect rect;
+        Uint32 color;
+    };
+    static constexpr size_t MOST_PENDING_FILLS = 16;
+    std::vector<PendingFill> pendingFills_;  // waiting to be filled, none overlapping another
     std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
