@@ -34,8 +34,9 @@ public:
     // that part is cleared and the frame's drawing is clipped to it: the rest keeps what the last
     // frame drew there.
     void beginFrame(uint32_t rgb, const Rectangle* part = nullptr);
-    // Finishes what the frame left undone (on a software target, the clear of what nothing drew
-    // over): called before the frame's pixels are shown or read.
+    // Finishes what the frame left undone (on a software target, the fills still waiting: the
+    // clear and opaque fills, where nothing opaque was drawn over them): called before the frame's
+    // pixels are shown or read.
     void endFrame();
     void fillConvex(const std::vector<Point>& stagePoints, uint32_t rgb, double alpha) override;
     void drawImage(const ImagePtr& image, const Rectangle& dest, const Matrix& world, double alpha) override;
