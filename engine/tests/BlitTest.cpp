@@ -208,6 +208,35 @@ TEST_P(BlitTest, APartOfTheFrameIsDrawnAsTheWholeFrameIsThere) {
     expectCut(drawn(c.scene, true), drawn(c.scene, true, &part), SDL_Rect{20, 15, 91, 71}, 0xffffffffu);
 }
 
+// The window's surface can fail to come (a resize under way): the frame then goes to SDL, even
+// for pictures whose textures were made for the surface before.
+TEST(BlitTargetTest, APictureMadeForASurfaceIsDrawnBySdlOnceTheSurfaceIsGone) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::SdlRenderContext ctx(renderer, surface->format->format);
+        const ImagePtr solid = makePicture(24, 16, true);
+        ctx.setSoftwareTarget(surface);
+        ctx.beginFrame(BACKGROUND);
+        ctx.drawImage(solid, {0, 0, 24, 16}, Matrix{}, 1);
+        ctx.endFrame();
+        ctx.setSoftwareTarget(nullptr);
+        ctx.beginFrame(BACKGROUND);
+        for (const Matrix& m : {Matrix::fromTransform(40, 30, 1, 1, 0), Matrix::fromTransform(90, 30, 2, 2, 0),
+                                Matrix::fromTransform(60, 80, 1, -1, 0), Matrix::fromTransform(120, 60, 1, 1, 30)})
+            ctx.drawImage(solid, {0, 0, 24, 16}, m, 1);
+        ctx.endFrame();
+        SDL_RenderFlush(renderer);
+        auto at = [&](int x, int y) {
+            return reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+        };
+        EXPECT_NE(at(45, 35), 0xff000000u | BACKGROUND);  // the upright copy, drawn by SDL
+        EXPECT_EQ(at(5, 5), 0xff000000u | BACKGROUND);    // the first frame's copy, cleared by SDL
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 12),
                          [](const auto& info) { return cases()[info.param].name; });
 
