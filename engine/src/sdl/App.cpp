@@ -56,6 +56,7 @@ struct App::Impl {
                 return;
             }
             if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
+            ctx.endFrame();
             if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
             else presentParts(recorder.drawnParts());
             presented();

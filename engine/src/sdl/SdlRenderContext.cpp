@@ -1,7 +1,11 @@
 #include "SdlRenderContext.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
@@ -34,6 +38,8 @@ void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
     direct_ = format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
                   ? surface
                   : nullptr;
+    // What was to be cleared lay on the surface drawn before (gone, after a resize).
+    pendingFills_.clear();
 }
 
 SdlRenderContext::~SdlRenderContext() {
@@ -41,6 +47,7 @@ SdlRenderContext::~SdlRenderContext() {
 }
 
 void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
+    endFrame();
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.image.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -53,14 +60,17 @@ void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = colorOf(rgb, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    // In software the clear waits, as an opaque fill does (fillLater).
     if (!part) {
-        SDL_RenderClear(renderer_);
+        if (direct_) fillLater(SDL_Rect{0, 0, direct_->w, direct_->h}, 0xff000000u | (rgb & 0xffffff));
+        else SDL_RenderClear(renderer_);
         return;
     }
     // The part stays the clip until the next frame begins: what the frame draws lands inside it.
     pushClip(*part);
     if (direct_) {
-        blendRect(clips_.back(), rgb, 255);
+        SDL_Rect r = clips_.back();
+        if (clipToTarget(r)) fillLater(r, 0xff000000u | (rgb & 0xffffff));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &clips_.back());
@@ -84,6 +94,11 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
                   col.a);
         return;
     }
+    if (direct_) {
+        blendPolygon(pts, rgb, col.a);
+        return;
+    }
+    endFrame();  // (only with SDL's drawing: what waits to be cleared lies under this)
     verts_.clear();
     auto v = [&](const Point& p) { verts_.push_back(SDL_Vertex{{float(p.x), float(p.y)}, col, {0, 0}}); };
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -144,21 +159,54 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
     const bool opaqueCopy = image->opaque && col.a == 255;
     const Point p0 = world.apply(dest.x, dest.y), p1 = world.apply(dest.right(), dest.y);
     const Point p2 = world.apply(dest.right(), dest.bottom()), p3 = world.apply(dest.x, dest.bottom());
+    const bool own = direct_ && cached->pixels;
+    if (own) {
+        // Off the target, or out of all measure (no whole-pixel place to give it): nothing to draw.
+        const Rectangle box = world.apply(dest);
+        constexpr double FAR = 1 << 24;
+        if (!(box.right() > 0 && box.bottom() > 0 && box.x < direct_->w && box.y < direct_->h && box.x > -FAR &&
+              box.y > -FAR && box.right() < FAR && box.bottom() < FAR))
+            return;
+    }
     // Axis-aligned, unscaled-orientation quads take the cheaper copy path.
     if (world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
         SDL_FRect r{float(p0.x), float(p0.y), float(p2.x - p0.x), float(p2.y - p0.y)};
         // Placed as SDL's software renderer places it (truncated to whole pixels).
         const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
-        if (cached->pixels && w == image->width && h == image->height) {
-            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy);
+        if (own && w == image->width && h == image->height) {
+            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy, false);
             return;
         }
+        if (own) {
+            const SDL_Rect to{static_cast<int>(r.x), static_cast<int>(r.y), w, h};
+            blendScaled(*cached, image->width, image->height, to, col.a, opaqueCopy);
+            return;
+        }
+        endFrame();
         setBlend(*cached, opaqueCopy);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, nullptr, &r);
         return;
     }
+    // Upside down at its own size (the top half of a pair of pillars): the rows copied in reverse.
+    if (own && world.b == 0 && world.c == 0 && world.a > 0 && world.d < 0) {
+        const SDL_FRect r{float(p3.x), float(p3.y), float(p1.x - p3.x), float(p1.y - p3.y)};
+        const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+        if (w == image->width && h == image->height) {
+            blendCopy(*cached, w, h, static_cast<int>(r.x), static_cast<int>(r.y), col.a, opaqueCopy, true);
+            return;
+        }
+    }
     // A turned or mirrored quad leaves its edges partly covered: blended, so they stay smooth.
+    if (own) {
+        // Placed as SDL's software renderer places a triangle's corners (truncated to whole pixels).
+        auto place = [](const Point& p) {
+            return SDL_Point{static_cast<int>(float(p.x)), static_cast<int>(float(p.y))};
+        };
+        blendMapped(*cached, image->width, image->height, place(p0), place(p1), place(p3), col.a);
+        return;
+    }
+    endFrame();
     setBlend(*cached, false);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4] = {{{float(p0.x), float(p0.y)}, col, {0, 0}},
@@ -179,6 +227,64 @@ inline Uint32 blend(Uint32 src, Uint32 dst, Uint32 a) {
     return rb | ag;
 }
 inline Uint32 scale256(Uint32 alpha) { return alpha + (alpha >> 7); }
+// A texel over `dst`, at the copy's `alpha`.
+inline Uint32 blendTexel(Uint32 s, Uint32 dst, Uint32 alpha) {
+    const Uint32 sa = s >> 24;
+    if (sa == 0) return dst;
+    const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
+    return a == 256 ? s : blend(s, dst, a);
+}
+// `n` texels over `out`, at the copy's `alpha`: blendTexel four at a time where the processor has
+// SSE2 (every x86-64 does), to the same pixels.
+void blendTexels(const Uint32* in, Uint32* out, int n, Uint32 alpha) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i fade = _mm_set1_epi32(static_cast<int>(alpha)), half = _mm_set1_epi32(127);
+    const __m128i full = _mm_set1_epi16(256), by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i sa = _mm_srli_epi32(src, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;  // all four clear
+        // (sa * alpha + 127) / 255, in the low halves of the lanes; x / 255 = (x * 0x8081) >> 23.
+        if (alpha != 255)
+            sa = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi32(_mm_mullo_epi16(sa, fade), half), by255), 7);
+        const __m128i a = _mm_add_epi32(sa, _mm_srli_epi32(sa, 7));  // 0..256
+        // Each pixel's share spread over its four 16-bit channels, and the target's.
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+        const __m128i s = _mm_or_si128(src, opaque), d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        auto mixHalf = [&](__m128i sh, __m128i dh, __m128i ah) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(full, ah))),
+                                  8);
+        };
+        const __m128i lo = mixHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLo);
+        const __m128i hi = mixHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) out[i] = blendTexel(in[i], out[i], alpha);
+}
+// `n` pixels blended towards `src` (opaque) by a (0..256), the colour's share worked out once: a
+// loop the compiler can vectorise.
+void fillSpan(Uint32* row, int n, Uint32 src, Uint32 a) {
+    if (a == 256) {
+        std::fill(row, row + n, src);
+        return;
+    }
+    const Uint32 na = 256 - a, rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
+    for (int x = 0; x < n; ++x) {
+        const Uint32 d = row[x];
+        row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
+    }
+}
+// p and q mixed, f/256 of q: all four channels, two at a time.
+inline Uint32 mix(Uint32 p, Uint32 q, Uint32 f) {
+    const Uint32 nf = 256 - f;
+    const Uint32 rb = (((p & 0xff00ff) * nf + (q & 0xff00ff) * f) >> 8) & 0xff00ff;
+    const Uint32 ag = (((p >> 8) & 0xff00ff) * nf + ((q >> 8) & 0xff00ff) * f) & 0xff00ff00;
+    return rb | ag;
+}
 }  // namespace
 
 void SdlRenderContext::findSolidRuns(Cached& c, int w, int h) {
@@ -205,55 +311,132 @@ bool SdlRenderContext::clipToTarget(SDL_Rect& r) const {
     return SDL_IntersectRect(&r, &bounds, &r) == SDL_TRUE;
 }
 
-void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
-    SDL_Rect r = rect;
-    if (!clipToTarget(r)) return;
-    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
-    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha), na = 256 - a;
-    // blend() with the colour's share worked out once: a loop the compiler can vectorise.
-    const Uint32 rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) +
-            r.x;
-        if (a == 256) {
-            std::fill(row, row + r.w, src);
+Uint32* SdlRenderContext::rowOf(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch);
+}
+
+void SdlRenderContext::endFrame() { fillUnder(SDL_Rect{0, 0, INT_MAX, INT_MAX}, false); }
+
+void SdlRenderContext::fillUnder(const SDL_Rect& drawn, bool opaque) {
+    if (!direct_) return;
+    for (size_t i = 0; i < pendingFills_.size();) {
+        const PendingFill p = pendingFills_[i];
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&drawn, &p.rect, &both)) {
+            ++i;
             continue;
         }
-        for (int x = 0; x < r.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
+        pendingFills_.erase(pendingFills_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (opaque) {
+            // What the drawing leaves of it, above, below, left and right, waits on.
+            const SDL_Rect& r = p.rect;
+            const SDL_Rect rest[4] = {{r.x, r.y, r.w, both.y - r.y},
+                                      {r.x, both.y + both.h, r.w, r.y + r.h - both.y - both.h},
+                                      {r.x, both.y, both.x - r.x, both.h},
+                                      {both.x + both.w, both.y, r.x + r.w - both.x - both.w, both.h}};
+            const auto pieces = std::count_if(rest, rest + 4, [](const SDL_Rect& q) { return q.w > 0 && q.h > 0; });
+            if (pendingFills_.size() + static_cast<size_t>(pieces) <= MOST_PENDING_FILLS) {
+                for (const SDL_Rect& q : rest)
+                    if (q.w > 0 && q.h > 0)
+                        pendingFills_.insert(pendingFills_.begin() + static_cast<std::ptrdiff_t>(i++), {q, p.color});
+                continue;
+            }
         }
+        // (The fills waiting never overlap each other: their order does not matter.)
+        SDL_RenderFlush(renderer_);
+        for (int y = p.rect.y; y < p.rect.y + p.rect.h; ++y) fillSpan(rowOf(y) + p.rect.x, p.rect.w, p.color, 256);
     }
 }
 
-void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy) {
+void SdlRenderContext::fillLater(const SDL_Rect& r, Uint32 color) {
+    fillUnder(r, true);  // what waits under it is covered, or filled first
+    if (pendingFills_.size() < MOST_PENDING_FILLS) {
+        pendingFills_.push_back({r, color});
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, color, 256);
+}
+
+void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
+    SDL_Rect r = rect;
+    if (!clipToTarget(r)) return;
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    if (a == 256) {
+        fillLater(r, src);
+        return;
+    }
+    fillUnder(r, false);
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, src, a);
+}
+
+void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rgb, Uint8 alpha) {
+    // The corners truncated to whole pixels, as SDL's software renderer places a triangle's.
+    std::vector<Point>& pts = corners_;
+    pts.clear();
+    for (const Point& p : given) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        // (Held within a float's reach first: far outside, the polygon only needs its direction.)
+        auto place = [](double v) { return std::trunc(static_cast<float>(std::clamp(v, -1e30, 1e30))); };
+        pts.push_back({place(p.x), place(p.y)});
+    }
+    double top = pts[0].y, bottom = pts[0].y;
+    for (const Point& p : pts) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // The rows whose pixel centres lie inside, within the clip.
+    SDL_Rect box{0, 0, direct_->w, direct_->h};
+    if (!clipToTarget(box)) return;
+    const int y0 = static_cast<int>(std::max<double>(box.y, std::ceil(top - 0.5)));
+    const int y1 = static_cast<int>(std::min<double>(box.y + box.h, std::ceil(bottom - 0.5)));
+    if (y0 >= y1) return;
+    fillUnder(SDL_Rect{box.x, y0, box.w, y1 - y0}, false);
+    SDL_RenderFlush(renderer_);
+    const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
+    const size_t n = pts.size();
+    for (int y = y0; y < y1; ++y) {
+        // Where the row's centre line crosses the outline: the span between is inside.
+        const double cy = y + 0.5;
+        double left = HUGE_VAL, right = -HUGE_VAL;
+        for (size_t i = 0; i < n; ++i) {
+            const Point& p = pts[i];
+            const Point& q = pts[(i + 1) % n];
+            if (p.y == q.y || cy < std::min(p.y, q.y) || cy > std::max(p.y, q.y)) continue;
+            const double x = p.x + (cy - p.y) * (q.x - p.x) / (q.y - p.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (left > right) continue;
+        // The pixels whose centres lie in [left, right).
+        const int x0 = static_cast<int>(std::max<double>(box.x, std::ceil(left - 0.5)));
+        const int x1 = static_cast<int>(std::min<double>(box.x + box.w, std::ceil(right - 0.5)));
+        if (x0 < x1) fillSpan(rowOf(y) + x0, x1 - x0, src, a);
+    }
+}
+
+void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy,
+                                 bool upsideDown) {
     SDL_Rect r{x, y, w, h};
     if (!clipToTarget(r)) return;
+    fillUnder(r, opaqueCopy);
     SDL_RenderFlush(renderer_);
     for (int row = r.y; row < r.y + r.h; ++row) {
-        auto* out =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(row) * direct_->pitch);
-        const Uint32* in = c.pixels + static_cast<size_t>(row - y) * c.pitch + (r.x - x);
-        out += r.x;
+        Uint32* out = rowOf(row) + r.x;
+        const int iy = upsideDown ? h - 1 - (row - y) : row - y;  // the picture's row
+        const Uint32* in = c.pixels + static_cast<size_t>(iy) * c.pitch + (r.x - x);
         if (opaqueCopy) {
             std::copy(in, in + r.w, out);
             continue;
         }
-        auto blendSpan = [&](int from, int to) {
-            for (int i = from; i < to; ++i) {
-                const Uint32 s = in[i], sa = s >> 24;
-                if (sa == 0) continue;
-                const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
-                out[i] = a == 256 ? s : blend(s, out[i], a);
-            }
-        };
+        auto blendSpan = [&](int from, int to) { blendTexels(in + from, out + from, to - from, alpha); };
         if (alpha != 255 || c.rowStart.empty()) {
             blendSpan(0, r.w);
             continue;
         }
         // The row's solid runs, in the clipped span's own coordinates.
-        const int shift = r.x - x, iy = row - y;
+        const int shift = r.x - x;
         int done = 0;
         for (uint32_t k = c.rowStart[iy]; k < c.rowStart[iy + 1]; k += 2) {
             const int b = std::max(0, int(c.solid[k]) - shift), e = std::min(r.w, int(c.solid[k + 1]) - shift);
@@ -263,6 +446,91 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
             done = e;
         }
         blendSpan(done, r.w);
+    }
+}
+
+void SdlRenderContext::tapsFor(std::vector<Tap>& taps, int first, int n, int dn, int sn) {
+    taps.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        // In 1/65536 of a source pixel: the target pixel's centre, less half a source pixel.
+        int64_t pos = ((2 * int64_t(first + i) + 1) * sn * 65536) / (2 * int64_t(dn)) - 32768;
+        pos = std::clamp<int64_t>(pos, 0, (int64_t(sn) - 1) * 65536);
+        const int at = static_cast<int>(pos >> 16);
+        taps[static_cast<size_t>(i)] = {at, std::min(at + 1, sn - 1), static_cast<Uint32>((pos & 0xffff) >> 8)};
+    }
+}
+
+void SdlRenderContext::blendScaled(const Cached& c, int w, int h, const SDL_Rect& dest, Uint8 alpha, bool opaqueCopy) {
+    if (dest.w <= 0 || dest.h <= 0) return;
+    SDL_Rect r = dest;
+    if (!clipToTarget(r)) return;
+    fillUnder(r, opaqueCopy);
+    SDL_RenderFlush(renderer_);
+    tapsFor(columns_, r.x - dest.x, r.w, dest.w, w);
+    tapsFor(rows_, r.y - dest.y, r.h, dest.h, h);
+    for (int y = 0; y < r.h; ++y) {
+        const Tap& ty = rows_[static_cast<size_t>(y)];
+        const Uint32* above = c.pixels + static_cast<size_t>(ty.at) * c.pitch;
+        const Uint32* below = c.pixels + static_cast<size_t>(ty.next) * c.pitch;
+        Uint32* out = rowOf(r.y + y) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const Tap& tx = columns_[static_cast<size_t>(x)];
+            const Uint32 s =
+                mix(mix(above[tx.at], above[tx.next], tx.share), mix(below[tx.at], below[tx.next], tx.share), ty.share);
+            out[x] = opaqueCopy ? s : blendTexel(s, out[x], alpha);
+        }
+    }
+}
+
+void SdlRenderContext::blendMapped(const Cached& c, int w, int h, SDL_Point p0, SDL_Point p1, SDL_Point p3,
+                                   Uint8 alpha) {
+    // The unit square onto the target, and back: s = s0 + sx * x + sy * y, and so t.
+    const Matrix toTarget{double(p1.x - p0.x), double(p1.y - p0.y), double(p3.x - p0.x),
+                          double(p3.y - p0.y), double(p0.x),        double(p0.y)};
+    if (!toTarget.invertible()) return;  // flat: it covers no pixel
+    const Matrix inv = toTarget.inverted();
+    const double sx = inv.a, sy = inv.c, s0 = inv.tx, tx = inv.b, ty = inv.d, t0 = inv.ty;
+    SDL_Rect r{0, 0, direct_->w, direct_->h};
+    if (!clipToTarget(r)) return;
+    const int top = std::min({p0.y, p1.y, p3.y, p1.y + p3.y - p0.y});
+    const int bottom = std::max({p0.y, p1.y, p3.y, p1.y + p3.y - p0.y});
+    const int y0 = std::max(r.y, top), y1 = std::min(r.y + r.h, bottom + 1);
+    if (y0 >= y1) return;
+    fillUnder(SDL_Rect{r.x, y0, r.w, y1 - y0}, false);
+    SDL_RenderFlush(renderer_);
+    // The corners take the first and the last texels' corners, as in SDL's triangles: a texel is
+    // s * (w - 1) and t * (h - 1), rounded down.
+    const double kw = std::max(w - 1, 0) * 65536.0, kh = std::max(h - 1, 0) * 65536.0;
+    for (int y = y0; y < y1; ++y) {
+        // Each pixel takes the texel under its centre.
+        const double cy = y + 0.5;
+        // The row's span of centres x + 0.5 where 0 <= s < 1 and 0 <= t < 1.
+        double lo = r.x + 0.5, hi = r.x + r.w + 0.5;
+        auto within = [&](double at, double step) {
+            if (step == 0) {
+                if (at < 0 || at >= 1) hi = lo;
+                return;
+            }
+            double a = -at / step, b = (1 - at) / step;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        within(s0 + sy * cy, sx);
+        within(t0 + ty * cy, tx);
+        if (!(lo < hi)) continue;
+        const int x0 = static_cast<int>(std::ceil(lo - 0.5)), x1 = static_cast<int>(std::ceil(hi - 0.5));
+        Uint32* out = rowOf(y);
+        // Stepped along the row in 1/65536 of a texel.
+        const double cx = x0 + 0.5;
+        int64_t u = std::llround((s0 + sx * cx + sy * cy) * kw), v = std::llround((t0 + tx * cx + ty * cy) * kh);
+        const int64_t du = std::llround(sx * kw), dv = std::llround(tx * kh);
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            // Rounding at the span's ends may land a hair outside: the edge texel then.
+            const auto tu = static_cast<size_t>(std::clamp<int64_t>(u >> 16, 0, w - 1));
+            const auto tv = static_cast<size_t>(std::clamp<int64_t>(v >> 16, 0, h - 1));
+            out[x] = blendTexel(c.pixels[tv * static_cast<size_t>(c.pitch) + tu], out[x], alpha);
+        }
     }
 }
 

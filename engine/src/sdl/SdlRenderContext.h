@@ -1,9 +1,10 @@
 #pragma once
 // Draws the display tree with an SDL_Renderer: convex fills and textured quads through
-// SDL_RenderGeometry (so any affine transform works), clip rectangles for masks. Works the same on
-// the GPU renderer of the window and on the software renderer of headless runs. Textures are kept
-// in the target's pixel format, and opaque images are copied without blending: in software the
-// per-pixel conversion and blend are most of a frame's cost.
+// SDL_RenderGeometry (so any affine transform works), clip rectangles for masks; on a software
+// target, with the engine's own blitter, to the same pixels. Works the same on the GPU renderer of
+// the window and on the software renderer of headless runs. Textures are kept in the target's
+// pixel format, and opaque images are copied without blending: in software the per-pixel
+// conversion and blend are most of a frame's cost.
 #include <SDL.h>
 #include <engine/Render.h>
 
@@ -20,9 +21,10 @@ public:
     // `targetFormat`: the pixel format drawn into (the offscreen surface's, or the window's).
     explicit SdlRenderContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
     // The surface a software renderer draws into (the offscreen canvas, or the window's surface
-    // this frame): unscaled upright copies and rectangle fills are then blended straight into it
-    // (a few times faster than SDL's general blitters), in order with everything SDL draws.
-    // Null, or a surface of another layout, leaves all drawing to SDL.
+    // this frame): fills and copies, upright, scaled or turned, are then blended straight into it
+    // (several times faster than SDL's software renderer, which queues each call and blits scaled
+    // and blended copies through temporary surfaces). Null, or a surface of another layout,
+    // leaves all drawing to SDL.
     void setSoftwareTarget(SDL_Surface* surface);
     ~SdlRenderContext() override;
     SdlRenderContext(const SdlRenderContext&) = delete;
@@ -32,6 +34,10 @@ public:
     // that part is cleared and the frame's drawing is clipped to it: the rest keeps what the last
     // frame drew there.
     void beginFrame(uint32_t rgb, const Rectangle* part = nullptr);
+    // Finishes what the frame left undone (on a software target, the fills still waiting: the
+    // clear and opaque fills, where nothing opaque was drawn over them): called before the frame's
+    // pixels are shown or read.
+    void endFrame();
     void fillConvex(const std::vector<Point>& stagePoints, uint32_t rgb, double alpha) override;
     void drawImage(const ImagePtr& image, const Rectangle& dest, const Matrix& world, double alpha) override;
     void pushClip(const Rectangle& stageRect) override;
@@ -55,16 +61,47 @@ private:
     void applyClip();
     // The part of `r` inside the current clip and the target; false when nothing is left.
     bool clipToTarget(SDL_Rect& r) const;
+    // On a software target, the clear and opaque fills wait for what is drawn next: the part of
+    // one that opaque pictures cover (a background over a sky) is never filled, as it is copied
+    // over anyway. Before a drawing over `drawn` (target pixels; `opaque` when it covers them all),
+    // what waits there is filled first, or loses the part the drawing covers.
+    void fillUnder(const SDL_Rect& drawn, bool opaque);
+    // `r` (on the target) to be filled with the opaque `color`, once the next drawings are known.
+    void fillLater(const SDL_Rect& r, Uint32 color);
     static void findSolidRuns(Cached& c, int w, int h);
+    Uint32* rowOf(int y) const;
     void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
-    void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy);
+    void blendPolygon(const std::vector<Point>& pts, uint32_t rgb, Uint8 alpha);
+    // `c` (`w` x `h` pixels) copied with its top left at (x, y); `upsideDown`, its rows from the last.
+    void blendCopy(const Cached& c, int w, int h, int x, int y, Uint8 alpha, bool opaqueCopy, bool upsideDown);
+    // `c` (`w` x `h` pixels) stretched over `dest`, filtered as SDL filters a linear-scaled copy.
+    void blendScaled(const Cached& c, int w, int h, const SDL_Rect& dest, Uint8 alpha, bool opaqueCopy);
+    // `c` (`w` x `h` pixels) mapped onto the parallelogram with corners `p0` (its top left), `p1`
+    // (top right) and `p3` (bottom left), each pixel the nearest texel, as SDL samples a triangle.
+    void blendMapped(const Cached& c, int w, int h, SDL_Point p0, SDL_Point p1, SDL_Point p3, Uint8 alpha);
     SDL_Renderer* renderer_;
     Uint32 format_;
     SDL_Surface* direct_ = nullptr;
+    struct PendingFill {
+        SDL_Rect rect;
+        Uint32 color;
+    };
+    static constexpr size_t MOST_PENDING_FILLS = 16;
+    std::vector<PendingFill> pendingFills_;  // waiting to be filled, none overlapping another
     std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
+    std::vector<Point> corners_;  // a polygon's, placed on whole pixels
+    // Where a scaled copy's target pixel takes its source from: the two nearest source pixels and
+    // the second's share (0..256), centres matched.
+    struct Tap {
+        int at, next;
+        Uint32 share;
+    };
+    // The taps of `n` target pixels, from `first` on, of `dn` spread over `sn` source pixels.
+    static void tapsFor(std::vector<Tap>& taps, int first, int n, int dn, int sn);
+    std::vector<Tap> columns_, rows_;  // kept from call to call
 };
 
 }  // namespace engine::sdl

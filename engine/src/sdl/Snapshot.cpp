@@ -67,8 +67,10 @@ void OffscreenCanvas::draw(Stage& stage, uint32_t background) {
     impl_->background = background;
     if (impl_->recorder.drawChanges(stage, *impl_->ctx, [this, background](const Rectangle* part) {
             impl_->ctx->beginFrame(background, part);
-        }))
+        })) {
+        impl_->ctx->endFrame();
         SDL_RenderPresent(impl_->renderer);
+    }
 }
 
 Image OffscreenCanvas::image() const {
