@@ -1,21 +1,21 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <engine/Http.h>
 #include <engine/Runtime.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <type_traits>
+
+#include "DynamicLibrary.h"
 
 namespace engine {
 
 namespace {
 
-// libcurl, with the thirty-odd libraries it brings (TLS, HTTP/2, SSH, LDAP, Kerberos...), took 7 ms
-// of every start to load and link before main; only the ranking service uses it, so it is loaded
-// the first time a request or an address needs it.
+// libcurl, with the thirty-odd libraries it brings (TLS, HTTP/2, SSH, LDAP, Kerberos...), was
+// loaded and linked by every start and held 5.6 MB resident in the window; only the ranking service
+// uses it, so it is loaded the first time a request or an address needs it.
 struct Curl {
     decltype(&::curl_global_init) global_init = nullptr;
     decltype(&::curl_url) url = nullptr;
@@ -39,36 +39,31 @@ struct Curl {
 // Null (after one line that says why) when libcurl cannot be loaded: every request then fails
 // with status 0 and no address is allowed.
 const Curl* loadCurl() {
-    void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "zorvik: no HTTP (%s)\n", ::dlerror());
+    static detail::DynamicLibrary lib("libcurl.so.4");
+    static Curl api;
+    lib.bind(api.global_init, "curl_global_init");
+    lib.bind(api.url, "curl_url");
+    lib.bind(api.url_set, "curl_url_set");
+    lib.bind(api.url_get, "curl_url_get");
+    lib.bind(api.url_cleanup, "curl_url_cleanup");
+    lib.bind(api.free, "curl_free");
+    lib.bind(api.multi_init, "curl_multi_init");
+    lib.bind(api.multi_cleanup, "curl_multi_cleanup");
+    lib.bind(api.multi_add_handle, "curl_multi_add_handle");
+    lib.bind(api.multi_remove_handle, "curl_multi_remove_handle");
+    lib.bind(api.multi_perform, "curl_multi_perform");
+    lib.bind(api.multi_info_read, "curl_multi_info_read");
+    lib.bind(api.easy_init, "curl_easy_init");
+    lib.bind(api.easy_cleanup, "curl_easy_cleanup");
+    lib.bind(api.easy_setopt, "curl_easy_setopt");
+    lib.bind(api.easy_getinfo, "curl_easy_getinfo");
+    lib.bind(api.easy_escape, "curl_easy_escape");
+    if (!lib.usable()) {
+        std::fprintf(stderr, "zorvik: no HTTP (%s)\n", lib.error().c_str());
         return nullptr;
     }
-    static Curl api;
-    bool ok = true;
-    auto bind = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
-        ok = ok && fn != nullptr;
-    };
-    bind(api.global_init, "curl_global_init");
-    bind(api.url, "curl_url");
-    bind(api.url_set, "curl_url_set");
-    bind(api.url_get, "curl_url_get");
-    bind(api.url_cleanup, "curl_url_cleanup");
-    bind(api.free, "curl_free");
-    bind(api.multi_init, "curl_multi_init");
-    bind(api.multi_cleanup, "curl_multi_cleanup");
-    bind(api.multi_add_handle, "curl_multi_add_handle");
-    bind(api.multi_remove_handle, "curl_multi_remove_handle");
-    bind(api.multi_perform, "curl_multi_perform");
-    bind(api.multi_info_read, "curl_multi_info_read");
-    bind(api.easy_init, "curl_easy_init");
-    bind(api.easy_cleanup, "curl_easy_cleanup");
-    bind(api.easy_setopt, "curl_easy_setopt");
-    bind(api.easy_getinfo, "curl_easy_getinfo");
-    bind(api.easy_escape, "curl_easy_escape");
-    if (!ok || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        std::fprintf(stderr, "zorvik: no HTTP (libcurl.so.4 is not a usable libcurl)\n");
+    if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        std::fprintf(stderr, "zorvik: no HTTP (libcurl would not start)\n");
         return nullptr;
     }
     return &api;
