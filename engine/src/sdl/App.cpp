@@ -85,8 +85,8 @@ struct App::Impl {
         if (presentedOnce) return;
         presentedOnce = true;
         if (options.traceStart) traceStart("first frame presented");
-        // At the start of the next turn, not inside this frame's drawing.
-        runtime.post([this] { runtime.service<detail::SoundSystem>().releaseDevice(); });
+        // Now, in the wait for the next frame rather than at its start.
+        runtime.service<detail::SoundSystem>().releaseDevice();
     }
 
     AppOptions options;
