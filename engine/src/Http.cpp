@@ -6,15 +6,73 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <mutex>
+
+#include "DynamicLibrary.h"
 
 namespace engine {
 
 namespace {
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, with the thirty-odd libraries it brings (TLS, HTTP/2, SSH, LDAP, Kerberos...), was
+// loaded and linked by every start and held 5.6 MB resident in the window; only the ranking service
+// uses it, so it is loaded the first time a request or an address needs it.
+struct Curl {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_url) url = nullptr;
+    decltype(&::curl_url_set) url_set = nullptr;
+    decltype(&::curl_url_get) url_get = nullptr;
+    decltype(&::curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&::curl_free) free = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_escape) easy_escape = nullptr;
+};
+
+// Null (after one line that says why) when libcurl cannot be loaded: every request then fails
+// with status 0 and no address is allowed.
+const Curl* loadCurl() {
+    static detail::DynamicLibrary lib("libcurl.so.4");
+    static Curl api;
+    lib.bind(api.global_init, "curl_global_init");
+    lib.bind(api.url, "curl_url");
+    lib.bind(api.url_set, "curl_url_set");
+    lib.bind(api.url_get, "curl_url_get");
+    lib.bind(api.url_cleanup, "curl_url_cleanup");
+    lib.bind(api.free, "curl_free");
+    lib.bind(api.multi_init, "curl_multi_init");
+    lib.bind(api.multi_cleanup, "curl_multi_cleanup");
+    lib.bind(api.multi_add_handle, "curl_multi_add_handle");
+    lib.bind(api.multi_remove_handle, "curl_multi_remove_handle");
+    lib.bind(api.multi_perform, "curl_multi_perform");
+    lib.bind(api.multi_info_read, "curl_multi_info_read");
+    lib.bind(api.easy_init, "curl_easy_init");
+    lib.bind(api.easy_cleanup, "curl_easy_cleanup");
+    lib.bind(api.easy_setopt, "curl_easy_setopt");
+    lib.bind(api.easy_getinfo, "curl_easy_getinfo");
+    lib.bind(api.easy_escape, "curl_easy_escape");
+    if (!lib.usable()) {
+        std::fprintf(stderr, "zorvik: no HTTP (%s)\n", lib.error().c_str());
+        return nullptr;
+    }
+    if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        std::fprintf(stderr, "zorvik: no HTTP (libcurl would not start)\n");
+        return nullptr;
+    }
+    return &api;
+}
+
+// Loaded and initialised once, on first use.
+const Curl* curl() {
+    static const Curl* const api = loadCurl();
+    return api;
 }
 
 std::string lower(std::string s) {
@@ -37,20 +95,22 @@ struct UrlParts {
 };
 
 bool parseUrl(const std::string& url, UrlParts& out) {
-    CURLU* u = curl_url();
+    const Curl* c = curl();
+    if (!c) return false;
+    CURLU* u = c->url();
     if (!u) return false;
-    bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    bool ok = c->url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
     char* scheme = nullptr;
     char* host = nullptr;
-    ok = ok && curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK;
-    ok = ok && curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    ok = ok && c->url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK;
+    ok = ok && c->url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK;
     if (ok) {
         out.scheme = lower(scheme);
         out.host = host;
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(u);
+    c->free(scheme);
+    c->free(host);
+    c->url_cleanup(u);
     return ok;
 }
 
@@ -78,15 +138,14 @@ struct HttpSession::Impl {
     Connection hook;
 
     explicit Impl(Runtime& rt) : runtime(rt) {
-        initCurlOnce();
-        multi = curl_multi_init();
+        if (curl()) multi = curl()->multi_init();
         hook = runtime.addTurnHook([this] { poll(); });
     }
     ~Impl() {
         *alive = false;
         hook.disconnect();
         drop();
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl()->multi_cleanup(multi);
     }
 
     void drop() {
@@ -96,8 +155,8 @@ struct HttpSession::Impl {
         onBody = nullptr;
         body.clear();
         if (easy) {
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            curl()->multi_remove_handle(multi, easy);
+            curl()->easy_cleanup(easy);
             easy = nullptr;
         }
     }
@@ -121,14 +180,15 @@ struct HttpSession::Impl {
             return;
         }
         if (!easy) return;
+        const Curl* c = curl();
         int running = 0;
-        curl_multi_perform(multi, &running);
+        c->multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = c->multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE || msg->easy_handle != easy) continue;
             const CURLcode result = msg->data.result;
             long code = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+            c->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
             deliver(static_cast<int>(code), result == CURLE_OK);
             return;  // the session may be gone now
         }
@@ -144,27 +204,29 @@ struct HttpSession::Impl {
             refused = true;
             return;
         }
-        easy = curl_easy_init();
+        const Curl* c = curl();  // there: parseUrl succeeded
+        easy = multi ? c->easy_init() : nullptr;
         if (!easy) {
             refused = true;
             return;
         }
+        auto setopt = c->easy_setopt;
         const std::string form = formEncode(fields);
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : DEFAULT_TIMEOUT_MS));
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collectBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        setopt(easy, CURLOPT_URL, url.c_str());
+        setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : DEFAULT_TIMEOUT_MS));
+        setopt(easy, CURLOPT_POST, 1L);
+        setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
+        setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
+        setopt(easy, CURLOPT_WRITEFUNCTION, &collectBody);
+        setopt(easy, CURLOPT_WRITEDATA, &body);
         // Loopback traffic never goes through a proxy from the environment.
-        if (parts.scheme == "http") curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_multi_add_handle(multi, easy);
+        if (parts.scheme == "http") setopt(easy, CURLOPT_PROXY, "");
+        c->multi_add_handle(multi, easy);
     }
 };
 
@@ -193,12 +255,13 @@ bool HttpSession::allowedUrl(const std::string& url) {
 }
 
 std::string HttpSession::formEncode(const HttpFields& fields) {
-    initCurlOnce();
+    const Curl* c = curl();
     std::string out;
-    auto escape = [](const std::string& s) {
-        char* e = curl_easy_escape(nullptr, s.data(), static_cast<int>(s.size()));
+    if (!c) return out;  // nothing can be sent without it
+    auto escape = [c](const std::string& s) {
+        char* e = c->easy_escape(nullptr, s.data(), static_cast<int>(s.size()));
         std::string r = e ? e : "";
-        curl_free(e);
+        c->free(e);
         return r;
     };
     for (const auto& [name, value] : fields) {

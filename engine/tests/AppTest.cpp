@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <engine/App.h>
 #include <engine/Input.h>
+#include <engine/Sound.h>
 #include <engine/Sprite.h>
 #include <engine/TextInput.h>
 #include <gtest/gtest.h>
@@ -202,6 +203,21 @@ TEST_F(AppTest, DrawsFramesAsTheClockReachesThem) {
     const uint64_t before = app->runtime().frameCount();
     for (int i = 0; i < 10; ++i) app->step(t += 17);
     EXPECT_EQ(app->runtime().frameCount() - before, 10u);
+}
+
+// Opening the audio device waits for the first picture: a sound asked for before it is decoded
+// and started once that frame is on the display, not in the play call.
+TEST_F(AppTest, TheAudioDeviceOpensOnceTheFirstFrameIsPresented) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    sound::setSoundDir(ZORVIK_TEST_SOUNDS_DIR);
+    auto music = Sound::make("com.test.groove")->play(0, 5);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(sound::decodedBytes(), 0u);
+    ASSERT_EQ(app->runtime().frameCount(), 0u);
+    app->step(t += 1);
+    ASSERT_EQ(app->runtime().frameCount(), 1u);
+    EXPECT_GT(sound::decodedBytes(), 0u);
+    EXPECT_TRUE(music->playing());
 }
 
 TEST_F(AppTest, ResizingTheWindowResizesTheStage) {

@@ -16,6 +16,7 @@
 
 #include "SdlRenderContext.h"
 #include "Window.h"
+#include "sound/SoundSystem.h"
 
 namespace engine {
 
@@ -42,6 +43,9 @@ struct App::Impl {
         // then costs next to nothing, and the game logic keeps its 60 frames a second. In software
         // the window's surface keeps its pixels, so a frame that changed in a part is drawn there.
         if (options.traceStart) traceStart("window open");
+        // The audio device opens once the first picture is on the display, not before it: what
+        // plays meanwhile (the first screen's music) starts then, where its clock has got to.
+        runtime.service<detail::SoundSystem>().holdDevice();
         runtime.setFrameRenderer([this] {
             auto begin = [this](const Rectangle* part) {
                 // The window's surface is made again after a resize: asked for each frame.
@@ -79,9 +83,11 @@ struct App::Impl {
     }
 
     void presented() {
-        if (!options.traceStart || presentedOnce) return;
+        if (presentedOnce) return;
         presentedOnce = true;
-        traceStart("first frame presented");
+        if (options.traceStart) traceStart("first frame presented");
+        // Now, in the wait for the next frame rather than at its start.
+        runtime.service<detail::SoundSystem>().releaseDevice();
     }
 
     AppOptions options;

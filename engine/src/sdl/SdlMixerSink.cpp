@@ -2,7 +2,8 @@
 // played; a play from a position gets a slice of that buffer (a chunk that points into it), so any
 // start position is exact. Decoded sounds that nothing plays are kept up to sound::KEPT_DECODED_BYTES,
 // least recently played going first, so the sounds of rounds played long ago do not stay. The
-// device opens on the first play; if it cannot, every play is silent and one warning says why.
+// device opens on the first play that reaches the sink; if it cannot, every play is silent and one
+// warning says why.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <unistd.h>
@@ -78,25 +79,16 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    int start(const SoundFile& file, double fromMs, int loops, double volume) override {
+    int start(const SoundFile& file, double fromMs, int loops, double volume, double atMs) override {
         if (file.path.empty() || !ensureOpen()) return 0;
         Decoded* decoded = chunkFor(file.path);
         if (!decoded || !decoded->chunk) return 0;
-        Mix_Chunk* whole = decoded->chunk;
-        const Uint32 frameBytes = static_cast<Uint32>(channels_ * SDL_AUDIO_BITSIZE(format_) / 8);
-        const auto frame = static_cast<Uint32>(std::floor(fromMs * freq_ / 1000.0));
-        const Uint64 offset = static_cast<Uint64>(frame) * frameBytes;
-        if (offset >= whole->alen) return 0;
-        Mix_Chunk* slice = Mix_QuickLoad_RAW(whole->abuf + offset, static_cast<Uint32>(whole->alen - offset));
-        if (!slice) return 0;
-        const int ch = Mix_PlayChannel(-1, slice, loops);
-        if (ch < 0) {
-            Mix_FreeChunk(slice);
-            return 0;
-        }
-        Mix_Volume(ch, toMixer(volume));
+        // Joining late: the rest of this repeat first, then the repeats from `fromMs` (poll()).
+        const bool late = atMs > fromMs && loops > 0;
+        Play play{-1, nullptr, 0, decoded, volume, late ? loops - 1 : -1, fromMs};
+        if (!playSlice(play, std::max(atMs, fromMs), late ? 0 : loops)) return 0;
         const int handle = ++lastHandle_;
-        plays_[handle] = Play{ch, slice, 0, decoded};
+        plays_[handle] = play;
         ++decoded->plays;
         trimDecoded();  // the one just started stays: it plays
         return handle;
@@ -104,7 +96,9 @@ public:
 
     void setVolume(int handle, double volume) override {
         auto it = plays_.find(handle);
-        if (it != plays_.end() && it->second.finishedAt == 0) Mix_Volume(it->second.channel, toMixer(volume));
+        if (it == plays_.end() || it->second.finishedAt != 0) return;
+        it->second.volume = volume;
+        Mix_Volume(it->second.channel, toMixer(volume));
     }
 
     void stop(int handle) override {
@@ -123,6 +117,18 @@ public:
         for (auto it = plays_.begin(); it != plays_.end();) {
             Play& p = it->second;
             const bool ours = Mix_GetChunk(p.channel) == p.slice && Mix_Playing(p.channel);
+            if (!ours && p.finishedAt == 0 && p.thenLoops >= 0) {
+                // The rest of a late-joined repeat has played: on to the repeats from the start.
+                Mix_FreeChunk(p.slice);
+                p.slice = nullptr;
+                const int loops = p.thenLoops;
+                p.thenLoops = -1;
+                if (!playSlice(p, p.thenFromMs, loops)) {
+                    --p.decoded->plays;
+                    it = plays_.erase(it);
+                    continue;
+                }
+            }
             if (p.finishedAt != 0 && (!ours || SDL_GetTicks() - p.finishedAt > DRAIN_LIMIT_MS)) {
                 release(p);
                 it = plays_.erase(it);
@@ -145,7 +151,30 @@ private:
         Mix_Chunk* slice;
         Uint32 finishedAt;  // 0 while the clock says it plays
         Decoded* decoded;
+        double volume;
+        int thenLoops;  // >= 0: once this slice ends, play from thenFromMs with this many repeats
+        double thenFromMs;
     };
+
+    // Plays the decoded sound from `fromMs` with `loops` repeats on a free channel, into `p`.
+    bool playSlice(Play& p, double fromMs, int loops) {
+        Mix_Chunk* whole = p.decoded->chunk;
+        const Uint32 frameBytes = static_cast<Uint32>(channels_ * SDL_AUDIO_BITSIZE(format_) / 8);
+        const auto frame = static_cast<Uint32>(std::floor(fromMs * freq_ / 1000.0));
+        const Uint64 offset = static_cast<Uint64>(frame) * frameBytes;
+        if (offset >= whole->alen) return false;
+        Mix_Chunk* slice = Mix_QuickLoad_RAW(whole->abuf + offset, static_cast<Uint32>(whole->alen - offset));
+        if (!slice) return false;
+        const int ch = Mix_PlayChannel(-1, slice, loops);
+        if (ch < 0) {
+            Mix_FreeChunk(slice);
+            return false;
+        }
+        Mix_Volume(ch, toMixer(p.volume));
+        p.channel = ch;
+        p.slice = slice;
+        return true;
+    }
 
     static int toMixer(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -32,6 +34,22 @@ std::string softwareGlName() {
         if (s.find(cpu) != std::string::npos) return s;
     return "";
 }
+
+// On a Linux desktop a GPU driver is reached through a DRM device (/dev/dri) or NVIDIA's own
+// (/dev/nvidia*); with neither, any GL there is can only draw on the CPU. Elsewhere (Android,
+// other systems) the GPU is assumed.
+bool gpuDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/dri", ec)) return true;
+    for (const auto& entry : fs::directory_iterator("/dev", ec))
+        if (entry.path().filename().string().rfind("nvidia", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
 }  // namespace
 
 Window::Window(const AppOptions& options) {
@@ -50,12 +68,20 @@ Window::Window(const AppOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // With no GPU device, SDL would still try GL first (and again for the window's surface, to
+    // see whether it is accelerated) and only then fall back to software: under Xvfb that probing
+    // took 70 ms of the start. Unless a renderer was asked for by name, go to software at once.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!named && !gpuDevicePresent()) {
+        if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     // A GL stack that draws on the CPU (no GPU driver, a virtual machine, Xvfb) costs more than
     // SDL's own software renderer for the same frames: measured on the start screen under Xvfb,
     // 46 % of a core for llvmpipe against 18 % (its worker threads, uploads and present). Unless
     // a renderer was asked for by name, such a stack gives way to the software one.
-    std::string softwareGl = renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? softwareGlName() : "";
+    std::string softwareGl = renderer_ && !named ? softwareGlName() : "";
     if (!softwareGl.empty()) {
         SDL_DestroyRenderer(renderer_);
         // The window's surface straight to the display, not through that GL stack again.

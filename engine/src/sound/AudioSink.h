@@ -11,9 +11,10 @@ namespace engine::detail {
 class AudioSink {
 public:
     virtual ~AudioSink() = default;
-    // Starts `file` at `fromMs`, repeating from there `loops` more times. Returns a handle for the
-    // calls below, or 0 when it plays silently (no device, unreadable file, nothing left to play).
-    virtual int start(const SoundFile& file, double fromMs, int loops, double volume) = 0;
+    // Starts `file` at `atMs` (at or after `fromMs`), then repeats it from `fromMs` `loops` more
+    // times: a sound that waited for the device joins where the clock has got to. Returns a handle
+    // for the calls below, or 0 when it plays silently (no device, unreadable file, nothing left).
+    virtual int start(const SoundFile& file, double fromMs, int loops, double volume, double atMs) = 0;
     virtual void setVolume(int handle, double volume) = 0;
     // Silences it at once.
     virtual void stop(int handle) = 0;

@@ -76,6 +76,20 @@ public:
         if (sink && handle_) sink->stop(handle_);
     }
     void setHandle(int h) { handle_ = h; }
+    // Hands a sound that waited for the device to the sink, at its position now; its later
+    // repeats start from where the play began.
+    void waitForDevice() { waiting_ = true; }
+    void startLate(AudioSink& sink, int64_t now) {
+        if (!waiting_ || !playing_) return;
+        waiting_ = false;
+        const double span = file_->lengthMs - fromMs_;
+        if (span <= 0) return;
+        const double elapsed = std::max(static_cast<double>(now - startedAt_), 0.0);
+        const auto repeatsDone = static_cast<int64_t>(std::floor(elapsed / span));
+        if (repeatsDone > loops_) return;
+        const int loopsLeft = loops_ - static_cast<int>(repeatsDone);
+        handle_ = sink.start(*file_, fromMs_, loopsLeft, volume_, positionAt(now));
+    }
     int64_t startedAt() const { return startedAt_; }
 
 private:
@@ -96,6 +110,7 @@ private:
     bool playing_ = true;
     double frozenAt_ = 0;
     int handle_ = 0;
+    bool waiting_ = false;  // played while the device was held
 };
 
 void SoundCore::remove(const ChannelImpl* c) {
@@ -132,10 +147,20 @@ SoundChannelPtr SoundSystem::play(const SoundFilePtr& file, double fromMs, int l
     volume = std::clamp(std::isfinite(volume) ? volume : 1.0, 0.0, 1.0);
     const int64_t now = core_->runtime->now();
     auto channel = std::make_shared<ChannelImpl>(core_, file, now, fromMs, loops, volume);
-    if (core_->sink) channel->setHandle(core_->sink->start(*file, fromMs, loops, volume));
-    else core_->played.push_back(SoundRecord{file->linkage, now, fromMs, loops, volume, channel});
+    if (core_->sink) {
+        if (core_->deviceHeld) channel->waitForDevice();
+        else channel->setHandle(core_->sink->start(*file, fromMs, loops, volume, fromMs));
+    } else core_->played.push_back(SoundRecord{file->linkage, now, fromMs, loops, volume, channel});
     core_->active.push_back(channel);
     return channel;
+}
+
+void SoundSystem::releaseDevice() {
+    if (!core_->deviceHeld) return;
+    core_->deviceHeld = false;
+    if (!core_->sink) return;
+    const int64_t now = core_->runtime->now();
+    for (auto& c : core_->active) c->startLate(*core_->sink, now);
 }
 
 void SoundSystem::poll() {

@@ -24,6 +24,7 @@ struct SoundCore {
     std::unique_ptr<AudioSink> sink;  // null: recording, nothing is heard
     std::vector<std::shared_ptr<ChannelImpl>> active;
     std::vector<SoundRecord> played;
+    bool deviceHeld = false;  // plays wait for releaseDevice() before the sink hears of them
     void remove(const ChannelImpl* c);
 };
 
@@ -36,6 +37,11 @@ public:
 
     SoundChannelPtr play(const SoundFilePtr& file, double fromMs, int loops, double volume);
     void setRecording(bool recording);
+    // Opening an audio device can take longer than a frame (ALSA probing cards a machine does not
+    // have): the window holds it until its first picture is on the display. Sounds played meanwhile
+    // keep their clock and reach the sink at release, where that clock has got to.
+    void holdDevice() { core_->deviceHeld = true; }
+    void releaseDevice();
     bool recording() const { return !core_->sink; }
     SoundCore& core() { return *core_; }
 
