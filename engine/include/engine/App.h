@@ -20,6 +20,8 @@ struct AppOptions {
     int height = 800;
     uint32_t background = 0x000000;  // 0xRRGGBB behind the stage
     uint64_t seed = 0;               // random source; 0 picks one from the wall clock
+    // Called right after each frame is sent to the display (benchmarks count them); may be empty.
+    std::function<void()> presented = nullptr;
 };
 
 class App {

@@ -41,12 +41,14 @@ struct App::Impl {
                 ctx.beginFrame(options.background, part);
             };
             if (!window.software()) {
-                if (recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) SDL_RenderPresent(window.renderer());
-                return;
+                if (!recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) return;
+                SDL_RenderPresent(window.renderer());
+            } else {
+                if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
+                if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
+                else presentParts(recorder.drawnParts());
             }
-            if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
-            if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
-            else presentParts(recorder.drawnParts());
+            if (options.presented) options.presented();
         });
     }
 
