@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include <SDL_loadso.h>
+#include <SDL_syswm.h>
 #include <engine/Event.h>
 
 #include <algorithm>
@@ -32,6 +34,34 @@ std::string softwareGlName() {
         if (s.find(cpu) != std::string::npos) return s;
     return "";
 }
+
+// True when the window is on an X display that offers no direct rendering (neither DRI3 nor DRI2, as
+// under Xvfb or over a remote connection): GL there can only draw on the CPU. Asked of the display
+// itself, since finding it out through GL loads the GL stack and its compiler (tens of MB resident
+// for as long as the display is open, and a good part of the time to the first picture).
+bool xDisplayWithoutDirectRendering(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return false;
+    // SDL has libX11 loaded already; it is reached the way SDL reaches it.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return false;
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
+    bool direct = true;
+    if (query) {
+        int opcode = 0, event = 0, error = 0;
+        direct = query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                 query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    }
+    SDL_UnloadObject(x11);
+    return !direct;
+#else
+    (void)window;
+    return false;
+#endif
+}
 }  // namespace
 
 Window::Window(const AppOptions& options) {
@@ -50,22 +80,31 @@ Window::Window(const AppOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    const bool askedFor = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     // A GL stack that draws on the CPU (no GPU driver, a virtual machine, Xvfb) costs more than
     // SDL's own software renderer for the same frames: measured on the start screen under Xvfb,
     // 46 % of a core for llvmpipe against 18 % (its worker threads, uploads and present). Unless
-    // a renderer was asked for by name, such a stack gives way to the software one.
-    std::string softwareGl = renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? softwareGlName() : "";
-    if (!softwareGl.empty()) {
-        SDL_DestroyRenderer(renderer_);
-        // The window's surface straight to the display, not through that GL stack again.
+    // a renderer was asked for by name, such a stack gives way to the software one; where the
+    // display shows there can be no other, GL is not tried at all.
+    if (!askedFor && xDisplayWithoutDirectRendering(window_)) {
+        // The window's surface straight to the display, not through a GL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        SDL_Log("renderer: software (the GL stack, %s, draws on the CPU and costs more)", softwareGl.c_str());
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    } else if (renderer_) {
-        SDL_RendererInfo chosen;
-        if (SDL_GetRendererInfo(renderer_, &chosen) == 0) SDL_Log("renderer: %s", chosen.name);
+        if (renderer_) SDL_Log("renderer: software (the X display offers no direct rendering)");
+    }
+    if (!renderer_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        std::string softwareGl = renderer_ && !askedFor ? softwareGlName() : "";
+        if (!softwareGl.empty()) {
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            SDL_Log("renderer: software (the GL stack, %s, draws on the CPU and costs more)", softwareGl.c_str());
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        } else if (renderer_) {
+            SDL_RendererInfo chosen;
+            if (SDL_GetRendererInfo(renderer_, &chosen) == 0) SDL_Log("renderer: %s", chosen.name);
+        }
     }
     if (!renderer_) {
         SDL_Log("no GPU renderer (%s); drawing in software", SDL_GetError());
