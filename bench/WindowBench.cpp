@@ -356,16 +356,20 @@ void BM_WindowMemory(benchmark::State& state) {
                   Figures f;
                   double second = 0;
                   for (int pass = 1; pass <= passes; ++pass) {
-                      if (!p.readFor(PASS_S, "bench: pass " + std::to_string(pass) + "\n")) return std::nullopt;
+                      const std::string said = "bench: pass " + std::to_string(pass) + " ";
+                      const auto at = p.lineWith(said, PASS_S);
                       const auto mem = residentMiB(p.pid());
-                      if (!mem) return std::nullopt;
+                      double rasters = 0;
+                      if (!at || !mem || std::sscanf(p.log().c_str() + *at + said.size(), "rasters %lf", &rasters) != 1)
+                          return std::nullopt;
                       const auto [rss, anon, file] = *mem;
                       if (pass == 2) second = rss;
                       if (pass == 1 || pass == 2 || pass == passes) {
-                          const std::string at = "pass" + std::to_string(pass) + "_";
-                          f[at + "rss_MiB"] = rss;
-                          f[at + "anon_MiB"] = anon;
-                          f[at + "file_MiB"] = file;
+                          const std::string prefix = "pass" + std::to_string(pass) + "_";
+                          f[prefix + "rss_MiB"] = rss;
+                          f[prefix + "anon_MiB"] = anon;
+                          f[prefix + "file_MiB"] = file;
+                          f[prefix + "rasters_MiB"] = rasters;
                       }
                       if (pass == passes) {
                           f["growth_2_to_last_MiB"] = rss - second;

@@ -1,5 +1,6 @@
 #include "main/BenchMemoryWalk.h"
 
+#include <engine/Art.h>
 #include <engine/Event.h>
 #include <engine/Input.h>
 
@@ -33,7 +34,8 @@ public:
 
     MemoryWalk(engine::Runtime& runtime, int passes) : runtime_(runtime), passes_(passes) {
         for (auto g : GameXml::getInstance().getXml().children("game"))
-            if (std::string(g.attribute("source").as_string()) != "null") codes_.push_back(g.attribute("code").as_int());
+            if (std::string(g.attribute("source").as_string()) != "null")
+                codes_.push_back(g.attribute("code").as_int());
     }
 
     void frame() {
@@ -82,7 +84,8 @@ private:
         }
         if (next_ == codes_.size()) {  // a pass is over
             next_ = 0;
-            std::fprintf(stderr, "bench: pass %d\n", ++pass_);
+            std::fprintf(stderr, "bench: pass %d rasters %.1f MiB\n", ++pass_,
+                         static_cast<double>(engine::SvgArt::keptBytes()) / 1048576.0);
             if (pass_ >= passes_) {
                 std::fprintf(stderr, "bench: walk over\n");
                 done_ = true;
