@@ -10,6 +10,8 @@
 #include "game/ui/LoginRewardUI.h"
 #include "game/ui/Screen.h"
 #include "game/ui/StartBgUI.h"
+#include "main/BenchCounts.h"
+#include "main/BenchMemoryWalk.h"
 #include "main/GlobalVars.h"
 #include "main/players/RoundPlayer.h"
 
@@ -137,6 +139,8 @@ private:
 }  // namespace
 
 void startBenchPlayer(engine::Runtime& runtime, const std::string& what) {
+    reportFrameCounts(runtime);
+    if (what.rfind("memory:", 0) == 0) return startMemoryWalk(runtime, std::atoi(what.c_str() + 7));
     const int code = what == "watch" ? 0 : std::atoi(what.c_str());
     auto player = std::make_shared<BenchPlayer>(runtime, code);
     // The hook lives as long as the runtime, and the player with it.

@@ -11,7 +11,9 @@
 
 namespace zorvik {
 
-// `what`: "watch" to report the steps only, or a game's code to play its round too.
+// `what`: "watch" to report the steps only, a game's code to play its round too, or "memory:<passes>"
+// for the walk through every game (BenchMemoryWalk.h). Either way the frame counts of BenchCounts.h
+// are reported.
 void startBenchPlayer(engine::Runtime& runtime, const std::string& what);
 
 }  // namespace zorvik

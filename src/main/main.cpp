@@ -5,6 +5,7 @@
 #include <engine/Sound.h>
 #include <engine/Store.h>
 
+#include "main/BenchCounts.h"
 #include "main/BenchPlayer.h"
 #include "main/SecondCopyNotice.h"
 #include "main/ZorvikMain.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     app.traceStart = trace;
     // The window benchmark's scripted player; never there in play.
     const char* benchPlayer = std::getenv("ZORVIK_BENCH_PLAYER");
+    if (benchPlayer) app.presented = zorvik::benchPresented;
     return engine::runApp(app, [benchPlayer, trace](engine::Runtime& runtime) {
         startGame(runtime);
         if (trace) engine::traceStart("first screen built");

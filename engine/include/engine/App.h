@@ -23,6 +23,8 @@ struct AppOptions {
     // Say on stderr when the window is open and when the first frame reaches it, as milliseconds
     // of the wall clock (traceStart() lines), for timing a start from outside.
     bool traceStart = false;
+    // Called right after each frame is sent to the display (benchmarks count them); may be empty.
+    std::function<void()> presented = nullptr;
 };
 
 // One line "<what> at <ms of the wall clock since 1970>" on stderr, for timing a start.

@@ -83,6 +83,7 @@ struct App::Impl {
     }
 
     void presented() {
+        if (options.presented) options.presented();
         if (presentedOnce) return;
         presentedOnce = true;
         if (options.traceStart) traceStart("first frame presented");

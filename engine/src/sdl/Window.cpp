@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include <SDL_loadso.h>
+#include <SDL_syswm.h>
 #include <engine/Event.h>
 
 #include <algorithm>
@@ -50,6 +52,34 @@ bool gpuDevicePresent() {
     return true;
 #endif
 }
+
+// True when the window is on an X display that offers no direct rendering (neither DRI3 nor DRI2, as
+// under Xvfb or over a remote connection): GL there can only draw on the CPU. Asked of the display
+// itself, since finding it out through GL loads the GL stack and its compiler (tens of MB resident
+// for as long as the display is open, and a good part of the time to the first picture).
+bool xDisplayWithoutDirectRendering(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return false;
+    // SDL has libX11 loaded already; it is reached the way SDL reaches it.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return false;
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
+    bool direct = true;
+    if (query) {
+        int opcode = 0, event = 0, error = 0;
+        direct = query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                 query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    }
+    SDL_UnloadObject(x11);
+    return !direct;
+#else
+    (void)window;
+    return false;
+#endif
+}
 }  // namespace
 
 Window::Window(const AppOptions& options) {
@@ -68,13 +98,16 @@ Window::Window(const AppOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    // With no GPU device, SDL would still try GL first (and again for the window's surface, to
-    // see whether it is accelerated) and only then fall back to software: under Xvfb that probing
-    // took 70 ms of the start. Unless a renderer was asked for by name, go to software at once.
+    // Where GL can only draw on the CPU (no GPU device, or an X display without direct rendering),
+    // SDL would still try GL first (and again for the window's surface, to see whether it is
+    // accelerated) and only then fall back to software: under Xvfb that probing took 70 ms of the
+    // start, and the GL stack it loaded (its compiler among it) stayed resident, some 50 MB, for the
+    // whole run. Unless a renderer was asked for by name, go to software at once.
     const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!named && !gpuDevicePresent()) {
+    if (!named && (!gpuDevicePresent() || xDisplayWithoutDirectRendering(window_))) {
         if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) SDL_Log("renderer: software (no GPU device, or an X display without direct rendering)");
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     // A GL stack that draws on the CPU (no GPU driver, a virtual machine, Xvfb) costs more than

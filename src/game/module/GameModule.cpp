@@ -3,6 +3,7 @@
 #include <engine/Art.h>
 #include <engine/DisplayObjectContainer.h>
 #include <engine/Library.h>
+#include <engine/Memory.h>
 
 #include "ConstVar.h"
 #include "events/AchCount.h"
@@ -187,6 +188,9 @@ void GameModule::closeRound() {
         module.reset();
         game->dispose();
     }
+    // The round's objects and art are gone: their pages go back to the system rather than stay
+    // resident until another round happens to reuse them.
+    engine::releaseFreedMemory();
 }
 
 void GameModule::onGameOver(engine::Event& event) {

@@ -1,0 +1,13 @@
+#pragma once
+// Memory the program has freed, given back to the system. The C library keeps freed heap pages for
+// later allocations, and with many small blocks still in use among them it cannot shrink the heap:
+// after a large part of the program has gone (a level, a round and its art), most of those pages
+// would stay resident for nothing.
+namespace engine {
+
+// At the start of the current runtime's next loop turn, once what is being torn down now has been
+// released, gives the heap's free pages back to the system. Calls before that turn make one; with
+// no runtime it is done at once.
+void releaseFreedMemory();
+
+}  // namespace engine
