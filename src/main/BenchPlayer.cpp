@@ -1,51 +1,31 @@
 #include "main/BenchPlayer.h"
 
-#include <engine/Input.h>
-
-#include "game/Game.h"
-#include "game/layer/LayerManger.h"
 #include "game/model/GameModel.h"
-#include "game/model/xml/GameXml.h"
 #include "game/ui/ChoseGameUI.h"
-#include "game/ui/LoginRewardUI.h"
-#include "game/ui/Screen.h"
 #include "game/ui/StartBgUI.h"
 #include "main/BenchCounts.h"
 #include "main/BenchMemoryWalk.h"
-#include "main/GlobalVars.h"
+#include "main/BenchWalk.h"
 #include "main/players/RoundPlayer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 namespace zorvik {
 namespace {
 
-class BenchPlayer {
+class BenchPlayer : BenchWalk {
 public:
     // Frames a screen is left to come in before it is touched, and between two touches on the way.
     static constexpr int SETTLE_FRAMES = 45;
-    static constexpr int HOLD_FRAMES = 3;  // a press lasts about 50 ms
 
-    BenchPlayer(engine::Runtime& runtime, int code) : runtime_(runtime), code_(code) {}
+    BenchPlayer(engine::Runtime& runtime, int code) : BenchWalk(runtime, SETTLE_FRAMES), code_(code) {}
 
     void frame() {
-        ++frame_;
-        if (up_ && frame_ >= upAt_) {
-            const engine::Point p = *up_;
-            up_.reset();
-            runtime_.post([this, p] { runtime_.input().pointerUp(p.x, p.y); });
-        }
-        const std::string step = GameModel::getInstance().currentStep;
-        if (step != step_) {
-            step_ = step;
-            std::fprintf(stderr, "bench: step %s\n", step.empty() ? "(none)" : step.c_str());
-            waitUntil_ = frame_ + SETTLE_FRAMES;
-        }
-        if (code_ == 0 || up_ || frame_ < waitUntil_) return;
+        bool changed = false;
+        const std::string step = beginFrame(changed);
+        if (code_ == 0 || waiting()) return;
         auto top = topScreen();
         if (step == "game") {
             round(top.get());  // no screen over the round while it runs
@@ -55,7 +35,7 @@ public:
         if (step == "animView") {
             tapOn(*top);  // the intro is skipped by a tap on it
         } else if (step == "startView") {
-            startScreen(*top);
+            if (auto start = dynamic_cast<StartBgUI*>(top.get()); start && !claimReward(*start)) toCard(*start, code_);
         } else if (step == "choseGameView") {
             if (auto chose = std::dynamic_pointer_cast<ChoseGameUI>(top))
                 if (auto card = chose->card(GameModel::getInstance().choseGamePage)) tapOn(*card);
@@ -63,20 +43,6 @@ public:
     }
 
 private:
-    void startScreen(Screen& top) {
-        auto start = dynamic_cast<StartBgUI*>(&top);
-        if (!start) return;
-        if (auto panel = start->rewardPanel()) {
-            if (auto claim = panel->panel()->getChildByName("btn_reward")) tapOn(*claim);
-            return;
-        }
-        // The selection opens on the game's card, open as if it had been reached.
-        GameModel& model = GameModel::getInstance();
-        model.choseGamePage = std::max(0, GameXml::getInstance().cardIndex(code_));
-        Game::getInstance().userData().writeMissionState(code_ - GlobalVars::MIN_GAME_CODE, 1);
-        if (auto button = start->back()->getChildByName("mc_start")) tapOn(*button);
-    }
-
     void round(Screen* top) {
         const std::string name = top ? top->name() : "";
         if (name == "help") {
@@ -84,7 +50,7 @@ private:
             return;
         }
         if (name == "stopMenu") {  // a press that landed on the pause button: back to the round
-            if (auto resume = top->getChildByName("btn_1")) tapOn(*resume);
+            onPauseMenu(*top, false);
             return;
         }
         if (top) {  // the time-up and what follows it
@@ -105,33 +71,7 @@ private:
         player_->frame();
     }
 
-    static std::shared_ptr<Screen> topScreen() {
-        auto& kids = LayerManger::getInstance().uiLayer()->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (auto s = std::dynamic_pointer_cast<Screen>(*it)) return s;
-        return nullptr;
-    }
-
-    void tapOn(const engine::DisplayObject& target) {
-        const auto b = target.getBounds(&runtime_.stage());
-        press({b.x + b.width / 2, b.y + b.height / 2});
-        waitUntil_ = frame_ + SETTLE_FRAMES;
-    }
-
-    void press(engine::Point p) {
-        runtime_.post([this, p] {
-            runtime_.input().pointerMove(p.x, p.y);
-            runtime_.input().pointerDown(p.x, p.y);
-        });
-        up_ = p;
-        upAt_ = frame_ + HOLD_FRAMES;
-    }
-
-    engine::Runtime& runtime_;
     const int code_;
-    std::string step_ = "(start)";
-    uint64_t frame_ = 0, waitUntil_ = 0, upAt_ = 0;
-    std::optional<engine::Point> up_;
     bool announced_ = false, over_ = false;
     std::unique_ptr<players::RoundPlayer> player_;
 };
