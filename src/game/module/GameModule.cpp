@@ -109,20 +109,36 @@ void GameModule::prepareAhead() {
     // round opens in. Its board is not built yet (a view may wait for the stage): the pictures of
     // the game's own family are, as its symbols show them, held until the round opens: what its
     // board shows is then held by the board, the rest goes as unused art goes.
+    // Even noting what to make costs: the cues' clips alone take some 6 ms to build, on top of the
+    // frame that takes the selection down and puts the loading screen up. So each piece is noted
+    // in a frame of its own, one after the other.
+    aheadScope_.clear();
+    aheadPieces_ = cuePieces();
+    aheadPieces_.push_back(
+        [] { MiniGameView::prepareFurniture(LayerManger::getInstance().gameLayer()->concatenatedMatrix()); });
+    aheadArt_.clear();
+    aheadScope_.delayedCall(0, [this] { prepareNextPiece(); });
+}
+
+void GameModule::prepareNextPiece() {
     const engine::Matrix board = LayerManger::getInstance().gameLayer()->concatenatedMatrix();
-    engine::ArtHold ahead, family;
-    {
-        engine::ArtHold::Collect into(ahead);
-        engine::PrepareLater later;
-        prepareCues();
-        MiniGameView::prepareFurniture(board);
+    if (!aheadPieces_.empty()) {
+        {
+            engine::ArtHold::Collect into(aheadArt_);
+            engine::PrepareLater later;
+            aheadPieces_.front()();
+        }
+        aheadPieces_.erase(aheadPieces_.begin());
+        aheadScope_.delayedCall(0, [this] { prepareNextPiece(); });
+        return;
     }
+    roundArt_ = std::move(aheadArt_);
+    engine::ArtHold family;
     {
         engine::ArtHold::Collect into(family);
         engine::library().prepareFamilySoon(
             "com.game_" + std::to_string(model().currentGameCode - GlobalVars::MIN_GAME_CODE + 1), board);
     }
-    roundArt_ = std::move(ahead);
     familyArt_ = std::move(family);
 }
 
@@ -144,25 +160,37 @@ void GameModule::prepareRound(const engine::DisplayObject& game) {
 }
 
 void GameModule::prepareCues() {
-    const engine::Matrix layer = uiLayer().concatenatedMatrix();
-    HelpUI::prepare(layer);
-    TimeUpUI::prepare(layer);
+    for (const auto& piece : cuePieces()) piece();
+}
+
+std::vector<std::function<void()>> GameModule::cuePieces() {
     const bool duel = model().currentGameCode == DUEL_CODE;
+    auto layer = [this] { return uiLayer().concatenatedMatrix(); };
+    std::vector<std::function<void()>> pieces;
+    pieces.push_back([layer] {
+        HelpUI::prepare(layer());
+        TimeUpUI::prepare(layer());
+    });
     if (!duel) {
-        // The star meters of the board.
-        auto meter = engine::library().make(SHOW_STAR_MC);
-        engine::prepareArt(*meter, layer);
-        // The use-clock offer with every cost its button shows and every digit of the clock count.
-        auto useClock = RoundPopUp::prepare(USE_CLOCK_UI, layer);
-        useClock->addChild(clockCountRow(1234567890));
-        auto cost = useClock->child<engine::MovieClip>("btn_yes.mc_count");
-        for (int f = 1; f <= (cost ? cost->totalFrames() : 1); ++f) {
-            if (cost) cost->gotoAndStop(f);
-            engine::prepareArt(*useClock, layer * useClock->localMatrix());
-        }
-        RoundPopUp::prepare(CLOCK_SHOP, layer);
+        pieces.push_back([layer] {
+            // The star meters of the board.
+            auto meter = engine::library().make(SHOW_STAR_MC);
+            engine::prepareArt(*meter, layer());
+        });
+        pieces.push_back([layer] {
+            // The use-clock offer with every cost its button shows and every digit of the clock count.
+            auto useClock = RoundPopUp::prepare(USE_CLOCK_UI, layer());
+            useClock->addChild(clockCountRow(1234567890));
+            auto cost = useClock->child<engine::MovieClip>("btn_yes.mc_count");
+            for (int f = 1; f <= (cost ? cost->totalFrames() : 1); ++f) {
+                if (cost) cost->gotoAndStop(f);
+                engine::prepareArt(*useClock, layer() * useClock->localMatrix());
+            }
+        });
+        pieces.push_back([layer] { RoundPopUp::prepare(CLOCK_SHOP, layer()); });
     }
-    EndUI::prepare(duel ? 1 : 0, layer);
+    pieces.push_back([layer, duel] { EndUI::prepare(duel ? 1 : 0, layer()); });
+    return pieces;
 }
 
 void GameModule::disposModule(int type) {

@@ -15,6 +15,7 @@
 #include "interfaces/IMiniGame.h"
 #include "main/Singleton.h"
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -111,8 +112,10 @@ private:
     void makeFull(const engine::MovieClipPtr& meter);
     void removeStars();
     void prepareRound(const engine::DisplayObject& game);
-    // The pictures a round shows on cue, through prepareArt.
+    // The pictures a round shows on cue, through prepareArt: all at once, or piece by piece.
     void prepareCues();
+    std::vector<std::function<void()>> cuePieces();
+    void prepareNextPiece();
     static std::shared_ptr<engine::Sprite> clockCountRow(int clocks);
     void showAchPop(int code);
     void endAchPop(AchPop* pop);
@@ -140,6 +143,10 @@ private:
     engine::ArtHold roundArt_;
     // The pictures of the game's own family, made ahead while its loading screen stands.
     engine::ArtHold familyArt_;
+    // What prepareAhead has still to note, a piece a frame, and what it has noted so far.
+    std::vector<std::function<void()>> aheadPieces_;
+    engine::ArtHold aheadArt_;
+    engine::Scope aheadScope_;
     std::vector<engine::MovieClipPtr> stars_;
     std::list<AchPop> achPops_;
 
