@@ -316,6 +316,44 @@ TEST(BlitTargetTest, APictureMadeForASurfaceIsDrawnBySdlOnceTheSurfaceIsGone) {
     SDL_FreeSurface(surface);
 }
 
+// The window's surface is asked for before each part of a frame, as it may be made again: the same
+// surface handed over again keeps what the parts before left waiting (the clear, opaque pictures).
+TEST(BlitTargetTest, EveryPartOfAFrameIsDrawnWhenTheSurfaceIsHandedOverBeforeEach) {
+    const ImagePtr solid = makePicture(24, 16, true);
+    const Scene scene = [&](sdl::SdlRenderContext& c) {
+        c.drawImage(solid, {0, 0, 24, 16}, Matrix::fromTransform(20, 20, 1, 1, 0), 1);
+        c.drawImage(solid, {0, 0, 24, 16}, Matrix::fromTransform(100, 70, 1, 1, 0), 1);
+    };
+    const std::vector<Uint32> whole = drawn(scene, true);
+    const SDL_Rect parts[] = {{10, 10, 50, 40}, {90, 60, 50, 40}};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::SdlRenderContext ctx(renderer, surface->format->format);
+        ctx.setSoftwareTarget(surface);
+        ctx.beginFrame(0xffffff);
+        ctx.endFrame();
+        for (const SDL_Rect& p : parts) {
+            ctx.setSoftwareTarget(surface);
+            const Rectangle part{double(p.x), double(p.y), double(p.w), double(p.h)};
+            ctx.beginFrame(BACKGROUND, &part);
+            scene(ctx);
+        }
+        ctx.endFrame();
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Uint32 at =
+                    reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+                const bool in = inside(parts[0], x, y) || inside(parts[1], x, y);
+                differing += at != (in ? whole[static_cast<size_t>(y) * W + x] : 0xffffffffu);
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 13),
                          [](const auto& info) { return cases()[info.param].name; });
 

@@ -35,11 +35,18 @@ void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
     // The blends below know one layout: 8-bit channels, alpha (or nothing) in the top byte, the
     // textures with alpha.
     const Uint32 f = surface ? surface->format->format : 0;
-    direct_ = format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
-                  ? surface
-                  : nullptr;
-    // What was to be cleared lay on the surface drawn before (gone, after a resize).
+    SDL_Surface* next =
+        format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) ? surface
+                                                                                                              : nullptr;
+    // The window's surface is handed over again before each part of a frame: what the parts
+    // before left waiting is still to be drawn on it.
+    if (next && next == direct_ && next->pixels == directPixels_ && next->w == directW_ && next->h == directH_) return;
+    // What waited lay on the surface drawn before (gone, after a resize).
     pending_.clear();
+    direct_ = next;
+    directPixels_ = next ? next->pixels : nullptr;
+    directW_ = next ? next->w : 0;
+    directH_ = next ? next->h : 0;
 }
 
 SdlRenderContext::~SdlRenderContext() {

@@ -97,6 +97,10 @@ private:
     SDL_Renderer* renderer_;
     Uint32 format_;
     SDL_Surface* direct_ = nullptr;
+    // What direct_ was when it was given: a surface made again after a resize may come back at
+    // the same address.
+    void* directPixels_ = nullptr;
+    int directW_ = 0, directH_ = 0;
     static constexpr size_t MOST_PENDING = 16;
     std::vector<Pending> pending_;  // waiting to be drawn, none overlapping another
     size_t drawnPixels_ = 0;
