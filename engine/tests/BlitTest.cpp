@@ -45,8 +45,9 @@ ImagePtr makePicture(int w, int h, bool opaque) {
 using Scene = std::function<void(sdl::SdlRenderContext&)>;
 
 // The scene drawn on a fresh W x H surface; `own` lets the engine blend into it. With `part`, the
-// frame is first drawn white, then the scene only in that part.
-std::vector<Uint32> drawn(const Scene& scene, bool own, const Rectangle* part = nullptr) {
+// frame is first drawn white, then the scene only in that part. `written`: the pixels the scene's
+// frame wrote in plain writes (the clear, opaque fills and copies).
+std::vector<Uint32> drawn(const Scene& scene, bool own, const Rectangle* part = nullptr, size_t* written = nullptr) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<Uint32> out;
@@ -57,9 +58,11 @@ std::vector<Uint32> drawn(const Scene& scene, bool own, const Rectangle* part = 
             ctx.beginFrame(0xffffff);  // what the part is drawn over
             ctx.endFrame();
         }
+        const size_t before = ctx.drawnPixels();
         ctx.beginFrame(BACKGROUND, part);
         scene(ctx);
         ctx.endFrame();
+        if (written) *written = ctx.drawnPixels() - before;
         SDL_RenderFlush(renderer);
         for (int y = 0; y < H; ++y) {
             const auto* row =
@@ -137,6 +140,15 @@ std::vector<Case> cases() {
              rect(70, 30, 20, 50, 0xaa0000, 0.5);
              c.drawImage(soft, whole, at(90, 50, 2, 2, 0), 1);
          }},
+        {"OpaquePicturesOverOpaquePictures",
+         [=](auto& c) {
+             c.drawImage(solid, whole, at(-6, 70, 1, 1, 0), 1);  // over the edge, under the next
+             c.drawImage(solid, whole, at(4, 74, 1, 1, 0), 1);
+             c.drawImage(large, {0, 0, 60, 40}, at(30, 20, 1, -1, 0), 1);  // upside down, soft
+             c.drawImage(solid, whole, at(50, 10, 1, -1, 0), 1);           // upside down, opaque
+             c.drawImage(solid, whole, at(60, 0, 1, 1, 0), 1);
+         },
+         true},
         {"BackgroundInBandsThenAPictureOnTop",
          [=](auto& c) {
              // Opaque pictures over the left and the right of the frame, and a gap between.
@@ -208,6 +220,73 @@ TEST_P(BlitTest, APartOfTheFrameIsDrawnAsTheWholeFrameIsThere) {
     expectCut(drawn(c.scene, true), drawn(c.scene, true, &part), SDL_Rect{20, 15, 91, 71}, 0xffffffffu);
 }
 
+// An opaque picture waits, as the clear does, for what is drawn after it: where a later opaque one
+// covers it, it is never copied; where nothing does, or something blended lies over it first, it
+// is. Drawn each at once (the frame finished after every call), the pixels come out the same.
+TEST(BlitCoverTest, APictureUnderAnOpaqueOneIsCopiedOnlyWhereUncovered) {
+    const ImagePtr solid = makePicture(24, 16, true), soft = makePicture(24, 16, false);
+    const Rectangle whole{0, 0, 24, 16};
+    auto at = [](double x, double y, double sy) { return Matrix::fromTransform(x, y, 1, sy, 0); };
+    struct Cover {
+        std::string name;
+        std::function<void(RenderContext&)> scene;
+        size_t written;
+    };
+    const Cover covers[] = {
+        // A at [10, 34) x [10, 26), then B at [20, 44) x [14, 30): every pixel written once.
+        {"LaterOneCoversPartOfIt",
+         [&](auto& c) {
+             c.drawImage(solid, whole, at(10, 10, 1), 1);
+             c.drawImage(solid, whole, at(20, 14, 1), 1);
+         },
+         W * H},
+        {"UpsideDownUnderAndOver",
+         [&](auto& c) {
+             c.drawImage(solid, whole, at(10, 26, -1), 1);
+             c.drawImage(solid, whole, at(20, 30, -1), 1);
+         },
+         W * H},
+        // The blended picture at [30, 54) x [20, 36) needs what lies under it first: A whole, and
+        // the clear round it. B then lands on 384 pixels already written.
+        {"SomethingBlendedLiesOverItFirst",
+         [&](auto& c) {
+             c.drawImage(solid, whole, at(10, 10, 1), 1);
+             c.drawImage(soft, whole, at(30, 20, 1), 1);
+             c.drawImage(solid, whole, at(20, 14, 1), 1);
+         },
+         W * H + 24 * 16},
+    };
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        const Scene asItComes = [&](sdl::SdlRenderContext& ctx) { cover.scene(ctx); };
+        const Scene eachAtOnce = [&](sdl::SdlRenderContext& ctx) {
+            struct AtOnce : RenderContext {
+                sdl::SdlRenderContext& to;
+                explicit AtOnce(sdl::SdlRenderContext& c) : to(c) {}
+                void fillConvex(const std::vector<Point>& p, uint32_t rgb, double a) override {
+                    to.fillConvex(p, rgb, a);
+                    to.endFrame();
+                }
+                void drawImage(const ImagePtr& i, const Rectangle& d, const Matrix& m, double a) override {
+                    to.drawImage(i, d, m, a);
+                    to.endFrame();
+                }
+                void pushClip(const Rectangle& r) override { to.pushClip(r); }
+                void popClip() override { to.popClip(); }
+            };
+            AtOnce once(ctx);
+            ctx.endFrame();  // the clear
+            cover.scene(once);
+        };
+        size_t written = 0, writtenAtOnce = 0;
+        const auto pixels = drawn(asItComes, true, nullptr, &written);
+        const auto reference = drawn(eachAtOnce, true, nullptr, &writtenAtOnce);
+        EXPECT_EQ(written, cover.written);
+        EXPECT_GT(writtenAtOnce, written);  // the covered parts cost something drawn at once
+        EXPECT_TRUE(pixels == reference);
+    }
+}
+
 // The window's surface can fail to come (a resize under way): the frame then goes to SDL, even
 // for pictures whose textures were made for the surface before.
 TEST(BlitTargetTest, APictureMadeForASurfaceIsDrawnBySdlOnceTheSurfaceIsGone) {
@@ -237,7 +316,45 @@ TEST(BlitTargetTest, APictureMadeForASurfaceIsDrawnBySdlOnceTheSurfaceIsGone) {
     SDL_FreeSurface(surface);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 12),
+// The window's surface is asked for before each part of a frame, as it may be made again: the same
+// surface handed over again keeps what the parts before left waiting (the clear, opaque pictures).
+TEST(BlitTargetTest, EveryPartOfAFrameIsDrawnWhenTheSurfaceIsHandedOverBeforeEach) {
+    const ImagePtr solid = makePicture(24, 16, true);
+    const Scene scene = [&](sdl::SdlRenderContext& c) {
+        c.drawImage(solid, {0, 0, 24, 16}, Matrix::fromTransform(20, 20, 1, 1, 0), 1);
+        c.drawImage(solid, {0, 0, 24, 16}, Matrix::fromTransform(100, 70, 1, 1, 0), 1);
+    };
+    const std::vector<Uint32> whole = drawn(scene, true);
+    const SDL_Rect parts[] = {{10, 10, 50, 40}, {90, 60, 50, 40}};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::SdlRenderContext ctx(renderer, surface->format->format);
+        ctx.setSoftwareTarget(surface);
+        ctx.beginFrame(0xffffff);
+        ctx.endFrame();
+        for (const SDL_Rect& p : parts) {
+            ctx.setSoftwareTarget(surface);
+            const Rectangle part{double(p.x), double(p.y), double(p.w), double(p.h)};
+            ctx.beginFrame(BACKGROUND, &part);
+            scene(ctx);
+        }
+        ctx.endFrame();
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Uint32 at =
+                    reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+                const bool in = inside(parts[0], x, y) || inside(parts[1], x, y);
+                differing += at != (in ? whole[static_cast<size_t>(y) * W + x] : 0xffffffffu);
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 13),
                          [](const auto& info) { return cases()[info.param].name; });
 
 }  // namespace

@@ -35,11 +35,18 @@ void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
     // The blends below know one layout: 8-bit channels, alpha (or nothing) in the top byte, the
     // textures with alpha.
     const Uint32 f = surface ? surface->format->format : 0;
-    direct_ = format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
-                  ? surface
-                  : nullptr;
-    // What was to be cleared lay on the surface drawn before (gone, after a resize).
-    pendingFills_.clear();
+    SDL_Surface* next =
+        format_ == SDL_PIXELFORMAT_ARGB8888 && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) ? surface
+                                                                                                              : nullptr;
+    // The window's surface is handed over again before each part of a frame: what the parts
+    // before left waiting is still to be drawn on it.
+    if (next && next == direct_ && next->pixels == directPixels_ && next->w == directW_ && next->h == directH_) return;
+    // What waited lay on the surface drawn before (gone, after a resize).
+    pending_.clear();
+    direct_ = next;
+    directPixels_ = next ? next->pixels : nullptr;
+    directW_ = next ? next->w : 0;
+    directH_ = next ? next->h : 0;
 }
 
 SdlRenderContext::~SdlRenderContext() {
@@ -60,9 +67,9 @@ void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = colorOf(rgb, 1);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    // In software the clear waits, as an opaque fill does (fillLater).
+    // In software the clear waits, as an opaque fill does (drawLater).
     if (!part) {
-        if (direct_) fillLater(SDL_Rect{0, 0, direct_->w, direct_->h}, 0xff000000u | (rgb & 0xffffff));
+        if (direct_) drawLater({SDL_Rect{0, 0, direct_->w, direct_->h}, 0xff000000u | (rgb & 0xffffff)});
         else SDL_RenderClear(renderer_);
         return;
     }
@@ -70,7 +77,7 @@ void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     pushClip(*part);
     if (direct_) {
         SDL_Rect r = clips_.back();
-        if (clipToTarget(r)) fillLater(r, 0xff000000u | (rgb & 0xffffff));
+        if (clipToTarget(r)) drawLater({r, 0xff000000u | (rgb & 0xffffff)});
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &clips_.back());
@@ -317,16 +324,23 @@ Uint32* SdlRenderContext::rowOf(int y) const {
 
 void SdlRenderContext::endFrame() { fillUnder(SDL_Rect{0, 0, INT_MAX, INT_MAX}, false); }
 
+SdlRenderContext::Pending SdlRenderContext::Pending::part(const SDL_Rect& q) const {
+    Pending p = *this;
+    p.rect = q;
+    if (from) p.from = from + static_cast<std::ptrdiff_t>(q.y - rect.y) * pitch + (q.x - rect.x);
+    return p;
+}
+
 void SdlRenderContext::fillUnder(const SDL_Rect& drawn, bool opaque) {
     if (!direct_) return;
-    for (size_t i = 0; i < pendingFills_.size();) {
-        const PendingFill p = pendingFills_[i];
+    for (size_t i = 0; i < pending_.size();) {
+        const Pending p = pending_[i];
         SDL_Rect both;
         if (!SDL_IntersectRect(&drawn, &p.rect, &both)) {
             ++i;
             continue;
         }
-        pendingFills_.erase(pendingFills_.begin() + static_cast<std::ptrdiff_t>(i));
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
         if (opaque) {
             // What the drawing leaves of it, above, below, left and right, waits on.
             const SDL_Rect& r = p.rect;
@@ -335,27 +349,36 @@ void SdlRenderContext::fillUnder(const SDL_Rect& drawn, bool opaque) {
                                       {r.x, both.y, both.x - r.x, both.h},
                                       {both.x + both.w, both.y, r.x + r.w - both.x - both.w, both.h}};
             const auto pieces = std::count_if(rest, rest + 4, [](const SDL_Rect& q) { return q.w > 0 && q.h > 0; });
-            if (pendingFills_.size() + static_cast<size_t>(pieces) <= MOST_PENDING_FILLS) {
+            if (pending_.size() + static_cast<size_t>(pieces) <= MOST_PENDING) {
                 for (const SDL_Rect& q : rest)
                     if (q.w > 0 && q.h > 0)
-                        pendingFills_.insert(pendingFills_.begin() + static_cast<std::ptrdiff_t>(i++), {q, p.color});
+                        pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(i++), p.part(q));
                 continue;
             }
         }
-        // (The fills waiting never overlap each other: their order does not matter.)
-        SDL_RenderFlush(renderer_);
-        for (int y = p.rect.y; y < p.rect.y + p.rect.h; ++y) fillSpan(rowOf(y) + p.rect.x, p.rect.w, p.color, 256);
+        // (The drawings waiting never overlap each other: their order does not matter.)
+        drawNow(p);
     }
 }
 
-void SdlRenderContext::fillLater(const SDL_Rect& r, Uint32 color) {
-    fillUnder(r, true);  // what waits under it is covered, or filled first
-    if (pendingFills_.size() < MOST_PENDING_FILLS) {
-        pendingFills_.push_back({r, color});
-        return;
+void SdlRenderContext::drawLater(const Pending& p) {
+    fillUnder(p.rect, true);  // what waits under it is covered, or drawn first
+    if (pending_.size() < MOST_PENDING) pending_.push_back(p);
+    else drawNow(p);
+}
+
+void SdlRenderContext::drawNow(const Pending& p) {
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+    drawnPixels_ += static_cast<size_t>(p.rect.w) * static_cast<size_t>(p.rect.h);
+    for (int y = 0; y < p.rect.h; ++y) {
+        Uint32* out = rowOf(p.rect.y + y) + p.rect.x;
+        if (p.from) {
+            const Uint32* in = p.from + static_cast<std::ptrdiff_t>(y) * p.pitch;
+            std::copy(in, in + p.rect.w, out);
+        } else {
+            fillSpan(out, p.rect.w, p.color, 256);
+        }
     }
-    SDL_RenderFlush(renderer_);
-    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, color, 256);
 }
 
 void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha) {
@@ -363,7 +386,7 @@ void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha
     if (!clipToTarget(r)) return;
     const Uint32 src = 0xff000000u | (rgb & 0xffffff), a = scale256(alpha);
     if (a == 256) {
-        fillLater(r, src);
+        drawLater({r, src});
         return;
     }
     fillUnder(r, false);
@@ -420,16 +443,19 @@ void SdlRenderContext::blendCopy(const Cached& c, int w, int h, int x, int y, Ui
                                  bool upsideDown) {
     SDL_Rect r{x, y, w, h};
     if (!clipToTarget(r)) return;
-    fillUnder(r, opaqueCopy);
+    if (opaqueCopy) {
+        // It waits as an opaque fill does: what later opaque drawings cover of it is never copied.
+        const int top = upsideDown ? h - 1 - (r.y - y) : r.y - y;  // the picture's row at r.y
+        drawLater(
+            {r, 0, c.pixels + static_cast<std::ptrdiff_t>(top) * c.pitch + (r.x - x), upsideDown ? -c.pitch : c.pitch});
+        return;
+    }
+    fillUnder(r, false);
     SDL_RenderFlush(renderer_);
     for (int row = r.y; row < r.y + r.h; ++row) {
         Uint32* out = rowOf(row) + r.x;
         const int iy = upsideDown ? h - 1 - (row - y) : row - y;  // the picture's row
         const Uint32* in = c.pixels + static_cast<size_t>(iy) * c.pitch + (r.x - x);
-        if (opaqueCopy) {
-            std::copy(in, in + r.w, out);
-            continue;
-        }
         auto blendSpan = [&](int from, int to) { blendTexels(in + from, out + from, to - from, alpha); };
         if (alpha != 255 || c.rowStart.empty()) {
             blendSpan(0, r.w);

@@ -44,6 +44,9 @@ public:
     void popClip() override;
     SDL_Renderer* renderer() const { return renderer_; }
     size_t cachedTextures() const { return textures_.size(); }
+    // Target pixels the clear, opaque fills and opaque upright copies have written, since the
+    // context was made: what the frames cost in plain writes, counted rather than timed.
+    size_t drawnPixels() const { return drawnPixels_; }
 
 private:
     struct Cached {
@@ -61,13 +64,25 @@ private:
     void applyClip();
     // The part of `r` inside the current clip and the target; false when nothing is left.
     bool clipToTarget(SDL_Rect& r) const;
-    // On a software target, the clear and opaque fills wait for what is drawn next: the part of
-    // one that opaque pictures cover (a background over a sky) is never filled, as it is copied
-    // over anyway. Before a drawing over `drawn` (target pixels; `opaque` when it covers them all),
-    // what waits there is filled first, or loses the part the drawing covers.
+    // On a software target, the clear, opaque fills and opaque upright copies wait for what is
+    // drawn next: the part of one that later opaque fills and copies cover (a sky under the road)
+    // is never drawn, as it is drawn over anyway. Before a drawing over `drawn` (target pixels;
+    // `opaque` when it covers them all), what waits there is drawn first, or loses the part the
+    // drawing covers.
     void fillUnder(const SDL_Rect& drawn, bool opaque);
-    // `r` (on the target) to be filled with the opaque `color`, once the next drawings are known.
-    void fillLater(const SDL_Rect& r, Uint32 color);
+    struct Pending {
+        SDL_Rect rect;  // on the target
+        Uint32 color;   // a fill's, without `from`
+        // A copy's: the picture's pixel for the rect's top left, and the step from row to row (in
+        // pixels, less than 0 when the rows are copied from the last).
+        const Uint32* from = nullptr;
+        int pitch = 0;
+        // The same drawing cut down to `q`, a part of its rect.
+        Pending part(const SDL_Rect& q) const;
+    };
+    // `p` to be drawn once the next drawings are known.
+    void drawLater(const Pending& p);
+    void drawNow(const Pending& p);
     static void findSolidRuns(Cached& c, int w, int h);
     Uint32* rowOf(int y) const;
     void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
@@ -82,12 +97,13 @@ private:
     SDL_Renderer* renderer_;
     Uint32 format_;
     SDL_Surface* direct_ = nullptr;
-    struct PendingFill {
-        SDL_Rect rect;
-        Uint32 color;
-    };
-    static constexpr size_t MOST_PENDING_FILLS = 16;
-    std::vector<PendingFill> pendingFills_;  // waiting to be filled, none overlapping another
+    // What direct_ was when it was given: a surface made again after a resize may come back at
+    // the same address.
+    void* directPixels_ = nullptr;
+    int directW_ = 0, directH_ = 0;
+    static constexpr size_t MOST_PENDING = 16;
+    std::vector<Pending> pending_;  // waiting to be drawn, none overlapping another
+    size_t drawnPixels_ = 0;
     std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
     std::vector<SDL_Rect> clips_;
