@@ -476,7 +476,9 @@ protected:
                     runtime->now() / 1000.0);
         if (player_ == Player::Locked) std::printf(", shop's unlock bought: %s", unlockBought_ ? "yes" : "no");
         if (player_ == Player::Hearts) std::printf(", out of hearts %d times", seedCount("out of hearts"));
+        // Seen as it comes in a long run whose output goes to a file.
         std::printf("\n");
+        std::fflush(stdout);
         if (player_ == Player::Locked) {
             EXPECT_TRUE(unlockBought_) << "seed " << seed << " never bought the shop's unlock";
         }
@@ -550,6 +552,7 @@ TEST_F(MonkeySoakTest, EveryScreenAndGameTakesRandomInputWithoutFault) {
                 model().totalGameCount, codes.c_str(), roundsEntered_, roundsEnded_);
     std::printf("[ soak ] out of hearts %ld times, no-hearts offers %ld, shop's unlock bought %ld times\n",
                 reached_["out of hearts"], reached_["no-hearts offer"], reached_["shop's unlock bought"]);
+    std::fflush(stdout);
     // One seed alone replays a fault; it need not reach everything.
     if (only < 0) {
         EXPECT_TRUE(missing.empty()) << "never reached: " << missing;
