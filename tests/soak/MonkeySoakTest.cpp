@@ -422,7 +422,8 @@ protected:
     }
 
     // One seed's run of `events` events on a fresh folder; the games it reached go into `reached`.
-    void runSeed(uint64_t seed, long events, std::set<int>& reached, Watchdog& watchdog) {
+    // `replaying`: a seed run alone to replay a fault, which need not do what its player stands for.
+    void runSeed(uint64_t seed, long events, std::set<int>& reached, Watchdog& watchdog, bool replaying) {
         frames_.disconnect();
         shutdown();
         for (auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(e.path());
@@ -479,6 +480,7 @@ protected:
         // Seen as it comes in a long run whose output goes to a file.
         std::printf("\n");
         std::fflush(stdout);
+        if (replaying) return;
         if (player_ == Player::Locked) {
             EXPECT_TRUE(unlockBought_) << "seed " << seed << " never bought the shop's unlock";
         }
@@ -528,7 +530,7 @@ TEST_F(MonkeySoakTest, EveryScreenAndGameTakesRandomInputWithoutFault) {
     const auto t0 = std::chrono::steady_clock::now();
     const long perSeed = total / static_cast<long>(seeds.size());
     for (uint64_t s : seeds) {
-        runSeed(s, perSeed, reached, watchdog);
+        runSeed(s, perSeed, reached, watchdog, only >= 0);
         if (HasFatalFailure()) return;
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
