@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 300
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build play test test-main test-asan test-fuzz fuzz-build fuzz soak bench clean
+.PHONY: deps configure build play test test-main asan-configure test-asan test-fuzz fuzz-build fuzz soak bench clean
 
 deps:
 	@tools/install-deps
@@ -32,10 +32,15 @@ play:
 test-main: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
 
-test-asan: deps
+# The sanitizer build (ASan + UBSan) and how its programs are run.
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp
+
+asan-configure: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVIK_SANITIZE=ON -DZORVIK_BENCH=OFF $(CMAKE_ARGS)
+
+test-asan: asan-configure
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
 # The fuzz targets, with clang (which also keeps the tree building with a second compiler).
 fuzz-build: deps
@@ -51,10 +56,14 @@ fuzz: fuzz-build
 
 test: test-main test-asan test-fuzz
 
-# The long runs: 10^6 monkey events over every screen and game, and 1000 kills of the save writer.
-soak: build
-	ZORVIK_SOAK_EVENTS=1000000 ZORVIK_KILLS=1000 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
-		$(BUILD)/tests/game_tests --gtest_filter='MonkeySoakTest.*:KillTest.*'
+# The long runs, in the sanitizer build: 10^6 monkey events over every screen and game (a step that
+# never returns aborts the run with its seed and last events), and 1000 kills of the save writer.
+ZORVIK_SOAK_EVENTS ?= 1000000
+ZORVIK_KILLS ?= 1000
+soak: asan-configure
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target game_tests
+	$(ASAN_ENV) ZORVIK_SOAK_EVENTS=$(ZORVIK_SOAK_EVENTS) ZORVIK_KILLS=$(ZORVIK_KILLS) SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
+		$(ASAN_BUILD)/tests/game_tests --gtest_filter='MonkeySoakTest.*:KillTest.*'
 
 # The window benchmarks need a display: Xvfb, at a screen the 1280 x 800 window fits, when there is none.
 BENCH_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
