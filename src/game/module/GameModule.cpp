@@ -165,7 +165,7 @@ void GameModule::prepareCues() {
 
 std::vector<std::function<void()>> GameModule::cuePieces() {
     const bool duel = model().currentGameCode == DUEL_CODE;
-    auto layer = [this] { return uiLayer().concatenatedMatrix(); };
+    auto layer = [] { return uiLayer().concatenatedMatrix(); };
     std::vector<std::function<void()>> pieces;
     pieces.push_back([layer] {
         HelpUI::prepare(layer());
