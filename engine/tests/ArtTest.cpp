@@ -26,6 +26,14 @@ struct Art : ::testing::Test {
         fx.write("com.t/pair.json",
                  R"({"layers": [{"keys": [{"art": ["half.svg", {"svg": "disc.svg", "x": 200, "y": 0}]}]}]})");
     }
+    // A symbol "com.t.<name>" showing one square picture of `size` design pixels filled with `fill`.
+    void square(const std::string& name, int size, const std::string& fill) {
+        const std::string n = std::to_string(size);
+        fx.write("com.t/" + name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + n + " " + n +
+                                               "'><rect width='" + n + "' height='" + n + "' fill='" + fill +
+                                               "'/></svg>");
+        fx.write("com.t/" + name + ".json", R"({"art": ")" + name + R"(.svg"})");
+    }
     Image draw() {
         OffscreenCanvas canvas(300, 300);
         canvas.draw(rt.stage(), 0xffffff);
@@ -224,14 +232,7 @@ TEST_F(Art, PicturesNoLongerShownKeepRastersOnlyWithinTheUnusedLimit) {
     constexpr size_t EACH = size_t{1} << 22;  // 1024 x 1024 at scale 1
     static_assert(2 * EACH > SvgArt::UNUSED_BYTES && EACH <= SvgArt::UNUSED_BYTES);
     const char* colours[] = {"#123456", "#00a040", "#c03020"};
-    for (int i = 0; i < 3; ++i) {
-        const auto n = std::to_string(i);
-        fx.write("com.t/big" + n + ".svg",
-                 std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' "
-                             "height='1024' fill='") +
-                     colours[i] + "'/></svg>");
-        fx.write("com.t/big" + n + ".json", R"({"art": "big)" + n + R"(.svg"})");
-    }
+    for (int i = 0; i < 3; ++i) square("big" + std::to_string(i), 1024, colours[i]);
     const size_t kept0 = SvgArt::keptBytes(), unused0 = SvgArt::unusedBytes();
     std::vector<MovieClipPtr> clips;
     for (int i = 0; i < 3; ++i) clips.push_back(fx.lib().make("com.t.big" + std::to_string(i)));
@@ -274,13 +275,7 @@ TEST_F(Art, PicturesNoLongerShownKeepRastersOnlyWithinTheUnusedLimit) {
 TEST_F(Art, PicturesPreparedIntoAHoldAreKeptUntilTheHoldLetsThemGo) {
     constexpr size_t EACH = size_t{1} << 22;  // 1024 x 1024 at scale 1
     static_assert(2 * EACH > SvgArt::UNUSED_BYTES);
-    for (int i = 0; i < 2; ++i) {
-        const auto n = std::to_string(i);
-        fx.write("com.t/cue" + n + ".svg",
-                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1024 1024'><rect width='1024' "
-                 "height='1024' fill='#336699'/></svg>");
-        fx.write("com.t/cue" + n + ".json", R"({"art": "cue)" + n + R"(.svg"})");
-    }
+    for (int i = 0; i < 2; ++i) square("cue" + std::to_string(i), 1024, "#336699");
     rt.stage().addChild(fx.lib().make("com.t.disc"));
     draw();
     const size_t unused0 = SvgArt::unusedBytes();
@@ -315,13 +310,7 @@ TEST_F(Art, PicturesPreparedIntoAHoldAreKeptUntilTheHoldLetsThemGo) {
 }
 
 TEST_F(Art, PicturesPreparedForLaterAreMadeOverTheFramesAfterTheOneThatQueuedThem) {
-    for (int i = 0; i < 3; ++i) {
-        const auto n = std::to_string(i);
-        fx.write("com.t/later" + n + ".svg",
-                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><rect width='64' height='64' "
-                 "fill='#996633'/></svg>");
-        fx.write("com.t/later" + n + ".json", R"({"art": "later)" + n + R"(.svg"})");
-    }
+    for (int i = 0; i < 3; ++i) square("later" + std::to_string(i), 64, "#996633");
     const uint64_t before = SvgArt::rasterisations();
     ArtHold hold;
     {
