@@ -31,6 +31,11 @@ public:
     static std::shared_ptr<engine::Sprite> showNum(double value, int spacing, const std::string& digitClass,
                                                    const std::string& align = "left", double scale = 1);
 
+    // A row made by showNum shows `text` instead, its clips set in place, when it has one clip per
+    // character; false (nothing changed) otherwise. Clocks that change every frame use it rather
+    // than making a new row each time.
+    static bool rewrite(engine::Sprite& row, const std::string& text);
+
     // A number in its shortest decimal form (0.5, 20, 12.345).
     static std::string toText(double value);
 };

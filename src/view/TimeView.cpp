@@ -107,15 +107,22 @@ void TimeView::resume() {
 
 void TimeView::showTime(int ms, const std::string& digitClass) {
     const std::string text = TimeUtils::changeFormat1(ms);
-    digits_->removeChildren();
+    const std::string seconds = text.substr(0, 2), hundredths = text.size() > 2 ? text.substr(2, 2) : std::string();
     std::string set = digitClass;
     if (_isAddEffect && !effects_.empty()) set = effects_[0];
     else if (_isUnderFiveEffect && !effects_.empty()) set = effects_[1];
-    auto secondsRow = NumUtils::showNum(text.substr(0, 2), DIGIT_SPACING, set, "right", DIGIT_SCALE);
+    // The clock changes every frame: the rows on show take the new digits where they can.
+    if (set == shownSet_ && digits_->numChildren() == 2) {
+        auto secondsRow = std::static_pointer_cast<engine::Sprite>(digits_->getChildAt(0));
+        auto hundredthsRow = std::static_pointer_cast<engine::Sprite>(digits_->getChildAt(1));
+        if (NumUtils::rewrite(*secondsRow, seconds) && NumUtils::rewrite(*hundredthsRow, hundredths)) return;
+    }
+    digits_->removeChildren();
+    shownSet_ = set;
+    auto secondsRow = NumUtils::showNum(seconds, DIGIT_SPACING, set, "right", DIGIT_SCALE);
     secondsRow->setPosition(SECONDS_X, DIGITS_Y);
     digits_->addChild(secondsRow);
-    auto hundredthsRow =
-        NumUtils::showNum(text.size() > 2 ? text.substr(2, 2) : std::string(), DIGIT_SPACING, set, "left", DIGIT_SCALE);
+    auto hundredthsRow = NumUtils::showNum(hundredths, DIGIT_SPACING, set, "left", DIGIT_SCALE);
     hundredthsRow->setPosition(HUNDREDTHS_X, DIGITS_Y);
     digits_->addChild(hundredthsRow);
 }

@@ -88,6 +88,7 @@ private:
     bool paused_ = false;
 
     std::string digitClass_;
+    std::string shownSet_;  // the digit set the rows on show are made of
     std::vector<std::string> effects_;
     std::string tickSound_;
     engine::MovieClipPtr separator_;

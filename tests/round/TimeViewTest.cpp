@@ -209,5 +209,24 @@ TEST_F(TimeViewTest, ABonusWithoutShowKeepsTheRemainingTimeDrawn) {
     EXPECT_EQ(clock->start(t, NumUtils::FONT_1), 19000);
 }
 
+TEST_F(TimeViewTest, EachReadSetsTheDigitsOnShowAndANewSetMakesNewOnes) {
+    // The clock is read every frame of a round: a new row of clips per read was a tenth of the
+    // round's CPU in the window.
+    auto firstClip = [&] {
+        auto row = std::static_pointer_cast<engine::Sprite>(clock->digitLayer()->getChildAt(0));
+        return row->getChildAt(0);
+    };
+    const int64_t t = now();
+    const auto before = firstClip();  // held, so that a new clip cannot take its address
+    runtime.advance(5670);
+    clock->start(t, NumUtils::FONT_1);
+    EXPECT_EQ(shown(), "1433");
+    EXPECT_EQ(firstClip(), before);
+    clock->addTime(5000, NumUtils::FONT_1, true);
+    EXPECT_EQ(shown(), "0500");
+    EXPECT_EQ(shownSet(), NumUtils::FONT_4);
+    EXPECT_NE(firstClip(), before);
+}
+
 }  // namespace
 }  // namespace zorvik::testing
