@@ -456,12 +456,15 @@ void SdlRenderContext::blendScaled(const Cached& c, int w, int h, const SDL_Rect
         const Uint32* above = c.pixels + static_cast<size_t>(ty.at) * c.pitch;
         const Uint32* below = c.pixels + static_cast<size_t>(ty.next) * c.pitch;
         Uint32* out = rowOf(r.y + y) + r.x;
+        // An opaque copy's filtered texels go straight to the target; others are blended over it
+        // once the row is made.
+        Uint32* made = opaqueCopy ? out : texelRow(r.w);
         for (int x = 0; x < r.w; ++x) {
             const Tap& tx = columns_[static_cast<size_t>(x)];
-            const Uint32 s =
+            made[x] =
                 mix(mix(above[tx.at], above[tx.next], tx.share), mix(below[tx.at], below[tx.next], tx.share), ty.share);
-            out[x] = opaqueCopy ? s : blendTexel(s, out[x], alpha);
         }
+        if (!opaqueCopy) blendTexels(made, out, r.w, alpha);
     }
 }
 
@@ -508,13 +511,21 @@ void SdlRenderContext::blendMapped(const Cached& c, int w, int h, SDL_Point p0, 
         const double cx = x0 + 0.5;
         int64_t u = std::llround((s0 + sx * cx + sy * cy) * kw), v = std::llround((t0 + tx * cx + ty * cy) * kh);
         const int64_t du = std::llround(sx * kw), dv = std::llround(tx * kh);
+        // The row's texels first, then blended over the target all together.
+        Uint32* taken = texelRow(x1 - x0);
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             // Rounding at the span's ends may land a hair outside: the edge texel then.
             const auto tu = static_cast<size_t>(std::clamp<int64_t>(u >> 16, 0, w - 1));
             const auto tv = static_cast<size_t>(std::clamp<int64_t>(v >> 16, 0, h - 1));
-            out[x] = blendTexel(c.pixels[tv * static_cast<size_t>(c.pitch) + tu], out[x], alpha);
+            taken[x - x0] = c.pixels[tv * static_cast<size_t>(c.pitch) + tu];
         }
+        blendTexels(taken, out + x0, x1 - x0, alpha);
     }
+}
+
+Uint32* SdlRenderContext::texelRow(int n) {
+    if (texelRow_.size() < static_cast<size_t>(n)) texelRow_.resize(static_cast<size_t>(n));
+    return texelRow_.data();
 }
 
 void SdlRenderContext::applyClip() {

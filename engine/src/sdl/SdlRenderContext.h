@@ -120,6 +120,10 @@ private:
     // The taps of `n` target pixels, from `first` on, of `dn` spread over `sn` source pixels.
     static void tapsFor(std::vector<Tap>& taps, int first, int n, int dn, int sn);
     std::vector<Tap> columns_, rows_;  // kept from call to call
+    // A row of texels a scaled or turned copy has taken, to be blended over the target together
+    // (kept from call to call): `n` of them.
+    Uint32* texelRow(int n);
+    std::vector<Uint32> texelRow_;
 };
 
 }  // namespace engine::sdl
