@@ -1,11 +1,10 @@
 #include "SdlRenderContext.h"
 
+#include "Blend.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace engine::sdl {
 
@@ -55,12 +54,17 @@ SdlRenderContext::~SdlRenderContext() {
 
 void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
     endFrame();
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
+    // Looking at every texture's image costs a cache miss each, frame after frame, for textures
+    // that as a rule outlive many frames: those of gone images are let go four times a second.
+    if (++framesSinceSweep_ >= SWEEP_EVERY_FRAMES) {
+        framesSinceSweep_ = 0;
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.image.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     clips_.clear();
@@ -225,53 +229,6 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
 }
 
 namespace {
-// dst blended towards src by a (0..256), two channels at a time in the 0x00ff00ff lanes; the
-// target's alpha moves towards opaque.
-inline Uint32 blend(Uint32 src, Uint32 dst, Uint32 a) {
-    const Uint32 na = 256 - a;
-    const Uint32 rb = (((src & 0xff00ff) * a + (dst & 0xff00ff) * na) >> 8) & 0xff00ff;
-    const Uint32 ag = ((((src >> 8) & 0xff) | 0xff0000) * a + ((dst >> 8) & 0xff00ff) * na) & 0xff00ff00;
-    return rb | ag;
-}
-inline Uint32 scale256(Uint32 alpha) { return alpha + (alpha >> 7); }
-// A texel over `dst`, at the copy's `alpha`.
-inline Uint32 blendTexel(Uint32 s, Uint32 dst, Uint32 alpha) {
-    const Uint32 sa = s >> 24;
-    if (sa == 0) return dst;
-    const Uint32 a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
-    return a == 256 ? s : blend(s, dst, a);
-}
-// `n` texels over `out`, at the copy's `alpha`: blendTexel four at a time where the processor has
-// SSE2 (every x86-64 does), to the same pixels.
-void blendTexels(const Uint32* in, Uint32* out, int n, Uint32 alpha) {
-    int i = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i fade = _mm_set1_epi32(static_cast<int>(alpha)), half = _mm_set1_epi32(127);
-    const __m128i full = _mm_set1_epi16(256), by255 = _mm_set1_epi16(static_cast<short>(0x8081));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        __m128i sa = _mm_srli_epi32(src, 24);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;  // all four clear
-        // (sa * alpha + 127) / 255, in the low halves of the lanes; x / 255 = (x * 0x8081) >> 23.
-        if (alpha != 255)
-            sa = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi32(_mm_mullo_epi16(sa, fade), half), by255), 7);
-        const __m128i a = _mm_add_epi32(sa, _mm_srli_epi32(sa, 7));  // 0..256
-        // Each pixel's share spread over its four 16-bit channels, and the target's.
-        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
-        const __m128i s = _mm_or_si128(src, opaque), d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        auto mixHalf = [&](__m128i sh, __m128i dh, __m128i ah) {
-            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(full, ah))),
-                                  8);
-        };
-        const __m128i lo = mixHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLo);
-        const __m128i hi = mixHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHi);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i) out[i] = blendTexel(in[i], out[i], alpha);
-}
 // `n` pixels blended towards `src` (opaque) by a (0..256), the colour's share worked out once: a
 // loop the compiler can vectorise.
 void fillSpan(Uint32* row, int n, Uint32 src, Uint32 a) {
@@ -499,12 +456,15 @@ void SdlRenderContext::blendScaled(const Cached& c, int w, int h, const SDL_Rect
         const Uint32* above = c.pixels + static_cast<size_t>(ty.at) * c.pitch;
         const Uint32* below = c.pixels + static_cast<size_t>(ty.next) * c.pitch;
         Uint32* out = rowOf(r.y + y) + r.x;
+        // An opaque copy's filtered texels go straight to the target; others are blended over it
+        // once the row is made.
+        Uint32* made = opaqueCopy ? out : texelRow(r.w);
         for (int x = 0; x < r.w; ++x) {
             const Tap& tx = columns_[static_cast<size_t>(x)];
-            const Uint32 s =
+            made[x] =
                 mix(mix(above[tx.at], above[tx.next], tx.share), mix(below[tx.at], below[tx.next], tx.share), ty.share);
-            out[x] = opaqueCopy ? s : blendTexel(s, out[x], alpha);
         }
+        if (!opaqueCopy) blendTexels(made, out, r.w, alpha);
     }
 }
 
@@ -551,13 +511,21 @@ void SdlRenderContext::blendMapped(const Cached& c, int w, int h, SDL_Point p0, 
         const double cx = x0 + 0.5;
         int64_t u = std::llround((s0 + sx * cx + sy * cy) * kw), v = std::llround((t0 + tx * cx + ty * cy) * kh);
         const int64_t du = std::llround(sx * kw), dv = std::llround(tx * kh);
+        // The row's texels first, then blended over the target all together.
+        Uint32* taken = texelRow(x1 - x0);
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             // Rounding at the span's ends may land a hair outside: the edge texel then.
             const auto tu = static_cast<size_t>(std::clamp<int64_t>(u >> 16, 0, w - 1));
             const auto tv = static_cast<size_t>(std::clamp<int64_t>(v >> 16, 0, h - 1));
-            out[x] = blendTexel(c.pixels[tv * static_cast<size_t>(c.pitch) + tu], out[x], alpha);
+            taken[x - x0] = c.pixels[tv * static_cast<size_t>(c.pitch) + tu];
         }
+        blendTexels(taken, out + x0, x1 - x0, alpha);
     }
+}
+
+Uint32* SdlRenderContext::texelRow(int n) {
+    if (texelRow_.size() < static_cast<size_t>(n)) texelRow_.resize(static_cast<size_t>(n));
+    return texelRow_.data();
 }
 
 void SdlRenderContext::applyClip() {

@@ -30,9 +30,9 @@ public:
     SdlRenderContext(const SdlRenderContext&) = delete;
     SdlRenderContext& operator=(const SdlRenderContext&) = delete;
 
-    // Clears to `rgb` and forgets textures whose images are gone. With `part` (stage pixels), only
-    // that part is cleared and the frame's drawing is clipped to it: the rest keeps what the last
-    // frame drew there.
+    // Clears to `rgb` and, every SWEEP_EVERY_FRAMES frames, forgets textures whose images are gone. With `part` (stage
+    // pixels), only that part is cleared and the frame's drawing is clipped to it: the rest keeps what the last frame
+    // drew there.
     void beginFrame(uint32_t rgb, const Rectangle* part = nullptr);
     // Finishes what the frame left undone (on a software target, the fills still waiting: the
     // clear and opaque fills, where nothing opaque was drawn over them): called before the frame's
@@ -106,6 +106,8 @@ private:
     size_t drawnPixels_ = 0;
     std::vector<uint8_t> converted_;
     std::unordered_map<uint64_t, Cached> textures_;
+    static constexpr int SWEEP_EVERY_FRAMES = 15;
+    int framesSinceSweep_ = SWEEP_EVERY_FRAMES - 1;  // the first frame looks
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     std::vector<Point> corners_;  // a polygon's, placed on whole pixels
@@ -118,6 +120,10 @@ private:
     // The taps of `n` target pixels, from `first` on, of `dn` spread over `sn` source pixels.
     static void tapsFor(std::vector<Tap>& taps, int first, int n, int dn, int sn);
     std::vector<Tap> columns_, rows_;  // kept from call to call
+    // A row of texels a scaled or turned copy has taken, to be blended over the target together
+    // (kept from call to call): `n` of them.
+    Uint32* texelRow(int n);
+    std::vector<Uint32> texelRow_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,35 @@
+#pragma once
+// The per-pixel blends of the software blitter: a picture's texels over the target's pixels, in
+// the ARGB layout of 8-bit channels with alpha in the top byte.
+#include <cstdint>
+
+namespace engine::sdl {
+
+// dst blended towards src by a (0..256), two channels at a time in the 0x00ff00ff lanes; the
+// target's alpha moves towards opaque.
+inline uint32_t blend(uint32_t src, uint32_t dst, uint32_t a) {
+    const uint32_t na = 256 - a;
+    const uint32_t rb = (((src & 0xff00ff) * a + (dst & 0xff00ff) * na) >> 8) & 0xff00ff;
+    const uint32_t ag = ((((src >> 8) & 0xff) | 0xff0000) * a + ((dst >> 8) & 0xff00ff) * na) & 0xff00ff00;
+    return rb | ag;
+}
+inline uint32_t scale256(uint32_t alpha) { return alpha + (alpha >> 7); }
+// A texel over `dst`, at the copy's `alpha`.
+inline uint32_t blendTexel(uint32_t s, uint32_t dst, uint32_t alpha) {
+    const uint32_t sa = s >> 24;
+    if (sa == 0) return dst;
+    const uint32_t a = alpha == 255 ? scale256(sa) : scale256((sa * alpha + 127) / 255);
+    return a == 256 ? s : blend(s, dst, a);
+}
+
+// How many texels the blends take at once.
+enum class BlendWidth { One, Four, Eight };
+// The widest the processor runs: eight with AVX2, four with SSE2 (every x86-64), else one.
+BlendWidth widestBlend();
+// `n` texels over `out`, at the copy's `alpha`: blendTexel, `width` at a time (no wider than
+// widestBlend()), to the same pixels.
+void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha, BlendWidth width);
+// As above, as wide as the processor runs.
+void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha);
+
+}  // namespace engine::sdl

@@ -1,0 +1,65 @@
+// The blitter blends texels several at a time where the processor can: every width must give the
+// pixels that blending one texel at a time gives, exactly, for clear, solid and soft texels at any
+// fade, over runs of any length and at any offset.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sdl/Blend.h"
+
+using engine::sdl::BlendWidth;
+
+namespace {
+
+// Texels in runs of one kind (clear, solid, soft, mixed) so that the wide loops meet groups that
+// are all clear or all solid as well as groups of every kind together.
+std::vector<uint32_t> texels(std::mt19937& rng, int n) {
+    std::vector<uint32_t> out;
+    std::uniform_int_distribution<uint32_t> any(0, 0xffffffffu), kind(0, 3), run(1, 12);
+    while (static_cast<int>(out.size()) < n) {
+        const uint32_t k = kind(rng);
+        for (uint32_t i = run(rng); i > 0 && static_cast<int>(out.size()) < n; --i) {
+            const uint32_t rgb = any(rng) & 0xffffff;
+            const uint32_t a = k == 0 ? 0 : k == 1 ? 255 : k == 2 ? 1 + any(rng) % 254 : any(rng) >> 24;
+            out.push_back(a << 24 | rgb);
+        }
+    }
+    return out;
+}
+
+struct Width {
+    const char* name;
+    BlendWidth width;
+};
+void PrintTo(const Width& w, std::ostream* os) { *os << w.name; }
+
+class BlendTest : public ::testing::TestWithParam<Width> {};
+
+TEST_P(BlendTest, BlendsAsOneTexelAtATime) {
+    if (GetParam().width > engine::sdl::widestBlend()) GTEST_SKIP() << "this processor does not blend so wide";
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<uint32_t> any(0, 0xffffffffu);
+    for (const uint32_t alpha : {255u, 254u, 128u, 1u}) {
+        for (int n = 0; n <= 40; ++n) {
+            for (int offset = 0; offset < 3; ++offset) {
+                const std::vector<uint32_t> in = texels(rng, n + offset);
+                std::vector<uint32_t> target(static_cast<size_t>(n + offset));
+                for (auto& p : target) p = any(rng) | (any(rng) % 2 ? 0xff000000u : 0);  // opaque or not
+                std::vector<uint32_t> one = target, wide = target;
+                engine::sdl::blendTexels(in.data() + offset, one.data() + offset, n, alpha, BlendWidth::One);
+                engine::sdl::blendTexels(in.data() + offset, wide.data() + offset, n, alpha, GetParam().width);
+                ASSERT_EQ(one, wide) << n << " texels at offset " << offset << ", alpha " << alpha;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BlendTest,
+                         ::testing::Values(Width{"Four", BlendWidth::Four}, Width{"Eight", BlendWidth::Eight}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
