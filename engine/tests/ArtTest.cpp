@@ -348,6 +348,30 @@ TEST_F(Art, PicturesPreparedForLaterAreMadeOverTheFramesAfterTheOneThatQueuedThe
     EXPECT_EQ(made[0], "com.t/later2.svg x3");
 }
 
+TEST_F(Art, ManyQueuedPicturesAreEachMadeAtTheScaleTheyWereQueuedFor) {
+    // More than the queue keeps in one block of its storage, each shown at twice its size.
+    constexpr int COUNT = 40;
+    std::vector<SvgArtPtr> arts;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string name = "many" + std::to_string(i);
+        fx.square("com.t/" + name + ".svg", 8);
+        arts.push_back(SvgArt::load(fx.root() / ("com.t/" + name + ".svg")));
+    }
+    dropQueuedArt();
+    for (const auto& art : arts) prepareArtSoon(art, Matrix::fromTransform(0, 0, 2, 2, 0));
+    const uint64_t before = SvgArt::rasterisations();
+    makeQueuedArt(0);  // the frame that queued them
+    for (int frame = 0; frame < 2 * COUNT && makeQueuedArt(0); ++frame) {
+    }
+    EXPECT_EQ(queuedArt(), 0u);
+    EXPECT_EQ(SvgArt::rasterisations() - before, static_cast<uint64_t>(COUNT));
+    for (const auto& art : arts) {
+        EXPECT_EQ(art->raster(2)->width, 16);
+        EXPECT_DOUBLE_EQ(art->lastScale(), 2);
+    }
+    EXPECT_EQ(SvgArt::rasterisations() - before, static_cast<uint64_t>(COUNT)) << "all drawn from what was made";
+}
+
 TEST_F(Art, AFamilysLargePicturesAreQueuedAtTheScaleTheirSymbolsShowThem) {
     // A 600 x 600 back its symbol shows at 0.9 (over the limit as shown) and a 64 x 64 dot (under
     // it), in a family of their own.

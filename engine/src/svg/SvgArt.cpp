@@ -645,8 +645,9 @@ bool makeQueuedArt(double budgetMs) {
         const auto t0 = std::chrono::steady_clock::now();
         made = true;
         if (!banded) {
+            const double wanted = next.scale;
             q.pop_front();
-            art->raster(next.scale);
+            art->raster(wanted);
             learn(width * height, msSince(t0));
             continue;
         }
