@@ -517,7 +517,7 @@ TEST_F(Art, ALargePictureAskedForBeforeItsLastBandIsFinishedThere) {
     }
 }
 
-TEST_F(Art, APartMadePictureGoesWithTheQueueOrWithItsDocument) {
+TEST_F(Art, APartMadePictureGoesWithTheQueueOrOnceNothingShowsOrHoldsIt) {
     fx.write("com.t/banded.svg", BANDED_SVG);
     fx.write("com.t/banded.json", R"({"art": "banded.svg"})");
     fx.write("com.t/whole.svg", BANDED_SVG);
@@ -528,8 +528,8 @@ TEST_F(Art, APartMadePictureGoesWithTheQueueOrWithItsDocument) {
     dropQueuedArt();
     EXPECT_EQ(SvgArt::partialCount(), 0u) << "dropped with the queue";
 
-    // A picture whose last clip goes before any raster of it is kept lets its document go, and
-    // what was drawn of it with it; still queued, it is made again from its first band.
+    // A picture whose last clip goes before it is made leaves the queue, and what was drawn of it
+    // goes with its document: nothing is left to show it.
     auto clip = fx.lib().make("com.t.banded");
     const SvgArtPtr art = dynamic_cast<ArtPicture&>(*clip->getChildAt(0)).pictures().at(0).art;
     EXPECT_EQ(makeOverFrames(art, 2), 2);
@@ -537,12 +537,12 @@ TEST_F(Art, APartMadePictureGoesWithTheQueueOrWithItsDocument) {
     const size_t parsed = SvgArt::parsedCount();
     clip.reset();
     EXPECT_EQ(art->users(), 0);
+    EXPECT_EQ(queuedArt(), 0u);
     EXPECT_EQ(SvgArt::parsedCount(), parsed - 1);
     EXPECT_EQ(SvgArt::partialCount(), 0u) << "dropped with the document";
-    RasterLog log;
-    makeOverFrames(art, 100);
-    const auto made = log.take();
-    ASSERT_FALSE(made.empty());
-    EXPECT_EQ(made[0].rfind("com.t/banded.svg x1 rows 0-", 0), 0u) << made[0];
-    expectSamePixels(*art->raster(1), *alone->raster(1));
+    // Shown again, it is read and made again, whole.
+    const uint64_t before = SvgArt::rasterisations();
+    const ImagePtr again = art->raster(1);
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+    expectSamePixels(*again, *alone->raster(1));
 }

@@ -246,6 +246,9 @@ void SvgArt::dropUser() {
     unusedTotal += cachedBytes();
     trimPending = true;
     trimRetryAt = 0;
+    // Made ahead for what was to show it, it is of no use now: nothing shows or holds it (a page
+    // the player did not open, say), so the frames ahead do not make it.
+    std::erase_if(queue(), [this](const Queued& q) { return q.art.get() == this; });
     // Nothing drawn from it is kept: its parsed document is of no further use until it is shown.
     if (cache_.empty()) dropDocument();
 }
