@@ -13,6 +13,7 @@
 #include <engine/Render.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -60,7 +61,16 @@ inline uint64_t imagesMade() { return engine::Image::newId(); }
 struct FrameTimes {
     // One frame at 60 frames a second: a frame that takes longer is a frame the player loses.
     static constexpr double BUDGET_MS = 1000.0 / 60;
-    // A frame over the budget: where it was and what it made.
+    // Frames over this many ms are listed on stderr with what they made: the budget, or what
+    // ZORVIK_BENCH_LIST_MS asks for (3, say, to see what the frames past the p99 made).
+    static double listMs() {
+        static const double ms = [] {
+            const char* env = std::getenv("ZORVIK_BENCH_LIST_MS");
+            return env && *env ? std::atof(env) : BUDGET_MS;
+        }();
+        return ms;
+    }
+    // A frame over the budget (or the listing threshold): where it was and what it made.
     struct Slow {
         size_t index;
         double work, draw;
@@ -75,7 +85,8 @@ struct FrameTimes {
     // Keeps the frame just added when it went over the budget.
     void noteIfSlow(std::string where, std::vector<std::string> made) {
         const size_t i = work.size() - 1;
-        if (work[i] + draw[i] > BUDGET_MS) slow.push_back({i, work[i], draw[i], std::move(where), std::move(made)});
+        if (work[i] + draw[i] > std::min(BUDGET_MS, listMs()))
+            slow.push_back({i, work[i], draw[i], std::move(where), std::move(made)});
     }
 
     void add(double w, double d, uint32_t r = 0, uint32_t i = 0) {
@@ -108,7 +119,8 @@ struct FrameTimes {
         state.counters["work_ms"] = mean(work);
         state.counters["draw_ms"] = mean(draw);
         state.counters["max_ms"] = t.empty() ? 0 : *std::max_element(t.begin(), t.end());
-        state.counters["over_16ms"] = static_cast<double>(slow.size());
+        state.counters["over_16ms"] = static_cast<double>(
+            std::count_if(slow.begin(), slow.end(), [](const Slow& f) { return f.work + f.draw > BUDGET_MS; }));
         state.counters["frames"] = static_cast<double>(t.size());
         for (const Slow& f : slow) {
             std::cerr << name << ": frame " << f.index + 1 << " of " << t.size() << " took " << f.work + f.draw

@@ -348,6 +348,30 @@ TEST_F(Art, PicturesPreparedForLaterAreMadeOverTheFramesAfterTheOneThatQueuedThe
     EXPECT_EQ(made[0], "com.t/later2.svg x3");
 }
 
+TEST_F(Art, ManyQueuedPicturesAreEachMadeAtTheScaleTheyWereQueuedFor) {
+    // More than the queue keeps in one block of its storage, each shown at twice its size.
+    constexpr int COUNT = 40;
+    std::vector<SvgArtPtr> arts;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string name = "many" + std::to_string(i);
+        fx.square("com.t/" + name + ".svg", 8);
+        arts.push_back(SvgArt::load(fx.root() / ("com.t/" + name + ".svg")));
+    }
+    dropQueuedArt();
+    for (const auto& art : arts) prepareArtSoon(art, Matrix::fromTransform(0, 0, 2, 2, 0));
+    const uint64_t before = SvgArt::rasterisations();
+    makeQueuedArt(0);  // the frame that queued them
+    for (int frame = 0; frame < 2 * COUNT && makeQueuedArt(0); ++frame) {
+    }
+    EXPECT_EQ(queuedArt(), 0u);
+    EXPECT_EQ(SvgArt::rasterisations() - before, static_cast<uint64_t>(COUNT));
+    for (const auto& art : arts) {
+        EXPECT_EQ(art->raster(2)->width, 16);
+        EXPECT_DOUBLE_EQ(art->lastScale(), 2);
+    }
+    EXPECT_EQ(SvgArt::rasterisations() - before, static_cast<uint64_t>(COUNT)) << "all drawn from what was made";
+}
+
 TEST_F(Art, AFamilysLargePicturesAreQueuedAtTheScaleTheirSymbolsShowThem) {
     // A 600 x 600 back its symbol shows at 0.9 (over the limit as shown) and a 64 x 64 dot (under
     // it), in a family of their own.
@@ -368,10 +392,157 @@ TEST_F(Art, AFamilysLargePicturesAreQueuedAtTheScaleTheirSymbolsShowThem) {
     EXPECT_EQ(hold.size(), 1u);
     makeQueuedArt(0);
     const uint64_t before = SvgArt::rasterisations();
-    EXPECT_FALSE(makeQueuedArt(0));
+    for (int frame = 0; frame < 100 && makeQueuedArt(0); ++frame) {
+    }
+    EXPECT_EQ(queuedArt(), 0u);
     EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
     // Shown as its symbol shows it, the back is drawn from what was made.
     rt.stage().addChild(fx.lib().make("com.f.backHalf"));
     draw();
     EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+}
+
+namespace {
+// Large pictures with something on every band's edge: half-clear paint, a stroked ring and a
+// turned bar across the rows, and a clear corner whose pixels take their neighbours' colour; and
+// the same over a gradient, which cairo shades a step apart (one in 255, premultiplied) where a
+// band starts its rows.
+constexpr int BANDED_W = 720, BANDED_H = 480;
+const std::string BANDED_SHAPES =
+    "<path d='M0 0 H720 V300 L500 480 H0 Z' fill='#ffcc00' fill-opacity='0.7'/>"
+    "<circle cx='360' cy='240' r='170' fill='none' stroke='#cc2244' stroke-width='9.5'/>"
+    "<rect x='100' y='40' width='30' height='420' fill='#118833' fill-opacity='0.6' "
+    "transform='rotate(17 115 250)'/></svg>";
+const std::string BANDED_SVG = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 720 480'>" + BANDED_SHAPES;
+const std::string BANDED_GRADIENT_SVG =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 720 480'>"
+    "<defs><linearGradient id='g' x1='0' y1='0' x2='0.3' y2='1'><stop offset='0' stop-color='#ffcc00'/>"
+    "<stop offset='1' stop-color='#3366ff' stop-opacity='0.4'/></linearGradient></defs>"
+    "<rect width='720' height='400' fill='url(#g)'/>" +
+    BANDED_SHAPES;
+
+// Queues `art` as shown at scale 1 and runs frames with no time to spare (one piece each) until
+// `frames` have run or the queue is empty; how many frames made something.
+int makeOverFrames(const SvgArtPtr& art, int frames) {
+    prepareArtSoon(art, Matrix{});
+    makeQueuedArt(0);  // the frame that queued it
+    int made = 0;
+    for (; made < frames && queuedArt() > 0; ++made) makeQueuedArt(0);
+    return made;
+}
+
+// Byte for byte with `step` 0; else each pixel's alpha and premultiplied colour (what it adds to
+// what it is drawn over) within `step` in 255.
+void expectSamePixels(const Image& a, const Image& b, int step = 0) {
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    EXPECT_EQ(a.opaque, b.opaque);
+    size_t differ = 0;
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        const uint8_t *p = &a.rgba[i], *q = &b.rgba[i];
+        if (step == 0) {
+            differ += !std::equal(p, p + 4, q);
+            continue;
+        }
+        int d = std::abs(p[3] - q[3]);
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(p[c] * p[3] / 255 - q[c] * q[3] / 255));
+        differ += d > step;
+        most = std::max(most, d);
+    }
+    EXPECT_EQ(differ, 0u) << "pixels that differ of " << a.width * a.height << " (most by " << most << ")";
+}
+}  // namespace
+
+TEST_F(Art, ALargePictureQueuedIsMadeInBandsOverFramesAndEqualsItMadeAtOnce) {
+    struct Case {
+        const char* name;
+        const std::string& svg;
+        int step;
+    };
+    for (const Case& c : {Case{"shapes", BANDED_SVG, 0}, Case{"gradient", BANDED_GRADIENT_SVG, 2}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        fx.write("com.t/" + name + ".svg", c.svg);
+        fx.write("com.t/" + name + "Whole.svg", c.svg);
+        dropQueuedArt();
+        auto banded = SvgArt::load(fx.root() / ("com.t/" + name + ".svg"));
+        auto whole = SvgArt::load(fx.root() / ("com.t/" + name + "Whole.svg"));
+        const uint64_t before = SvgArt::rasterisations();
+        const size_t kept = SvgArt::keptBytes();
+        RasterLog log;
+        const int frames = makeOverFrames(banded, 100);
+        EXPECT_EQ(queuedArt(), 0u);
+        const int bands = static_cast<int>(std::ceil(BANDED_H / std::floor(BAND_PIXELS / BANDED_W)));
+        EXPECT_EQ(frames, bands) << "a band a frame";
+        const auto made = log.take();
+        ASSERT_EQ(made.size(), static_cast<size_t>(bands));
+        EXPECT_EQ(made[0].rfind("com.t/" + name + ".svg x1 rows 0-", 0), 0u) << made[0];
+        EXPECT_EQ(SvgArt::keptBytes() - kept, size_t{BANDED_W} * BANDED_H * 4) << "kept once whole";
+        EXPECT_EQ(SvgArt::partialCount(), 0u);
+
+        const ImagePtr fromBands = banded->raster(1);
+        EXPECT_EQ(SvgArt::rasterisations() - before, 1u) << "shown from what the bands made";
+        expectSamePixels(*fromBands, *whole->raster(1), c.step);
+    }
+}
+
+TEST_F(Art, ALargePictureAskedForBeforeItsLastBandIsFinishedThere) {
+    // Drawn, or hit-tested, halfway through: what answers is the whole picture, and the queue
+    // has nothing left to make of it.
+    fx.write("com.t/whole.svg", BANDED_SVG);
+    const ImagePtr reference = SvgArt::load(fx.root() / "com.t/whole.svg")->raster(1);
+    for (const std::string how : {"drawn", "hit"}) {
+        SCOPED_TRACE(how);
+        fx.write("com.t/" + how + ".svg", BANDED_SVG);
+        fx.write("com.t/" + how + ".json", R"({"art": ")" + how + R"(.svg"})");
+        dropQueuedArt();
+        auto clip = fx.lib().make("com.t." + how);
+        auto* shown = dynamic_cast<ArtPicture*>(clip->getChildAt(0).get());
+        ASSERT_NE(shown, nullptr);
+        const SvgArtPtr art = shown->pictures().at(0).art;
+        const uint64_t before = SvgArt::rasterisations();
+        EXPECT_EQ(makeOverFrames(art, 2), 2);
+        EXPECT_EQ(SvgArt::partialCount(), 1u);
+        EXPECT_EQ(queuedArt(), 1u);
+        rt.stage().addChild(clip);
+        if (how == "drawn") draw();
+        else EXPECT_EQ(rt.stage().hitTarget(360 - 170, 240), clip) << "on the ring";
+        EXPECT_EQ(SvgArt::partialCount(), 0u);
+        expectSamePixels(*art->raster(art->lastScale()), *reference);
+        EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+        EXPECT_FALSE(makeQueuedArt(0)) << "nothing left to make";
+        EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+        rt.stage().removeChild(clip);
+    }
+}
+
+TEST_F(Art, APartMadePictureGoesWithTheQueueOrOnceNothingShowsOrHoldsIt) {
+    fx.write("com.t/banded.svg", BANDED_SVG);
+    fx.write("com.t/banded.json", R"({"art": "banded.svg"})");
+    fx.write("com.t/whole.svg", BANDED_SVG);
+    dropQueuedArt();
+    auto alone = SvgArt::load(fx.root() / "com.t/whole.svg");
+    makeOverFrames(alone, 1);
+    EXPECT_EQ(SvgArt::partialCount(), 1u);
+    dropQueuedArt();
+    EXPECT_EQ(SvgArt::partialCount(), 0u) << "dropped with the queue";
+
+    // A picture whose last clip goes before it is made leaves the queue, and what was drawn of it
+    // goes with its document: nothing is left to show it.
+    auto clip = fx.lib().make("com.t.banded");
+    const SvgArtPtr art = dynamic_cast<ArtPicture&>(*clip->getChildAt(0)).pictures().at(0).art;
+    EXPECT_EQ(makeOverFrames(art, 2), 2);
+    EXPECT_EQ(SvgArt::partialCount(), 1u);
+    const size_t parsed = SvgArt::parsedCount();
+    clip.reset();
+    EXPECT_EQ(art->users(), 0);
+    EXPECT_EQ(queuedArt(), 0u);
+    EXPECT_EQ(SvgArt::parsedCount(), parsed - 1);
+    EXPECT_EQ(SvgArt::partialCount(), 0u) << "dropped with the document";
+    // Shown again, it is read and made again, whole.
+    const uint64_t before = SvgArt::rasterisations();
+    const ImagePtr again = art->raster(1);
+    EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
+    expectSamePixels(*again, *alone->raster(1));
 }

@@ -56,14 +56,19 @@ public:
     static size_t unusedBytes();
     // Pictures whose parsed document is held (all pictures, for tests and benchmarks).
     static size_t parsedCount();
+    // Pictures being made band by band now (all pictures, for tests).
+    static size_t partialCount();
     // How many display objects show the picture now.
     int users() const { return users_; }
 
     struct Handle;
+    // A raster being made band by band (a large picture made ahead over several frames).
+    struct Partial;
 
 private:
     friend class ArtPicture;
     friend class ArtHold;
+    friend bool makeQueuedArt(double budgetMs);
     SvgArt();
     void addUser();
     void dropUser();
@@ -77,7 +82,19 @@ private:
         int64_t shownAt;   // clock time of the last use
     };
     static void trimKept();
+    // The scale a raster for `scale` is made at (bounded in size), and the kept raster that
+    // serves it, if any.
+    double rasterScale(double scale) const;
+    Cached* keptFor(double scale);
+    // Keeps `made`, made at `scale`, as one of the picture's rasters, last used now or at `lastUse`
+    // (of all pictures' uses) when given.
+    Cached& keep(double scale, ImagePtr made, uint64_t lastUse = 0);
     ImagePtr rasterise(double scale);
+    // Rasterising in steps: begun (the document read again if it was dropped), its rows drawn
+    // band by band, then finished into the image (which only then counts as a raster).
+    std::unique_ptr<Partial> beginRaster(double scale);
+    void drawBand(Partial& p, int rows);
+    ImagePtr finishRaster(Partial& p);
     size_t cachedBytes() const;
     std::filesystem::path file_;
     std::unique_ptr<Handle> handle_;
@@ -119,18 +136,23 @@ private:
 void prepareArt(const DisplayObject& root, const Matrix& world);
 
 // The same, made over the coming frames instead of at once: what prepareArt would make of `root`
-// is noted now (and held by an open ArtHold::Collect's hold at once) and rasterised a few pictures
-// a frame, within QUEUE_FRAME_MS of each frame (one at least), by the runtime's frame loop. For what shows in a
+// is noted now (and held by an open ArtHold::Collect's hold at once) and rasterised a little each
+// frame, within QUEUE_FRAME_MS of it (makeQueuedArt), by the runtime's frame loop. For what shows in a
 // while (the screen after a change, the round after its loading screen), so that no frame makes it
 // all. Whatever is shown before its turn is rasterised by its frame as usual.
 void prepareArtSoon(const DisplayObject& root, const Matrix& world);
 // The same for one picture shown through `world`.
 void prepareArtSoon(const SvgArtPtr& art, const Matrix& world);
-// Rasterises queued pictures, oldest first, until `budgetMs` of wall time have gone (one at least
-// when any is queued; a picture of QUEUE_BIG_PIXELS or more is made in a frame of its own, as it
-// takes a budget by itself); true while some are left. The frame loop calls it with QUEUE_FRAME_MS.
+// Rasterises queued pictures, oldest first, within `budgetMs` of wall time: a piece is made only
+// when what it is likely to cost (from its pixels and what earlier pieces cost) fits in what is
+// left, but one piece at least when any is queued. A picture of over one and a half BAND_PIXELS is
+// made in bands of about BAND_PIXELS, one a piece; it joins the picture's rasters once whole, and
+// a picture shown (or hit-tested) before then is finished at once. True while some are left. The
+// frame loop calls it with QUEUE_FRAME_MS.
 bool makeQueuedArt(double budgetMs);
-constexpr double QUEUE_FRAME_MS = 4;
+constexpr double QUEUE_FRAME_MS = 1.5;
+constexpr double BAND_PIXELS = 96 * 1024;
+// What Library::prepareFamilySoon takes as a large picture.
 constexpr double QUEUE_BIG_PIXELS = 256 * 1024;
 size_t queuedArt();
 void dropQueuedArt();

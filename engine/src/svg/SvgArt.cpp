@@ -68,14 +68,49 @@ constexpr size_t KEPT_RASTERS = 8;
 constexpr double REUSE_FACTOR = 1.25;
 constexpr int MAX_RASTER_SIDE = 4096;
 
+// Cairo's premultiplied native-endian ARGB to straight R G B A bytes, rows [y0, y1) of `surf` into
+// the same rows of `img`; false when a pixel there is not fully covered. `clearRows` notes the rows
+// that hold fully clear pixels.
+bool convertRows(cairo_surface_t* surf, Image& img, int y0, int y1, std::vector<uint8_t>& clearRows) {
+    cairo_surface_flush(surf);
+    const unsigned char* data = cairo_image_surface_get_data(surf);
+    const int stride = cairo_image_surface_get_stride(surf);
+    bool opaque = true;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint8_t* out = &img.rgba[static_cast<size_t>(y) * img.width * 4];
+        bool clear = false;
+        for (int x = 0; x < img.width; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            opaque = opaque && a == 255;
+            clear = clear || a == 0;
+            uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            if (a != 0 && a != 255) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            out[x * 4 + 0] = static_cast<uint8_t>(std::min<uint32_t>(r, 255));
+            out[x * 4 + 1] = static_cast<uint8_t>(std::min<uint32_t>(g, 255));
+            out[x * 4 + 2] = static_cast<uint8_t>(std::min<uint32_t>(b, 255));
+            out[x * 4 + 3] = static_cast<uint8_t>(a);
+        }
+        clearRows[static_cast<size_t>(y)] = clear;
+    }
+    return opaque;
+}
+
 // Fully clear pixels come out of cairo black. A scaled or turned picture is sampled between
-// pixels, so that black would bleed into the edges as a grey rim; giving each clear pixel the
-// average colour of its painted neighbours (alpha stays 0) keeps edges their own colour.
-void bleedIntoClearPixels(Image& img) {
+// pixels, so that black would bleed into the edges as a grey rim; giving each clear pixel of rows
+// [y0, y1) the average colour of its painted neighbours (alpha stays 0) keeps edges their own
+// colour. The rows around them must be converted already. Done in place: only clear pixels are
+// written and only painted ones read, so no pixel read has been written.
+void bleedIntoClearPixels(Image& img, int y0, int y1, const std::vector<uint8_t>& clearRows) {
     const int w = img.width, h = img.height;
-    const std::vector<uint8_t> src = img.rgba;
-    auto at = [&](int x, int y) { return &src[(static_cast<size_t>(y) * w + x) * 4]; };
-    for (int y = 0; y < h; ++y) {
+    auto at = [&](int x, int y) { return &img.rgba[(static_cast<size_t>(y) * w + x) * 4]; };
+    for (int y = y0; y < y1; ++y) {
+        if (!clearRows[static_cast<size_t>(y)]) continue;
         for (int x = 0; x < w; ++x) {
             if (at(x, y)[3] != 0) continue;
             unsigned sum[3] = {0, 0, 0}, n = 0;
@@ -88,45 +123,10 @@ void bleedIntoClearPixels(Image& img) {
                 }
             }
             if (n == 0) continue;
-            uint8_t* out = &img.rgba[(static_cast<size_t>(y) * w + x) * 4];
+            uint8_t* out = at(x, y);
             for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>(sum[c] / n);
         }
     }
-}
-
-// Cairo's premultiplied native-endian ARGB to straight R G B A bytes.
-ImagePtr toImage(cairo_surface_t* surf) {
-    cairo_surface_flush(surf);
-    auto img = std::make_shared<Image>();
-    img->width = cairo_image_surface_get_width(surf);
-    img->height = cairo_image_surface_get_height(surf);
-    img->id = Image::newId();
-    img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surf);
-    const int stride = cairo_image_surface_get_stride(surf);
-    bool opaque = true;
-    for (int y = 0; y < img->height; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        uint8_t* out = &img->rgba[static_cast<size_t>(y) * img->width * 4];
-        for (int x = 0; x < img->width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            opaque = opaque && a == 255;
-            uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-            if (a != 0 && a != 255) {
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
-            }
-            out[x * 4 + 0] = static_cast<uint8_t>(std::min<uint32_t>(r, 255));
-            out[x * 4 + 1] = static_cast<uint8_t>(std::min<uint32_t>(g, 255));
-            out[x * 4 + 2] = static_cast<uint8_t>(std::min<uint32_t>(b, 255));
-            out[x * 4 + 3] = static_cast<uint8_t>(a);
-        }
-    }
-    img->opaque = opaque;
-    if (!opaque) bleedIntoClearPixels(*img);
-    return img;
 }
 
 // The stand-in for art that is missing: magenta, a dark frame and a cross, so nobody mistakes it.
@@ -153,6 +153,60 @@ struct SvgArt::Handle {
     }
 };
 
+struct SvgArt::Partial {
+    double scale = 1;
+    cairo_surface_t* surf = nullptr;
+    std::shared_ptr<Image> img;  // its rows filled as they are drawn
+    std::vector<uint8_t> clearRows;
+    int drawn = 0;  // rows drawn and converted
+    int bled = 0;   // rows whose clear pixels have their neighbours' colour
+    bool opaque = true;
+    bool reported = false;  // a failure to draw is told once, not once a band
+    double spentMs = 0;     // what its bands have cost so far
+    static inline size_t alive = 0;
+    Partial() { ++alive; }
+    Partial(const Partial&) = delete;
+    Partial& operator=(const Partial&) = delete;
+    ~Partial() {
+        if (surf) cairo_surface_destroy(surf);
+        --alive;
+    }
+    bool done() const { return drawn >= img->height; }
+};
+
+namespace {
+bool serves(double kept, double wanted) {
+    const double ratio = wanted / kept;
+    return ratio <= REUSE_FACTOR && ratio >= 1 / REUSE_FACTOR;
+}
+
+struct Queued {
+    SvgArtPtr art;
+    double scale;
+    uint64_t queuedIn;  // the frame it was queued in
+    // Of all pictures' uses, the one it was asked for at: a picture made in bands, whole frames
+    // later, counts as used from then, not as newer than what was shown meanwhile.
+    uint64_t askedAt;
+    // A large picture is made a band at a time; what is drawn of it waits here, and joins the
+    // picture's rasters only once whole.
+    std::unique_ptr<SvgArt::Partial> partial;
+};
+// Frames makeQueuedArt has run in. What a frame queues waits for the next: the frame that queues
+// (a tap that starts a loading screen, say) has its own new things to show.
+uint64_t queueFrames = 0;
+std::deque<Queued>& queue() {
+    static auto* q = new std::deque<Queued>;  // outlives pictures freed at exit
+    return *q;
+}
+// The part made of `art` ahead that serves `scale`, taken from its queue entry (which then finds
+// the picture made and goes).
+std::unique_ptr<SvgArt::Partial> takePartial(const SvgArt* art, double scale) {
+    for (Queued& q : queue())
+        if (q.art.get() == art && q.partial && serves(q.partial->scale, scale)) return std::move(q.partial);
+    return nullptr;
+}
+}  // namespace
+
 SvgArt::SvgArt() { allArt().insert(this); }
 
 SvgArt::~SvgArt() {
@@ -165,6 +219,8 @@ SvgArt::~SvgArt() {
 size_t SvgArt::keptBytes() { return keptTotal; }
 
 size_t SvgArt::unusedBytes() { return unusedTotal; }
+
+size_t SvgArt::partialCount() { return Partial::alive; }
 
 size_t SvgArt::parsedCount() {
     size_t n = 0;
@@ -190,6 +246,9 @@ void SvgArt::dropUser() {
     unusedTotal += cachedBytes();
     trimPending = true;
     trimRetryAt = 0;
+    // Made ahead for what was to show it, it is of no use now: nothing shows or holds it (a page
+    // the player did not open, say), so the frames ahead do not make it.
+    std::erase_if(queue(), [this](const Queued& q) { return q.art.get() == this; });
     // Nothing drawn from it is kept: its parsed document is of no further use until it is shown.
     if (cache_.empty()) dropDocument();
 }
@@ -206,6 +265,9 @@ void SvgArt::dropDocument() {
     if (!handle_) return;
     handle_.reset();
     documentsDropped = true;
+    // What was drawn of it ahead goes with it: made again from the start if still wanted.
+    for (Queued& q : queue())
+        if (q.art.get() == this) q.partial.reset();
 }
 
 void SvgArt::trimKept() {
@@ -289,34 +351,50 @@ std::shared_ptr<SvgArt> SvgArt::placeholder(double size) {
 
 uint64_t SvgArt::rasterisations() { return rasterCount.load(); }
 
-ImagePtr SvgArt::raster(double scale) {
+double SvgArt::rasterScale(double scale) const {
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
-    scale = std::min(scale, MAX_RASTER_SIDE / std::max({rect_.width, rect_.height, 1.0}));
+    return std::min(scale, MAX_RASTER_SIDE / std::max({rect_.width, rect_.height, 1.0}));
+}
+
+SvgArt::Cached* SvgArt::keptFor(double scale) {
     Cached* best = nullptr;
     double bestDistance = 0;
     for (auto& c : cache_) {
-        const double ratio = scale / c.scale;
-        if (ratio > REUSE_FACTOR || ratio < 1 / REUSE_FACTOR) continue;
-        const double distance = std::abs(std::log(ratio));
+        if (!serves(c.scale, scale)) continue;
+        const double distance = std::abs(std::log(scale / c.scale));
         if (!best || distance < bestDistance) best = &c, bestDistance = distance;
     }
-    const int64_t now = clockNow();
+    return best;
+}
+
+SvgArt::Cached& SvgArt::keep(double scale, ImagePtr made, uint64_t lastUse) {
+    if (cache_.size() >= KEPT_RASTERS) {
+        auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                       [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
+        dropRaster(static_cast<size_t>(oldest - cache_.begin()));  // others stay: the document too
+    }
+    keptTotal += bytesOf(made);
+    if (unused_) unusedTotal += bytesOf(made);
+    // Made now, so it is on show and stays through the trim.
+    cache_.push_back({scale, std::move(made), lastUse ? lastUse : ++useClock, clockNow()});
+    trimKept();
+    return cache_.back();
+}
+
+ImagePtr SvgArt::raster(double scale) {
+    scale = rasterScale(scale);
+    Cached* best = keptFor(scale);
     if (!best) {
-        if (cache_.size() >= KEPT_RASTERS) {
-            auto oldest = std::min_element(cache_.begin(), cache_.end(),
-                                           [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
-            dropRaster(static_cast<size_t>(oldest - cache_.begin()));  // others stay: the document too
+        // Part made ahead is finished now rather than thrown away: what shows is always whole.
+        if (auto begun = takePartial(this, scale)) {
+            drawBand(*begun, begun->img->height);
+            best = &keep(begun->scale, finishRaster(*begun));
+        } else {
+            best = &keep(scale, rasterise(scale));
         }
-        ImagePtr made = rasterise(scale);
-        keptTotal += bytesOf(made);
-        if (unused_) unusedTotal += bytesOf(made);
-        // Made now, so it is on show and stays through the trim.
-        cache_.push_back({scale, std::move(made), ++useClock, now});
-        trimKept();
-        best = &cache_.back();
     }
     best->lastUse = ++useClock;
-    best->shownAt = now;
+    best->shownAt = clockNow();
     lastScale_ = best->scale;
     return best->image;
 }
@@ -338,33 +416,67 @@ void RasterLog::note(std::string what) {
 }
 
 ImagePtr SvgArt::rasterise(double scale) {
+    auto p = beginRaster(scale);
+    drawBand(*p, p->img->height);
+    return finishRaster(*p);
+}
+
+std::unique_ptr<SvgArt::Partial> SvgArt::beginRaster(double scale) {
     ++rasterCount;
+    if (ok_) parse();  // read again if it was dropped while unused
+    auto p = std::make_unique<Partial>();
+    p->scale = scale;
+    auto img = std::make_shared<Image>();
+    img->width = std::max(1, static_cast<int>(std::ceil(rect_.width * scale - 1e-6)));
+    img->height = std::max(1, static_cast<int>(std::ceil(rect_.height * scale - 1e-6)));
+    img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
+    p->clearRows.assign(static_cast<size_t>(img->height), 0);
+    p->surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img->width, img->height);
+    p->img = std::move(img);
+    return p;
+}
+
+void SvgArt::drawBand(Partial& p, int rows) {
+    Image& img = *p.img;
+    const int y0 = p.drawn, y1 = static_cast<int>(std::min<int64_t>(img.height, int64_t{y0} + std::max(rows, 1)));
+    if (y0 >= y1) return;
     if (RasterLog::open()) {
-        char at[32];
-        std::snprintf(at, sizeof at, " x%.3g", scale);
+        char at[64];
+        if (y0 == 0 && y1 == img.height) std::snprintf(at, sizeof at, " x%.3g", p.scale);
+        else std::snprintf(at, sizeof at, " x%.3g rows %d-%d of %d", p.scale, y0, y1, img.height);
         RasterLog::note(file_.parent_path().filename().string() + "/" + file_.filename().string() + at);
     }
-    if (ok_) parse();  // read again if it was dropped while unused
-    const int pw = std::max(1, static_cast<int>(std::ceil(rect_.width * scale - 1e-6)));
-    const int ph = std::max(1, static_cast<int>(std::ceil(rect_.height * scale - 1e-6)));
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-    cairo_t* cr = cairo_create(surf);
-    cairo_scale(cr, scale, scale);
+    cairo_t* cr = cairo_create(p.surf);
+    // The whole document is drawn each time; the clip keeps the band's rows alone.
+    cairo_rectangle(cr, 0, y0, img.width, y1 - y0);
+    cairo_clip(cr);
+    cairo_scale(cr, p.scale, p.scale);
     if (ok_ && handle_) {
         const RsvgRectangle viewport{0, 0, rect_.width, rect_.height};
         GError* err = nullptr;
-        if (!rsvg_handle_render_document(handle_->handle, cr, &viewport, &err)) {
+        if (!rsvg_handle_render_document(handle_->handle, cr, &viewport, &err) && !p.reported) {
             std::cerr << "zorvik: asset library: cannot draw picture " << file_.string() << ": "
                       << (err ? err->message : "unknown error") << "\n";
-            g_clear_error(&err);
+            p.reported = true;
         }
+        g_clear_error(&err);
     } else {
         drawPlaceholder(cr, rect_.width, rect_.height);
     }
     cairo_destroy(cr);
-    ImagePtr img = toImage(surf);
-    cairo_surface_destroy(surf);
-    return img;
+    p.opaque = convertRows(p.surf, img, y0, y1, p.clearRows) && p.opaque;
+    p.drawn = y1;
+    // A row's clear pixels take their colour once the row below is there too.
+    const int bleedTo = p.done() ? img.height : y1 - 1;
+    bleedIntoClearPixels(img, p.bled, bleedTo, p.clearRows);
+    p.bled = std::max(p.bled, bleedTo);
+}
+
+ImagePtr SvgArt::finishRaster(Partial& p) {
+    cairo_surface_destroy(std::exchange(p.surf, nullptr));
+    p.img->opaque = p.opaque;
+    p.img->id = Image::newId();
+    return std::move(p.img);
 }
 
 // ---- ArtPicture ----
@@ -465,18 +577,6 @@ void walkArt(const DisplayObject& root, const Matrix& world, Picture&& picture) 
     }
 }
 
-struct Queued {
-    SvgArtPtr art;
-    double scale;
-    uint64_t queuedIn;  // the frame it was queued in
-};
-// Frames makeQueuedArt has run in. What a frame queues waits for the next: the frame that queues
-// (a tap that starts a loading screen, say) has its own new things to show.
-uint64_t queueFrames = 0;
-std::deque<Queued>& queue() {
-    static auto* q = new std::deque<Queued>;  // outlives pictures freed at exit
-    return *q;
-}
 }  // namespace
 
 namespace {
@@ -493,15 +593,35 @@ void prepareArt(const DisplayObject& root, const Matrix& world) {
 }
 
 void prepareArtSoon(const DisplayObject& root, const Matrix& world) {
-    walkArt(root, world, [](const SvgArtPtr& art, double scale) { queue().push_back({art, scale, queueFrames}); });
+    walkArt(root, world, [](const SvgArtPtr& art, double scale) {
+        queue().push_back({art, scale, queueFrames, useClock, nullptr});
+    });
 }
 
 void prepareArtSoon(const SvgArtPtr& art, const Matrix& world) {
     const double scale = drawnScaleOf(world);
     if (!art || scale < 1e-4) return;
     if (collecting) collecting->add(art);
-    queue().push_back({art, scale, queueFrames});
+    queue().push_back({art, scale, queueFrames, useClock, nullptr});
 }
+
+namespace {
+// What queued pieces cost, to tell before one whether it fits in what is left of a frame's budget:
+// a fixed part (setting up, reading through the whole document) and a part per pixel, learnt from
+// the pieces made, starting from a cautious guess. A band of a picture goes by what its earlier
+// bands cost per row.
+constexpr double PIECE_MS = 0.15;
+double msPerPixel = 1e-5;
+constexpr double LEARN = 0.25;
+double estimateMs(double pixels) { return PIECE_MS + pixels * msPerPixel; }
+void learn(double pixels, double ms) {
+    if (pixels < 1) return;
+    msPerPixel += LEARN * (std::max(0.0, ms - PIECE_MS) / pixels - msPerPixel);
+}
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
 
 bool makeQueuedArt(double budgetMs) {
     auto& q = queue();
@@ -509,16 +629,44 @@ bool makeQueuedArt(double budgetMs) {
     const uint64_t frame = queueFrames++;
     bool made = false;
     while (!q.empty() && q.front().queuedIn < frame) {
-        const Rectangle& r = q.front().art->rect();
-        const bool big = r.width * r.height * q.front().scale * q.front().scale >= QUEUE_BIG_PIXELS;
-        if (made && big) break;
-        const Queued next = std::move(q.front());
-        q.pop_front();
-        next.art->raster(next.scale);
+        Queued& next = q.front();
+        const SvgArtPtr art = next.art;  // the entry may hold the last reference
+        const double scale = art->rasterScale(next.scale);
+        if (art->keptFor(scale)) {  // made since it was queued
+            q.pop_front();
+            continue;
+        }
+        const Rectangle& r = art->rect();
+        const double width = std::ceil(r.width * scale - 1e-6), height = std::ceil(r.height * scale - 1e-6);
+        const bool banded = width * height > BAND_PIXELS * 1.5;
+        // The next piece: the whole picture, or its next band.
+        const int rows = banded ? static_cast<int>(std::max(1.0, std::floor(BAND_PIXELS / width))) : 0;
+        double estimate = estimateMs(banded ? rows * width : width * height);
+        if (next.partial && next.partial->drawn > 0) estimate = next.partial->spentMs / next.partial->drawn * rows;
+        // One piece a frame whatever it costs, so the queue always moves; more while they fit.
+        if (made && msSince(start) + estimate > budgetMs) break;
+        const auto t0 = std::chrono::steady_clock::now();
         made = true;
-        if (big ||
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
-            break;
+        if (!banded) {
+            const double wanted = next.scale;
+            q.pop_front();
+            art->raster(wanted);
+            learn(width * height, msSince(t0));
+            continue;
+        }
+        if (!next.partial) next.partial = art->beginRaster(scale);
+        SvgArt::Partial& part = *next.partial;
+        const int before = part.drawn;
+        art->drawBand(part, rows);
+        const double ms = msSince(t0);
+        part.spentMs += ms;
+        learn((part.drawn - before) * width, ms);
+        if (part.done()) {
+            auto whole = std::move(next.partial);
+            const uint64_t askedAt = next.askedAt;
+            q.pop_front();
+            art->keep(whole->scale, art->finishRaster(*whole), askedAt);
+        }
     }
     return !q.empty();
 }
