@@ -1,5 +1,8 @@
 #include <engine/Memory.h>
 #include <engine/Runtime.h>
+#include <engine/TweenEngine.h>
+
+#include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -8,10 +11,12 @@
 namespace engine {
 namespace {
 
-bool pending = false;
+// The runtime a give-back waits in, while it waits. A runtime that ends before its next turn takes
+// the waiting task with it: the next runtime's calls must post their own.
+std::weak_ptr<const void> pendingIn;
 
 void giveBack() {
-    pending = false;
+    pendingIn.reset();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -24,9 +29,10 @@ void releaseFreedMemory() {
         giveBack();
         return;
     }
-    if (pending) return;
-    pending = true;
-    Runtime::current().post(giveBack);
+    Runtime& runtime = Runtime::current();
+    if (!pendingIn.expired()) return;
+    pendingIn = runtime.tweens().lifetime();
+    runtime.post(giveBack);
 }
 
 }  // namespace engine
