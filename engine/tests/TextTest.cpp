@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace engine;
 
@@ -186,6 +191,56 @@ TEST(Text, RasterisedAtTheShownScaleAndCachedUntilSomethingChanges) {
     bool anyRed = false;
     for (size_t i = 0; i < red.rgba.size(); i += 4) anyRed = anyRed || (red.rgba[i + 3] > 200 && red.rgba[i] == 255);
     EXPECT_TRUE(anyRed);
+}
+
+namespace {
+
+// A field drawn through `scales` in turn (its holder scaled), its raster at each.
+std::vector<ImagePtr> drawnAt(const TextFieldPtr& f, const std::vector<double>& scales) {
+    Runtime& rt = Runtime::current();
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(f);
+    rt.stage().addChild(holder);
+    OffscreenCanvas canvas(400, 200);
+    std::vector<ImagePtr> shown;
+    for (double s : scales) {
+        holder->setScale(s);
+        canvas.draw(rt.stage());
+        shown.push_back(f->rasterised());
+    }
+    holder->removeFromParent();
+    return shown;
+}
+
+}  // namespace
+
+TEST(Text, ASizeDrawnAgainAfterOthersHasTheSameGlyphs) {
+    Runtime rt(RuntimeOptions{400, 200});
+    for (bool bold : {false, true}) {
+        const auto shown = drawnAt(field("鸡 chick 120", 20, bold), {1, 2.5, 0.7, 1.35, 1});
+        ASSERT_TRUE(shown.front() && shown.back()) << bold;
+        EXPECT_NE(shown.front(), shown.back()) << "rasterised again";
+        EXPECT_EQ(differing(shown.front(), shown.back()), 0) << bold;
+        EXPECT_GT(coverage(shown[1]), 4 * coverage(shown.front())) << "drawn at 2.5 times the size";
+    }
+}
+
+TEST(Text, DrawingAtManySizesKeepsNoFontPerSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#elif !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap in use is read from the GNU C library";
+#else
+    Runtime rt(RuntimeOptions{400, 200});
+    auto f = field("鸡 chick 120", 20);
+    drawnAt(f, {1});
+    const size_t before = mallinfo2().uordblks;
+    // Twenty pixel sizes, each far enough from the last to be rasterised again (a score that pops
+    // from its size to a bigger one and back, a page zooming in).
+    for (int px = 30; px < 50; ++px) ASSERT_TRUE(drawnAt(f, {px / 20.0, 1}).front()) << px;
+    const double grownMb = (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / 1048576.0;
+    EXPECT_LT(grownMb, 1.5) << "heap held after drawing at twenty sizes";
+#endif
 }
 
 TEST(Text, AFieldIsAPressTargetOverItsBox) {

@@ -5,9 +5,9 @@
 // would stay resident for nothing.
 namespace engine {
 
-// At the start of the current runtime's next loop turn, once what is being torn down now has been
-// released, gives the heap's free pages back to the system. Calls before that turn make one; with
-// no runtime it is done at once.
+// Once what is being torn down now has been released (in the loop turn after the current runtime's
+// next frame: drawing that frame releases what the drawing held of it), gives the heap's free pages
+// back to the system. Calls before then make one; with no runtime it is done at once.
 void releaseFreedMemory();
 
 }  // namespace engine

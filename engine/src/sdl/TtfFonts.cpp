@@ -1,11 +1,11 @@
-// Fonts for text fields: fontconfig finds the files, SDL2_ttf opens them per pixel size.
+// Fonts for text fields: fontconfig finds the files; SDL2_ttf opens each once and sets it to the
+// pixel size asked for.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <engine/TextField.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -16,8 +16,6 @@ namespace detail::fonts {
 
 namespace {
 
-// Opened sizes kept at once; a tween through many scales would otherwise open a font per frame.
-constexpr size_t MAX_OPEN_SIZES = 24;
 constexpr uint32_t CJK_PROBE = 0x9E21;  // 鸡
 
 struct Face {
@@ -31,13 +29,20 @@ struct State {
     unsigned generation = 0;
     bool ok = false;
     std::string forcedFile;
-    Face faces[2];                                  // regular, bold
-    std::map<std::pair<int, int>, TTF_Font*> open;  // (bold, px)
+    Face faces[2];  // regular, bold
+    // One open font per face, set to the pixel size last asked for. Each font opened holds its own
+    // parsed copy of the face (half a megabyte and more for the CJK one), and text is drawn at every size
+    // its scale passes through (a score that pops, a page that zooms in): a font per size would
+    // keep megabytes for sizes seen once.
+    TTF_Font* open[2] = {nullptr, nullptr};
+    int openPx[2] = {0, 0};
 
     ~State() { closeAll(); }
     void closeAll() {
-        for (auto& [k, f] : open) TTF_CloseFont(f);
-        open.clear();
+        for (auto*& f : open) {
+            if (f) TTF_CloseFont(f);
+            f = nullptr;
+        }
         if (TTF_WasInit()) TTF_Quit();
     }
 };
@@ -112,15 +117,17 @@ bool ensure() {
 TTF_Font* font(int px, bool bold) {
     if (!ensure() || px <= 0) return nullptr;
     State& s = state();
-    const auto key = std::make_pair(bold ? 1 : 0, px);
-    auto it = s.open.find(key);
-    if (it != s.open.end()) return it->second;
-    if (s.open.size() >= MAX_OPEN_SIZES) {
-        for (auto& [k, f] : s.open) TTF_CloseFont(f);
-        s.open.clear();
+    const int style = bold ? 1 : 0;
+    TTF_Font*& f = s.open[style];
+    if (f && s.openPx[style] == px) return f;
+    // Setting the size goes through the same path as opening at that size: the same glyphs.
+    if (f && TTF_SetFontSize(f, px) == 0) {
+        s.openPx[style] = px;
+        return f;
     }
-    const Face& face = s.faces[bold ? 1 : 0];
-    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+    if (f) TTF_CloseFont(f);
+    const Face& face = s.faces[style];
+    f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
     if (!f && bold) {  // a bold file that does not open: embolden the regular one
         f = TTF_OpenFontIndex(s.faces[0].file.c_str(), px, s.faces[0].index);
         if (f) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
@@ -129,7 +136,7 @@ TTF_Font* font(int px, bool bold) {
     }
     if (!f) return nullptr;
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    s.open[key] = f;
+    s.openPx[style] = px;
     return f;
 }
 
