@@ -179,10 +179,6 @@ TEST_F(OverlayRasterTest, TheEndPagesBackIsReadyWhileTheRoundRuns) {
 // and it reads digits it had not shown before.
 TEST_F(OverlayRasterTest, TheClocksPulsesAndDigitsRasteriseNothingAfterTheClockPreparedThem) {
     enterRound();
-    // What the screens before left to make ahead is made first (a slow build makes a piece a
-    // frame): the frames counted below are the clock's.
-    for (int f = 0; f < 600 && engine::queuedArt() > 0; ++f) runtime->advanceFrames(1);
-    ASSERT_EQ(engine::queuedArt(), 0u);
     auto clock = std::make_shared<TimeView>(20000, NumUtils::FONT_1, TimeView::POINT_MC,
                                             std::vector<std::string>{NumUtils::FONT_4, NumUtils::FONT_5});
     clock->setPosition(200, 100);

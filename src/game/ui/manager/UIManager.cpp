@@ -64,8 +64,7 @@ void UIManager::openScreen(Kind kind, const std::string& step, ScreenPtr screen,
     for (auto& [type, answer] : answers)
         s.listening[type] = screen->addEventListener(type, [answer = answer](engine::Event&) { answer(); });
     uiLayer().addChild(screen);
-    nextArt_.clear();                              // the screen holds what it shows now
-    if (kind != Kind::StartBg) pagesArt_.clear();  // the start screen's pages, however it was left
+    nextArt_.clear();  // the screen holds what it shows now
     BlackCover::fade(*screen, 1, 0, FADE_IN_SECONDS);
     if (GlobalVars::stage) GlobalVars::stage->setFocus(screen);
 }
