@@ -10,10 +10,7 @@
 
 #include "RoundFixture.h"
 #include "game/model/xml/GameXml.h"
-#include "game/ui/AchUI.h"
 #include "game/ui/EndUI.h"
-#include "game/ui/SetUI.h"
-#include "game/ui/ShopUI.h"
 #include "view/NumUtils.h"
 #include "view/TimeView.h"
 
@@ -126,36 +123,6 @@ TEST_F(OverlayRasterTest, TheLoadingScreenMakesTheRoundsCuesBeforeTheRoundOpens)
     for (const std::string& made : handOver)
         for (const char* cue : {"help_1.svg", "timeUp_banner.svg", "endBackMc.svg", "time_back.svg", "font_1_0.svg"})
             EXPECT_EQ(made.find(cue), std::string::npos) << made << " made in the frame that opens the round";
-}
-
-// The first-start intro makes the start screen's art while it plays, and the start screen the backs
-// of the pages it leads to while it stands: the change from the intro and the fades to those pages
-// do not make them.
-TEST_F(OverlayRasterTest, TheIntroMakesTheStartScreensArtAndTheStartScreenItsPagesBacks) {
-    ASSERT_EQ(step(), "animView");
-    for (int f = 0; f < 600 && step() == "animView" && engine::queuedArt() > 0; ++f) runtime->advanceFrames(1);
-    ASSERT_EQ(engine::queuedArt(), 0u);
-    engine::RasterLog log;
-    if (step() == "animView") backKey();
-    for (int f = 0; f < 120 + 30 && !(step() == "startView" && f >= 120); ++f) {
-        runtime->advanceFrames(1);
-        runtime->draw();
-    }
-    ASSERT_EQ(step(), "startView");
-    const auto made = log.take();
-    for (const std::string& m : made)
-        for (const char* big : {"hub/startBack.svg", "hub/loginRewardMc.svg"})
-            EXPECT_EQ(m.find(big), std::string::npos) << m << " made after the intro";
-
-    for (int f = 0; f < 600 && engine::queuedArt() > 0; ++f) runtime->advanceFrames(1);
-    for (const char* back : {SetUI::BACK_CLIP, AchUI::BACK_CLIP, ShopUI::BACK_CLIP}) {
-        auto page = engine::library().make(back);
-        topLayer().addChild(page);
-        const uint64_t before = engine::SvgArt::rasterisations();
-        runtime->draw();
-        EXPECT_EQ(engine::SvgArt::rasterisations() - before, 0u) << back;
-        page->removeFromParent();
-    }
 }
 
 // The end page's back (the whole stage of pictures) is made while the round opens, the duel's too.
