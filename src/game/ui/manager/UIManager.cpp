@@ -6,7 +6,6 @@
 #include <engine/Library.h>
 #include <engine/Stage.h>
 #include <engine/StatusEvent.h>
-#include <engine/Time.h>
 
 #include "game/Game.h"
 #include "game/KeyControl.h"
@@ -78,19 +77,6 @@ void UIManager::addStartBg() {
                 {"set", leaveFor(s, Kind::Set, [this](int) { addSetUI(); })},
                 {"ach", leaveFor(s, Kind::Ach, [this](int) { addAchUI(); })},
                 {"shop", leaveFor(s, Kind::Shop, [this](int) { addShopUI(); })}});
-    preparePagesOfStart();
-}
-
-void UIManager::preparePagesOfStart() {
-    const engine::Matrix layer = uiLayer().concatenatedMatrix();
-    engine::ArtHold pages;
-    {
-        engine::ArtHold::Collect into(pages);
-        engine::PrepareLater later;
-        for (const char* back : {SetUI::BACK_CLIP, AchUI::BACK_CLIP, ShopUI::BACK_CLIP})
-            engine::prepareArt(*engine::library().make(back), layer);
-    }
-    pagesArt_ = std::move(pages);
 }
 
 void UIManager::addSetUI() {
@@ -154,17 +140,7 @@ void UIManager::addEndUI(int score, int type) {
 
 void UIManager::addAnimUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_ANIM);
-    ScreenPtr s = std::make_shared<AnimationUI>();
-    openScreen(Kind::Animation, "animView", s, {{"back", [this] { changeBack(); }}});
-    // The first-start intro leads on to the start screen, whose art (and that of the backs of its
-    // pages) is more than a change's fade can make: it is made while the intro plays, once the
-    // intro's own first frames are past.
-    if (!model().userVo.isOnce) return;
-    engine::delayedCall(INTRO_PREPARE_MS, [this, w = std::weak_ptr<Screen>(s)] {
-        if (!w.lock() || model().currentStep != "animView") return;
-        prepareScreen(Kind::StartBg);
-        preparePagesOfStart();
-    });
+    openScreen(Kind::Animation, "animView", std::make_shared<AnimationUI>(), {{"back", [this] { changeBack(); }}});
 }
 
 void UIManager::addAboutUI(int page) {
@@ -267,8 +243,6 @@ void UIManager::prepareScreen(Kind kind, int arg) {
         if (back) engine::prepareArt(*engine::library().make(back), layer);
     }
     nextArt_ = std::move(next);
-    // The start screen's pages stay ready for it; another screen holds again above what it shows.
-    if (kind != Kind::StartBg) pagesArt_.clear();
 }
 
 void UIManager::changeNext() {

@@ -90,13 +90,6 @@ public:
 
 private:
     engine::ArtHold nextArt_;  // what prepareScreen made ready
-    // The backs of the pages the start screen leads to, made while it stands: each is a whole
-    // stage of art, more than the frames of a change's fade can make besides the page's own
-    // pictures. Held until the next change is prepared.
-    engine::ArtHold pagesArt_;
-    void preparePagesOfStart();
-    // How long after the first-start intro opens its frames begin to make the start screen's art.
-    static constexpr double INTRO_PREPARE_MS = 100;
     struct Slot {
         ScreenPtr screen;
         std::map<std::string, engine::Connection> listening;
