@@ -163,6 +163,9 @@ struct SvgArt::Partial {
     bool opaque = true;
     bool reported = false;  // a failure to draw is told once, not once a band
     double spentMs = 0;     // what its bands have cost so far
+    // What its last band cost a row: the first band also pays the document's first walk, so the
+    // average of all of them would put off the rest a band a frame.
+    double lastRowMs = 0;
     static inline size_t alive = 0;
     Partial() { ++alive; }
     Partial(const Partial&) = delete;
@@ -642,7 +645,7 @@ bool makeQueuedArt(double budgetMs) {
         // The next piece: the whole picture, or its next band.
         const int rows = banded ? static_cast<int>(std::max(1.0, std::floor(BAND_PIXELS / width))) : 0;
         double estimate = estimateMs(banded ? rows * width : width * height);
-        if (next.partial && next.partial->drawn > 0) estimate = next.partial->spentMs / next.partial->drawn * rows;
+        if (next.partial && next.partial->drawn > 0) estimate = next.partial->lastRowMs * rows;
         // One piece a frame whatever it costs, so the queue always moves; more while they fit.
         if (made && msSince(start) + estimate > budgetMs) break;
         const auto t0 = std::chrono::steady_clock::now();
@@ -660,6 +663,7 @@ bool makeQueuedArt(double budgetMs) {
         art->drawBand(part, rows);
         const double ms = msSince(t0);
         part.spentMs += ms;
+        if (part.drawn > before) part.lastRowMs = ms / (part.drawn - before);
         learn((part.drawn - before) * width, ms);
         if (part.done()) {
             auto whole = std::move(next.partial);

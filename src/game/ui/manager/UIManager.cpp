@@ -6,6 +6,7 @@
 #include <engine/Library.h>
 #include <engine/Stage.h>
 #include <engine/StatusEvent.h>
+#include <engine/Time.h>
 
 #include "game/Game.h"
 #include "game/KeyControl.h"
@@ -140,7 +141,14 @@ void UIManager::addEndUI(int score, int type) {
 
 void UIManager::addAnimUI() {
     SoundManager::playBgMusic("", SoundManager::SOUND_ANIM);
-    openScreen(Kind::Animation, "animView", std::make_shared<AnimationUI>(), {{"back", [this] { changeBack(); }}});
+    ScreenPtr s = std::make_shared<AnimationUI>();
+    openScreen(Kind::Animation, "animView", s, {{"back", [this] { changeBack(); }}});
+    // The first-start intro leads on to the start screen, whose art is more than a change's fade
+    // can make: it is made while the intro plays, once the intro's own first frames are past.
+    if (!model().userVo.isOnce) return;
+    engine::delayedCall(INTRO_PREPARE_MS, [this, w = std::weak_ptr<Screen>(s)] {
+        if (w.lock() && model().currentStep == "animView") prepareScreen(Kind::StartBg);
+    });
 }
 
 void UIManager::addAboutUI(int page) {

@@ -90,6 +90,8 @@ public:
 
 private:
     engine::ArtHold nextArt_;  // what prepareScreen made ready
+    // How long after the first-start intro opens its frames begin to make the start screen's art.
+    static constexpr double INTRO_PREPARE_MS = 100;
     struct Slot {
         ScreenPtr screen;
         std::map<std::string, engine::Connection> listening;
