@@ -162,7 +162,6 @@ struct SvgArt::Partial {
     int bled = 0;   // rows whose clear pixels have their neighbours' colour
     bool opaque = true;
     bool reported = false;  // a failure to draw is told once, not once a band
-    double spentMs = 0;     // what its bands have cost so far
     // What its last band cost a row: the first band also pays the document's first walk, so the
     // average of all of them would put off the rest a band a frame.
     double lastRowMs = 0;
@@ -611,8 +610,8 @@ void prepareArtSoon(const SvgArtPtr& art, const Matrix& world) {
 namespace {
 // What queued pieces cost, to tell before one whether it fits in what is left of a frame's budget:
 // a fixed part (setting up, reading through the whole document) and a part per pixel, learnt from
-// the pieces made, starting from a cautious guess. A band of a picture goes by what its earlier
-// bands cost per row.
+// the pieces made, starting from a cautious guess. A band of a picture goes by what its last band
+// cost per row.
 constexpr double PIECE_MS = 0.15;
 double msPerPixel = 1e-5;
 constexpr double LEARN = 0.25;
@@ -662,7 +661,6 @@ bool makeQueuedArt(double budgetMs) {
         const int before = part.drawn;
         art->drawBand(part, rows);
         const double ms = msSince(t0);
-        part.spentMs += ms;
         if (part.drawn > before) part.lastRowMs = ms / (part.drawn - before);
         learn((part.drawn - before) * width, ms);
         if (part.done()) {
