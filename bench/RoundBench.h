@@ -2,7 +2,10 @@
 // The whole program booted headless the way the scenario tests boot it (their fixture, on a fresh
 // save), with a player who presses at a human pace, and frames timed one by one: the work of the
 // loop turn (input, timers, tweens, clips, game logic) and the software draw at 1280 x 800 apart.
-// Times are the thread's CPU time, so other work on a loaded machine counts less against a frame.
+// Times are the thread's CPU time, so other work on a loaded machine counts less against a frame,
+// and the wall time it waited for the art thread (which draws the art queued ahead, as in the
+// window program); while that thread has work, frames come a sixtieth of a second apart in wall
+// time, as a window's do, so it has the time it has there.
 #include <benchmark/benchmark.h>
 
 #include "../tests/round/RoundFixture.h"
@@ -13,6 +16,7 @@
 #include <engine/Render.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -157,6 +161,8 @@ public:
 
     RoundBench() { SetUp(); }
     ~RoundBench() override { TearDown(); }
+    // The window program's art thread.
+    engine::ArtWorker art;
     void TestBody() override {}
     using ShellFixture::press;
     using ShellFixture::runtime;
@@ -167,13 +173,17 @@ public:
     template <class Input>
     void frame(FrameTimes* times, Input&& input) {
         engine::RasterLog made;
+        const auto start = std::chrono::steady_clock::now();
         const uint64_t r0 = svgRasters(), i0 = imagesMade();
-        const double t0 = cpuMs();
+        const double t0 = cpuMs() + engine::ArtWorker::waitedMs();
         input();
         runtime->advanceFrames(1);
-        const double t1 = cpuMs();
+        const double t1 = cpuMs() + engine::ArtWorker::waitedMs();
         runtime->draw(BACKGROUND);
-        const double t2 = cpuMs();
+        const double t2 = cpuMs() + engine::ArtWorker::waitedMs();
+        const double spent =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine::ArtWorker::waitIdle(FrameTimes::BUDGET_MS - spent);
         // One id goes to the count itself.
         if (!times) return;
         times->add(t1 - t0, t2 - t1, static_cast<uint32_t>(svgRasters() - r0),

@@ -420,6 +420,21 @@ const std::string BANDED_GRADIENT_SVG =
     "<stop offset='1' stop-color='#3366ff' stop-opacity='0.4'/></linearGradient></defs>"
     "<rect width='720' height='400' fill='url(#g)'/>" +
     BANDED_SHAPES;
+// Each with how near its pixels made in bands come to it made whole.
+struct BandedCase {
+    const char* name;
+    const std::string& svg;
+    int step;
+};
+const BandedCase BANDED_CASES[] = {{"shapes", BANDED_SVG, 0}, {"gradient", BANDED_GRADIENT_SVG, 2}};
+// The case's picture written twice, to be made in bands and whole: both loaded.
+std::pair<SvgArtPtr, SvgArtPtr> loadBandedPair(AssetFixture& fx, const BandedCase& c) {
+    const std::string name = c.name;
+    fx.write("com.t/" + name + ".svg", c.svg);
+    fx.write("com.t/" + name + "Whole.svg", c.svg);
+    return {SvgArt::load(fx.root() / ("com.t/" + name + ".svg")),
+            SvgArt::load(fx.root() / ("com.t/" + name + "Whole.svg"))};
+}
 
 // Queues `art` as shown at scale 1 and runs frames with no time to spare (one piece each) until
 // `frames` have run or the queue is empty; how many frames made something.
@@ -455,19 +470,11 @@ void expectSamePixels(const Image& a, const Image& b, int step = 0) {
 }  // namespace
 
 TEST_F(Art, ALargePictureQueuedIsMadeInBandsOverFramesAndEqualsItMadeAtOnce) {
-    struct Case {
-        const char* name;
-        const std::string& svg;
-        int step;
-    };
-    for (const Case& c : {Case{"shapes", BANDED_SVG, 0}, Case{"gradient", BANDED_GRADIENT_SVG, 2}}) {
+    for (const BandedCase& c : BANDED_CASES) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
-        fx.write("com.t/" + name + ".svg", c.svg);
-        fx.write("com.t/" + name + "Whole.svg", c.svg);
         dropQueuedArt();
-        auto banded = SvgArt::load(fx.root() / ("com.t/" + name + ".svg"));
-        auto whole = SvgArt::load(fx.root() / ("com.t/" + name + "Whole.svg"));
+        auto [banded, whole] = loadBandedPair(fx, c);
         const uint64_t before = SvgArt::rasterisations();
         const size_t kept = SvgArt::keptBytes();
         RasterLog log;
@@ -545,4 +552,111 @@ TEST_F(Art, APartMadePictureGoesWithTheQueueOrOnceNothingShowsOrHoldsIt) {
     const ImagePtr again = art->raster(1);
     EXPECT_EQ(SvgArt::rasterisations() - before, 1u);
     expectSamePixels(*again, *alone->raster(1));
+}
+
+namespace {
+// Frames run until the art thread has drawn what was handed to it and the queue has taken it all
+// back; false when that does not come within a few seconds.
+bool drainThroughArtThread() {
+    for (int turn = 0; turn < 200; ++turn) {
+        makeQueuedArt(0);
+        if (queuedArt() == 0 && ArtWorker::waitIdle(0)) return true;
+        ArtWorker::waitIdle(50);
+    }
+    return false;
+}
+// `count` pictures like BANDED_SVG, each in a file of its own.
+std::vector<SvgArtPtr> bandedCopies(AssetFixture& fx, const std::string& name, int count) {
+    std::vector<SvgArtPtr> arts;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = "com.t/" + name + std::to_string(i) + ".svg";
+        fx.write(file, BANDED_SVG);
+        arts.push_back(SvgArt::load(fx.root() / file));
+    }
+    return arts;
+}
+// Queued as shown at scale 1, and handed to the art thread by the frame.
+void handOver(const std::vector<SvgArtPtr>& arts) {
+    for (const auto& art : arts) prepareArtSoon(art, Matrix{});
+    makeQueuedArt(0);
+}
+}  // namespace
+
+TEST_F(Art, WithTheArtThreadTheQueueIsMadeBesideTheFramesAsTheFramesWouldMakeIt) {
+    for (const BandedCase& c : BANDED_CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        fx.square("com.t/" + name + "Small.svg", 8);
+        dropQueuedArt();
+        auto [large, other] = loadBandedPair(fx, c);
+        auto small = SvgArt::load(fx.root() / ("com.t/" + name + "Small.svg"));
+        const ImagePtr whole = other->raster(1);
+        const uint64_t before = SvgArt::rasterisations();
+        {
+            ArtWorker worker;
+            RasterLog log;
+            prepareArtSoon(large, Matrix{});
+            prepareArtSoon(small, Matrix::fromTransform(0, 0, 3, 3, 0));
+            ASSERT_TRUE(drainThroughArtThread());
+            EXPECT_TRUE(log.take().empty()) << "no frame drew any of it";
+            EXPECT_EQ(SvgArt::partialCount(), 0u);
+        }
+        EXPECT_EQ(SvgArt::rasterisations() - before, 2u);
+        expectSamePixels(*large->raster(1), *whole, c.step);
+        EXPECT_EQ(small->raster(3)->width, 24);
+        EXPECT_EQ(SvgArt::rasterisations() - before, 2u) << "shown from what the thread made";
+    }
+}
+
+TEST_F(Art, APictureShownWhileTheArtThreadHasItComesWholeAndIsMadeOnce) {
+    // Shown at once after they are handed over: the first is most likely being drawn (and is
+    // waited for), the rest not begun (and are made by the frame); either way whole, and once.
+    constexpr int COUNT = 6;
+    fx.write("com.t/ref.svg", BANDED_SVG);
+    const ImagePtr reference = SvgArt::load(fx.root() / "com.t/ref.svg")->raster(1);
+    dropQueuedArt();
+    const auto arts = bandedCopies(fx, "shown", COUNT);
+    ArtWorker worker;
+    handOver(arts);
+    const uint64_t before = SvgArt::rasterisations();
+    for (const auto& art : arts) expectSamePixels(*art->raster(1), *reference);
+    EXPECT_EQ(SvgArt::rasterisations() - before, 0u) << "each counted once, when it was handed over";
+    ASSERT_TRUE(drainThroughArtThread());
+    EXPECT_EQ(SvgArt::partialCount(), 0u);
+    for (const auto& art : arts) art->raster(1);
+    EXPECT_EQ(SvgArt::rasterisations() - before, 0u);
+}
+
+TEST_F(Art, WhatTheArtThreadHasOfAPictureNothingWantsGoesAndItsEndHandsTheRestBack) {
+    fx.write("com.t/gone.svg", BANDED_SVG);
+    fx.write("com.t/gone.json", R"({"art": "gone.svg"})");
+    dropQueuedArt();
+    {
+        // The clip goes while the thread has its picture: nothing of it is left once the thread
+        // is idle, and nothing joins the picture's rasters.
+        ArtWorker worker;
+        auto clip = fx.lib().make("com.t.gone");
+        const SvgArtPtr art = dynamic_cast<ArtPicture&>(*clip->getChildAt(0)).pictures().at(0).art;
+        prepareArtSoon(art, Matrix{});
+        makeQueuedArt(0);
+        const size_t kept = SvgArt::keptBytes();
+        clip.reset();
+        EXPECT_EQ(queuedArt(), 0u);
+        ASSERT_TRUE(ArtWorker::waitIdle(5000));
+        EXPECT_EQ(SvgArt::partialCount(), 0u);
+        makeQueuedArt(0);
+        EXPECT_EQ(SvgArt::keptBytes(), kept);
+    }
+    // The thread ends with pictures handed to it: they are made in the frames after.
+    const auto arts = bandedCopies(fx, "left", 4);
+    {
+        ArtWorker worker;
+        handOver(arts);
+    }
+    EXPECT_EQ(SvgArt::partialCount(), 0u);
+    EXPECT_EQ(queuedArt(), arts.size());
+    for (int frame = 0; frame < 200 && makeQueuedArt(0); ++frame) {
+    }
+    EXPECT_EQ(queuedArt(), 0u);
+    for (const auto& art : arts) EXPECT_EQ(art->raster(1)->width, BANDED_W);
 }

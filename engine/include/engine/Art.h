@@ -69,6 +69,7 @@ private:
     friend class ArtPicture;
     friend class ArtHold;
     friend bool makeQueuedArt(double budgetMs);
+    friend class ArtWorker;
     SvgArt();
     void addUser();
     void dropUser();
@@ -97,7 +98,8 @@ private:
     ImagePtr finishRaster(Partial& p);
     size_t cachedBytes() const;
     std::filesystem::path file_;
-    std::unique_ptr<Handle> handle_;
+    // Shared with the art thread while it draws from it (ArtWorker).
+    std::shared_ptr<Handle> handle_;
     Rectangle rect_{0, 0, 100, 100};
     bool ok_ = false;
     std::vector<Cached> cache_;
@@ -156,6 +158,39 @@ constexpr double BAND_PIXELS = 96 * 1024;
 constexpr double QUEUE_BIG_PIXELS = 256 * 1024;
 size_t queuedArt();
 void dropQueuedArt();
+
+// While one lives, the pictures queued to be made ahead are drawn on a thread of its own, not in
+// the frames: the frame loop hands them over (makeQueuedArt) and takes back each one drawn, so a
+// frame pays for none of the queue however little time it leaves. A picture shown before it is
+// ready is waited for when the thread is drawing it, and made by the frame itself when the thread
+// has not begun it. Everything else about pictures stays on the frame loop's thread: the thread
+// sees only a parsed document (each drawn by one thread at a time) and the pixels it fills. The
+// window program runs one; headless runs (the tests) make the queue in the frames, as they always
+// did, so what each frame makes stays the same from run to run. At most one lives at a time.
+class ArtWorker {
+public:
+    ArtWorker();
+    ~ArtWorker();
+    ArtWorker(const ArtWorker&) = delete;
+    ArtWorker& operator=(const ArtWorker&) = delete;
+    static bool running();
+    // Wall time the frame loop's thread has waited for the art thread (a picture shown while it
+    // was being drawn, or a document both wanted at once), in all, in ms: time a player waits that
+    // is no CPU time of the frame loop's.
+    static double waitedMs();
+    // Waits until the thread has nothing handed over left to draw, or `ms` have gone by; true when
+    // it has nothing left. (A headless run pacing its frames as a window's come.)
+    static bool waitIdle(double ms);
+
+    struct Job;
+    struct Impl;
+
+private:
+    friend bool makeQueuedArt(double budgetMs);
+    static bool takeAndHand();
+    static std::shared_ptr<Job> handOver(SvgArt& art, double scale);
+    std::unique_ptr<Impl> impl_;
+};
 // While one lives, prepareArt queues what it would make, as prepareArtSoon does: code that makes
 // a screen's art ready at once can make it ready over the frames ahead instead.
 class PrepareLater {

@@ -1,4 +1,5 @@
 #include <engine/App.h>
+#include <engine/Art.h>
 #include <engine/FrameRecorder.h>
 #include <engine/Input.h>
 #include <engine/Scheduler.h>
@@ -304,6 +305,8 @@ bool App::softwareRenderer() const { return impl_->window.software(); }
 bool App::step(int64_t nowMs) { return impl_->step(nowMs); }
 
 int App::run() {
+    // The art queued ahead is drawn beside the frames, not in them.
+    ArtWorker art;
     const Uint64 start = SDL_GetTicks64();
     auto clock = [start] { return static_cast<int64_t>(SDL_GetTicks64() - start); };
     while (step(clock())) {

@@ -11,9 +11,13 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <iostream>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -44,16 +48,22 @@ int64_t fontsClearedAt = 0;
 // keeps them from growing round after round. Looked up at run time, as we do not build against
 // pango; without it (another text stack under librsvg) nothing is cleared.
 constexpr int64_t FONT_CLEAR_MS = 5000;
-void clearTextFontCaches(int64_t now) {
-    if (!documentsDropped || now - fontsClearedAt < FONT_CLEAR_MS) return;
-    documentsDropped = false;
-    fontsClearedAt = now;
+// Pango's default font map is the calling thread's own: each thread that draws text clears its own.
+void clearThisThreadsFontMap() {
     using GetDefault = void* (*)();
     using Clear = void (*)(void*);
     static auto* getDefault = reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "pango_cairo_font_map_get_default"));
     static auto* clear = reinterpret_cast<Clear>(dlsym(RTLD_DEFAULT, "pango_fc_font_map_cache_clear"));
     if (!getDefault || !clear) return;
     if (void* map = getDefault()) clear(map);
+}
+void askArtThreadToClearFonts();
+void clearTextFontCaches(int64_t now) {
+    if (!documentsDropped || now - fontsClearedAt < FONT_CLEAR_MS) return;
+    documentsDropped = false;
+    fontsClearedAt = now;
+    clearThisThreadsFontMap();
+    askArtThreadToClearFonts();
 }
 uint64_t useClock = 0;
 size_t bytesOf(const ImagePtr& img) { return img ? img->rgba.size() : 0; }
@@ -148,6 +158,8 @@ void drawPlaceholder(cairo_t* cr, double w, double h) {
 
 struct SvgArt::Handle {
     RsvgHandle* handle = nullptr;
+    // A document is drawn by one thread at a time: the frame loop's or the art thread's.
+    std::mutex use;
     ~Handle() {
         if (handle) g_object_unref(handle);
     }
@@ -165,7 +177,7 @@ struct SvgArt::Partial {
     // What its last band cost a row: the first band also pays the document's first walk, so the
     // average of all of them would put off the rest a band a frame.
     double lastRowMs = 0;
-    static inline size_t alive = 0;
+    static inline std::atomic<size_t> alive = 0;
     Partial() { ++alive; }
     Partial(const Partial&) = delete;
     Partial& operator=(const Partial&) = delete;
@@ -175,6 +187,156 @@ struct SvgArt::Partial {
     }
     bool done() const { return drawn >= img->height; }
 };
+
+namespace {
+thread_local bool onArtThread = false;
+// Wall time the frame loop's thread spent waiting for the art thread, in ms.
+double waitedForArt = 0;
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Draws the next `rows` rows of `p` (at least one) from the document `doc`, or the placeholder when
+// there is none, and turns them into the image's pixels. Touches nothing but `p` and `doc`, so the
+// art thread runs it as well as the frame loop.
+void drawRows(SvgArt::Partial& p, int rows, SvgArt::Handle* doc, const Rectangle& rect,
+              const std::filesystem::path& file) {
+    Image& img = *p.img;
+    const int y0 = p.drawn, y1 = static_cast<int>(std::min<int64_t>(img.height, int64_t{y0} + std::max(rows, 1)));
+    if (y0 >= y1) return;
+    cairo_t* cr = cairo_create(p.surf);
+    // The whole document is drawn each time; the clip keeps the band's rows alone.
+    cairo_rectangle(cr, 0, y0, img.width, y1 - y0);
+    cairo_clip(cr);
+    cairo_scale(cr, p.scale, p.scale);
+    if (doc) {
+        std::unique_lock lock(doc->use, std::try_to_lock);
+        if (!lock.owns_lock()) {
+            const auto t0 = std::chrono::steady_clock::now();
+            lock.lock();
+            if (!onArtThread) waitedForArt += msSince(t0);
+        }
+        const RsvgRectangle viewport{0, 0, rect.width, rect.height};
+        GError* err = nullptr;
+        if (!rsvg_handle_render_document(doc->handle, cr, &viewport, &err) && !p.reported) {
+            std::cerr << "zorvik: asset library: cannot draw picture " << file.string() << ": "
+                      << (err ? err->message : "unknown error") << "\n";
+            p.reported = true;
+        }
+        g_clear_error(&err);
+    } else {
+        drawPlaceholder(cr, rect.width, rect.height);
+    }
+    cairo_destroy(cr);
+    p.opaque = convertRows(p.surf, img, y0, y1, p.clearRows) && p.opaque;
+    p.drawn = y1;
+    // A row's clear pixels take their colour once the row below is there too.
+    const int bleedTo = p.done() ? img.height : y1 - 1;
+    bleedIntoClearPixels(img, p.bled, bleedTo, p.clearRows);
+    p.bled = std::max(p.bled, bleedTo);
+}
+
+// Rows of about BAND_PIXELS of a picture `width` pixels wide.
+int bandRows(double width) { return static_cast<int>(std::max(1.0, std::floor(BAND_PIXELS / width))); }
+}  // namespace
+
+// A picture handed to the art thread: what it draws from and the pixels it fills.
+struct ArtWorker::Job {
+    std::shared_ptr<SvgArt::Handle> doc;  // none: the placeholder
+    Rectangle rect;
+    std::filesystem::path file;
+    double scale = 1;
+    double pixels = 0;
+    std::unique_ptr<SvgArt::Partial> part;
+    enum State { WAITING, DRAWING, DONE };
+    State state = WAITING;  // under the thread's lock
+    // Nothing wants it any more: the thread stops after the band it is drawing.
+    std::atomic<bool> dropped{false};
+};
+
+struct ArtWorker::Impl {
+    std::mutex lock;
+    std::condition_variable handed;  // a job handed over, or the end
+    std::condition_variable drawn;   // a job done
+    std::deque<std::shared_ptr<Job>> waiting;
+    std::shared_ptr<Job> current;  // being drawn
+    bool stopping = false;
+    std::atomic<bool> clearFonts{false};
+    std::thread thread;
+
+    void run() {
+        onArtThread = true;
+        std::unique_lock held(lock);
+        for (;;) {
+            handed.wait(held, [&] { return stopping || !waiting.empty(); });
+            if (stopping) break;
+            current = std::move(waiting.front());
+            waiting.pop_front();
+            current->state = Job::DRAWING;
+            Job& job = *current;  // only this thread changes `current`
+            held.unlock();
+            if (clearFonts.exchange(false)) clearThisThreadsFontMap();
+            // Band by band, so a document the frame loop wants too is never held for long.
+            SvgArt::Partial& p = *job.part;
+            const int rows = bandRows(p.img->width);
+            while (!p.done() && !job.dropped.load()) drawRows(p, rows, job.doc.get(), job.rect, job.file);
+            held.lock();
+            job.state = Job::DONE;
+            // A job nothing else holds (dropped meanwhile) goes now: a thread with nothing to do
+            // holds nothing.
+            current.reset();
+            drawn.notify_all();
+        }
+    }
+
+    // Draws `job` after those handed over before it.
+    void hand(std::shared_ptr<Job> job) {
+        {
+            std::lock_guard held(lock);
+            waiting.push_back(std::move(job));
+        }
+        handed.notify_one();
+    }
+
+    bool done(const Job& job) {
+        std::lock_guard held(lock);
+        return job.state == Job::DONE;
+    }
+};
+
+namespace {
+ArtWorker::Impl* artThread = nullptr;  // the one running, if any
+
+void askArtThreadToClearFonts() {
+    if (artThread) artThread->clearFonts = true;
+}
+
+void forgetJob(ArtWorker::Job& job) {
+    if (!artThread) return;
+    std::lock_guard held(artThread->lock);
+    std::erase_if(artThread->waiting, [&](const auto& j) { return j.get() == &job; });
+    job.dropped = true;
+}
+
+// A picture handed to the art thread, wanted now: true once drawn (waited for while the thread
+// draws it); false when the thread had not begun it, and it is taken back for the caller to draw.
+bool claimJob(ArtWorker::Job& job) {
+    if (!artThread) return job.state == ArtWorker::Job::DONE;
+    std::unique_lock held(artThread->lock);
+    if (job.state == ArtWorker::Job::WAITING) {
+        std::erase_if(artThread->waiting, [&](const auto& j) { return j.get() == &job; });
+        return false;
+    }
+    if (job.state == ArtWorker::Job::DRAWING) {
+        const auto t0 = std::chrono::steady_clock::now();
+        artThread->drawn.wait(held, [&] { return job.state == ArtWorker::Job::DONE; });
+        waitedForArt += msSince(t0);
+        RasterLog::note(job.file.parent_path().filename().string() + "/" + job.file.filename().string() +
+                        " waited for the art thread");
+    }
+    return true;
+}
+}  // namespace
 
 namespace {
 bool serves(double kept, double wanted) {
@@ -192,6 +354,8 @@ struct Queued {
     // A large picture is made a band at a time; what is drawn of it waits here, and joins the
     // picture's rasters only once whole.
     std::unique_ptr<SvgArt::Partial> partial;
+    // With an art thread: the entry handed to it.
+    std::shared_ptr<ArtWorker::Job> job;
 };
 // Frames makeQueuedArt has run in. What a frame queues waits for the next: the frame that queues
 // (a tap that starts a loading screen, say) has its own new things to show.
@@ -206,6 +370,22 @@ std::unique_ptr<SvgArt::Partial> takePartial(const SvgArt* art, double scale) {
     for (Queued& q : queue())
         if (q.art.get() == art && q.partial && serves(q.partial->scale, scale)) return std::move(q.partial);
     return nullptr;
+}
+// The same for a picture handed to the art thread.
+std::shared_ptr<ArtWorker::Job> takeJob(const SvgArt* art, double scale) {
+    for (Queued& q : queue())
+        if (q.art.get() == art && q.job && serves(q.job->scale, scale)) return std::move(q.job);
+    return nullptr;
+}
+
+void forgetJob(ArtWorker::Job& job);
+// Takes queue entries for which `gone` holds out of the queue; what the art thread has of them it
+// drops.
+template <class Gone>
+void forgetQueued(Gone&& gone) {
+    for (Queued& q : queue())
+        if (q.job && gone(q)) forgetJob(*q.job);
+    std::erase_if(queue(), gone);
 }
 }  // namespace
 
@@ -250,7 +430,7 @@ void SvgArt::dropUser() {
     trimRetryAt = 0;
     // Made ahead for what was to show it, it is of no use now: nothing shows or holds it (a page
     // the player did not open, say), so the frames ahead do not make it.
-    std::erase_if(queue(), [this](const Queued& q) { return q.art.get() == this; });
+    forgetQueued([this](const Queued& q) { return q.art.get() == this; });
     // Nothing drawn from it is kept: its parsed document is of no further use until it is shown.
     if (cache_.empty()) dropDocument();
 }
@@ -340,7 +520,7 @@ bool SvgArt::parse() {
         g_clear_error(&err);
         return false;
     }
-    handle_ = std::make_unique<Handle>();
+    handle_ = std::make_shared<Handle>();
     handle_->handle = h;
     return true;
 }
@@ -391,6 +571,10 @@ ImagePtr SvgArt::raster(double scale) {
         if (auto begun = takePartial(this, scale)) {
             drawBand(*begun, begun->img->height);
             best = &keep(begun->scale, finishRaster(*begun));
+        } else if (auto job = takeJob(this, scale)) {
+            // Handed to the art thread: waited for if it is drawing it, made here if not begun.
+            if (!claimJob(*job)) drawBand(*job->part, job->part->img->height);
+            best = &keep(job->part->scale, finishRaster(*job->part));
         } else {
             best = &keep(scale, rasterise(scale));
         }
@@ -439,39 +623,15 @@ std::unique_ptr<SvgArt::Partial> SvgArt::beginRaster(double scale) {
 }
 
 void SvgArt::drawBand(Partial& p, int rows) {
-    Image& img = *p.img;
-    const int y0 = p.drawn, y1 = static_cast<int>(std::min<int64_t>(img.height, int64_t{y0} + std::max(rows, 1)));
+    const int y0 = p.drawn, y1 = static_cast<int>(std::min<int64_t>(p.img->height, int64_t{y0} + std::max(rows, 1)));
     if (y0 >= y1) return;
     if (RasterLog::open()) {
         char at[64];
-        if (y0 == 0 && y1 == img.height) std::snprintf(at, sizeof at, " x%.3g", p.scale);
-        else std::snprintf(at, sizeof at, " x%.3g rows %d-%d of %d", p.scale, y0, y1, img.height);
+        if (y0 == 0 && y1 == p.img->height) std::snprintf(at, sizeof at, " x%.3g", p.scale);
+        else std::snprintf(at, sizeof at, " x%.3g rows %d-%d of %d", p.scale, y0, y1, p.img->height);
         RasterLog::note(file_.parent_path().filename().string() + "/" + file_.filename().string() + at);
     }
-    cairo_t* cr = cairo_create(p.surf);
-    // The whole document is drawn each time; the clip keeps the band's rows alone.
-    cairo_rectangle(cr, 0, y0, img.width, y1 - y0);
-    cairo_clip(cr);
-    cairo_scale(cr, p.scale, p.scale);
-    if (ok_ && handle_) {
-        const RsvgRectangle viewport{0, 0, rect_.width, rect_.height};
-        GError* err = nullptr;
-        if (!rsvg_handle_render_document(handle_->handle, cr, &viewport, &err) && !p.reported) {
-            std::cerr << "zorvik: asset library: cannot draw picture " << file_.string() << ": "
-                      << (err ? err->message : "unknown error") << "\n";
-            p.reported = true;
-        }
-        g_clear_error(&err);
-    } else {
-        drawPlaceholder(cr, rect_.width, rect_.height);
-    }
-    cairo_destroy(cr);
-    p.opaque = convertRows(p.surf, img, y0, y1, p.clearRows) && p.opaque;
-    p.drawn = y1;
-    // A row's clear pixels take their colour once the row below is there too.
-    const int bleedTo = p.done() ? img.height : y1 - 1;
-    bleedIntoClearPixels(img, p.bled, bleedTo, p.clearRows);
-    p.bled = std::max(p.bled, bleedTo);
+    drawRows(p, rows, ok_ ? handle_.get() : nullptr, rect_, file_);
 }
 
 ImagePtr SvgArt::finishRaster(Partial& p) {
@@ -596,7 +756,7 @@ void prepareArt(const DisplayObject& root, const Matrix& world) {
 
 void prepareArtSoon(const DisplayObject& root, const Matrix& world) {
     walkArt(root, world, [](const SvgArtPtr& art, double scale) {
-        queue().push_back({art, scale, queueFrames, useClock, nullptr});
+        queue().push_back({art, scale, queueFrames, useClock, nullptr, nullptr});
     });
 }
 
@@ -604,7 +764,7 @@ void prepareArtSoon(const SvgArtPtr& art, const Matrix& world) {
     const double scale = drawnScaleOf(world);
     if (!art || scale < 1e-4) return;
     if (collecting) collecting->add(art);
-    queue().push_back({art, scale, queueFrames, useClock, nullptr});
+    queue().push_back({art, scale, queueFrames, useClock, nullptr, nullptr});
 }
 
 namespace {
@@ -620,12 +780,58 @@ void learn(double pixels, double ms) {
     if (pixels < 1) return;
     msPerPixel += LEARN * (std::max(0.0, ms - PIECE_MS) / pixels - msPerPixel);
 }
-double msSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-}
+// With the art thread running: no more handed over than this at a time, so that it holds little
+// more than it is about to draw (a round's queue may hold forty pictures).
+constexpr size_t HANDED_JOBS = 8;
+constexpr double HANDED_PIXELS = 4.0 * 1024 * 1024;
+
 }  // namespace
 
+// What the art thread has drawn joins its pictures' rasters; what is queued is handed to it, oldest
+// first.
+bool ArtWorker::takeAndHand() {
+    auto& q = queue();
+    ++queueFrames;
+    size_t handed = 0;
+    double pixels = 0;
+    for (size_t i = 0; i < q.size();) {
+        if (!q[i].job) {
+            ++i;
+            continue;
+        }
+        if (!artThread->done(*q[i].job)) {
+            ++handed;
+            pixels += q[i].job->pixels;
+            ++i;
+            continue;
+        }
+        const auto job = std::move(q[i].job);
+        const SvgArtPtr art = q[i].art;  // the entry may hold the last reference
+        const uint64_t askedAt = q[i].askedAt;
+        q.erase(q.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!job->dropped && !art->keptFor(job->scale)) art->keep(job->scale, art->finishRaster(*job->part), askedAt);
+    }
+    for (size_t i = 0; i < q.size() && handed < HANDED_JOBS && pixels < HANDED_PIXELS;) {
+        Queued& next = q[i];
+        if (next.job) {
+            ++i;
+            continue;
+        }
+        const double scale = next.art->rasterScale(next.scale);
+        if (next.art->keptFor(scale)) {  // made since it was queued
+            q.erase(q.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        next.job = handOver(*next.art, scale);
+        ++handed;
+        pixels += next.job->pixels;
+        ++i;
+    }
+    return !q.empty();
+}
+
 bool makeQueuedArt(double budgetMs) {
+    if (artThread) return ArtWorker::takeAndHand();
     auto& q = queue();
     const auto start = std::chrono::steady_clock::now();
     const uint64_t frame = queueFrames++;
@@ -642,7 +848,7 @@ bool makeQueuedArt(double budgetMs) {
         const double width = std::ceil(r.width * scale - 1e-6), height = std::ceil(r.height * scale - 1e-6);
         const bool banded = width * height > BAND_PIXELS * 1.5;
         // The next piece: the whole picture, or its next band.
-        const int rows = banded ? static_cast<int>(std::max(1.0, std::floor(BAND_PIXELS / width))) : 0;
+        const int rows = banded ? bandRows(width) : 0;
         double estimate = estimateMs(banded ? rows * width : width * height);
         if (next.partial && next.partial->drawn > 0) estimate = next.partial->lastRowMs * rows;
         // One piece a frame whatever it costs, so the queue always moves; more while they fit.
@@ -675,6 +881,52 @@ bool makeQueuedArt(double budgetMs) {
 
 size_t queuedArt() { return queue().size(); }
 
-void dropQueuedArt() { queue().clear(); }
+void dropQueuedArt() {
+    forgetQueued([](const Queued&) { return true; });
+}
+
+std::shared_ptr<ArtWorker::Job> ArtWorker::handOver(SvgArt& art, double scale) {
+    auto job = std::make_shared<Job>();
+    job->part = art.beginRaster(scale);
+    job->doc = art.ok_ ? art.handle_ : nullptr;
+    job->rect = art.rect_;
+    job->file = art.file_;
+    job->scale = job->part->scale;
+    job->pixels = static_cast<double>(job->part->img->width) * job->part->img->height;
+    artThread->hand(job);
+    return job;
+}
+
+ArtWorker::ArtWorker() : impl_(std::make_unique<Impl>()) {
+    if (artThread) throw std::logic_error("engine: one art thread at a time");
+    artThread = impl_.get();
+    impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });
+}
+
+ArtWorker::~ArtWorker() {
+    {
+        std::lock_guard held(impl_->lock);
+        impl_->stopping = true;
+        impl_->waiting.clear();
+        if (impl_->current) impl_->current->dropped = true;
+    }
+    impl_->handed.notify_all();
+    impl_->thread.join();
+    artThread = nullptr;
+    // What was handed over and not taken back is made in the frames again, from the start.
+    for (Queued& q : queue()) q.job.reset();
+}
+
+bool ArtWorker::running() { return artThread != nullptr; }
+
+double ArtWorker::waitedMs() { return waitedForArt; }
+
+bool ArtWorker::waitIdle(double ms) {
+    if (!artThread) return true;
+    std::unique_lock held(artThread->lock);
+    auto idle = [] { return artThread->waiting.empty() && !artThread->current; };
+    if (ms <= 0) return idle();
+    return artThread->drawn.wait_for(held, std::chrono::duration<double, std::milli>(ms), idle);
+}
 
 }  // namespace engine
