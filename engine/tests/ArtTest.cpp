@@ -609,22 +609,23 @@ TEST_F(Art, WithTheArtThreadTheQueueIsMadeBesideTheFramesAsTheFramesWouldMakeIt)
 }
 
 TEST_F(Art, APictureShownWhileTheArtThreadHasItComesWholeAndIsMadeOnce) {
-    // Shown at once after they are handed over: the first is most likely being drawn (and is
-    // waited for), the rest not begun (and are made by the frame); either way whole, and once.
+    // Shown at once after the frame that hands them over: the first is most likely being drawn
+    // (and is waited for), the next not begun (taken back and made by the frame), the last not
+    // handed over at all (more than the thread is given at once); each way whole, and made once.
     constexpr int COUNT = 6;
     fx.write("com.t/ref.svg", BANDED_SVG);
     const ImagePtr reference = SvgArt::load(fx.root() / "com.t/ref.svg")->raster(1);
     dropQueuedArt();
     const auto arts = bandedCopies(fx, "shown", COUNT);
     ArtWorker worker;
-    handOver(arts);
     const uint64_t before = SvgArt::rasterisations();
+    handOver(arts);
     for (const auto& art : arts) expectSamePixels(*art->raster(1), *reference);
-    EXPECT_EQ(SvgArt::rasterisations() - before, 0u) << "each counted once, when it was handed over";
+    EXPECT_EQ(SvgArt::rasterisations() - before, static_cast<uint64_t>(COUNT));
     ASSERT_TRUE(drainThroughArtThread());
     EXPECT_EQ(SvgArt::partialCount(), 0u);
     for (const auto& art : arts) art->raster(1);
-    EXPECT_EQ(SvgArt::rasterisations() - before, 0u);
+    EXPECT_EQ(SvgArt::rasterisations() - before, static_cast<uint64_t>(COUNT)) << "none made again";
 }
 
 TEST_F(Art, WhatTheArtThreadHasOfAPictureNothingWantsGoesAndItsEndHandsTheRestBack) {

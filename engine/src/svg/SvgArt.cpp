@@ -268,14 +268,19 @@ struct ArtWorker::Impl {
         onArtThread = true;
         std::unique_lock held(lock);
         for (;;) {
-            handed.wait(held, [&] { return stopping || !waiting.empty(); });
+            handed.wait(held, [&] { return stopping || !waiting.empty() || clearFonts; });
             if (stopping) break;
+            if (clearFonts.exchange(false)) {
+                held.unlock();
+                clearThisThreadsFontMap();
+                held.lock();
+                continue;
+            }
             current = std::move(waiting.front());
             waiting.pop_front();
             current->state = Job::DRAWING;
             Job& job = *current;  // only this thread changes `current`
             held.unlock();
-            if (clearFonts.exchange(false)) clearThisThreadsFontMap();
             // Band by band, so a document the frame loop wants too is never held for long.
             SvgArt::Partial& p = *job.part;
             const int rows = bandRows(p.img->width);
@@ -308,7 +313,12 @@ namespace {
 ArtWorker::Impl* artThread = nullptr;  // the one running, if any
 
 void askArtThreadToClearFonts() {
-    if (artThread) artThread->clearFonts = true;
+    if (!artThread) return;
+    {
+        std::lock_guard held(artThread->lock);
+        artThread->clearFonts = true;
+    }
+    artThread->handed.notify_one();
 }
 
 void forgetJob(ArtWorker::Job& job) {
@@ -781,9 +791,10 @@ void learn(double pixels, double ms) {
     msPerPixel += LEARN * (std::max(0.0, ms - PIECE_MS) / pixels - msPerPixel);
 }
 // With the art thread running: no more handed over than this at a time, so that it holds little
-// more than it is about to draw (a round's queue may hold forty pictures).
+// more than it is about to draw (a round's queue may hold forty pictures): a million pixels is
+// about what it draws in a frame's time (a large picture's band of 96,000 pixels takes 1 to 2 ms).
 constexpr size_t HANDED_JOBS = 8;
-constexpr double HANDED_PIXELS = 4.0 * 1024 * 1024;
+constexpr double HANDED_PIXELS = 1024.0 * 1024;
 
 }  // namespace
 
