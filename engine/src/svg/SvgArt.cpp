@@ -236,6 +236,24 @@ void drawRows(SvgArt::Partial& p, int rows, SvgArt::Handle* doc, const Rectangle
     p.bled = std::max(p.bled, bleedTo);
 }
 
+// Pixels across `length` units at `scale`.
+int pixelsFor(double length, double scale) { return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-6))); }
+
+// A raster `width` x `height` begun at `scale`, nothing drawn: made by the thread that draws it,
+// since filling megabytes with zeros is no small part of a frame.
+std::unique_ptr<SvgArt::Partial> newPartial(double scale, int width, int height) {
+    auto p = std::make_unique<SvgArt::Partial>();
+    p->scale = scale;
+    auto img = std::make_shared<Image>();
+    img->width = width;
+    img->height = height;
+    img->rgba.resize(static_cast<size_t>(width) * height * 4);
+    p->clearRows.assign(static_cast<size_t>(height), 0);
+    p->surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    p->img = std::move(img);
+    return p;
+}
+
 // Rows of about BAND_PIXELS of a picture `width` pixels wide.
 int bandRows(double width) { return static_cast<int>(std::max(1.0, std::floor(BAND_PIXELS / width))); }
 }  // namespace
@@ -246,8 +264,9 @@ struct ArtWorker::Job {
     Rectangle rect;
     std::filesystem::path file;
     double scale = 1;
+    int width = 1, height = 1;
     double pixels = 0;
-    std::unique_ptr<SvgArt::Partial> part;
+    std::unique_ptr<SvgArt::Partial> part;  // begun by the thread that draws it
     enum State { WAITING, DRAWING, DONE };
     State state = WAITING;  // under the thread's lock
     // Nothing wants it any more: the thread stops after the band it is drawing.
@@ -282,6 +301,7 @@ struct ArtWorker::Impl {
             Job& job = *current;  // only this thread changes `current`
             held.unlock();
             // Band by band, so a document the frame loop wants too is never held for long.
+            job.part = newPartial(job.scale, job.width, job.height);
             SvgArt::Partial& p = *job.part;
             const int rows = bandRows(p.img->width);
             while (!p.done() && !job.dropped.load()) drawRows(p, rows, job.doc.get(), job.rect, job.file);
@@ -583,7 +603,10 @@ ImagePtr SvgArt::raster(double scale) {
             best = &keep(begun->scale, finishRaster(*begun));
         } else if (auto job = takeJob(this, scale)) {
             // Handed to the art thread: waited for if it is drawing it, made here if not begun.
-            if (!claimJob(*job)) drawBand(*job->part, job->part->img->height);
+            if (!claimJob(*job)) {
+                job->part = newPartial(job->scale, job->width, job->height);
+                drawBand(*job->part, job->height);
+            }
             best = &keep(job->part->scale, finishRaster(*job->part));
         } else {
             best = &keep(scale, rasterise(scale));
@@ -620,16 +643,7 @@ ImagePtr SvgArt::rasterise(double scale) {
 std::unique_ptr<SvgArt::Partial> SvgArt::beginRaster(double scale) {
     ++rasterCount;
     if (ok_) parse();  // read again if it was dropped while unused
-    auto p = std::make_unique<Partial>();
-    p->scale = scale;
-    auto img = std::make_shared<Image>();
-    img->width = std::max(1, static_cast<int>(std::ceil(rect_.width * scale - 1e-6)));
-    img->height = std::max(1, static_cast<int>(std::ceil(rect_.height * scale - 1e-6)));
-    img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
-    p->clearRows.assign(static_cast<size_t>(img->height), 0);
-    p->surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img->width, img->height);
-    p->img = std::move(img);
-    return p;
+    return newPartial(scale, pixelsFor(rect_.width, scale), pixelsFor(rect_.height, scale));
 }
 
 void SvgArt::drawBand(Partial& p, int rows) {
@@ -897,13 +911,16 @@ void dropQueuedArt() {
 }
 
 std::shared_ptr<ArtWorker::Job> ArtWorker::handOver(SvgArt& art, double scale) {
+    ++rasterCount;
+    if (art.ok_) art.parse();  // read again if it was dropped while unused
     auto job = std::make_shared<Job>();
-    job->part = art.beginRaster(scale);
     job->doc = art.ok_ ? art.handle_ : nullptr;
     job->rect = art.rect_;
     job->file = art.file_;
-    job->scale = job->part->scale;
-    job->pixels = static_cast<double>(job->part->img->width) * job->part->img->height;
+    job->scale = scale;
+    job->width = pixelsFor(art.rect_.width, scale);
+    job->height = pixelsFor(art.rect_.height, scale);
+    job->pixels = static_cast<double>(job->width) * job->height;
     artThread->hand(job);
     return job;
 }

@@ -58,7 +58,16 @@ void CanPlayCountUI::prepare(const engine::Matrix& at) {
         still->addChild(placed(linkage, 0, 0));
     auto heart = engine::library().make("com.mc.heartMc");
     heart->gotoAndStop(1);
-    if (auto flash = heart->child<engine::MovieClip>("flashAnim_mc")) flash->gotoAndStop(1);
+    if (auto flash = heart->child<engine::MovieClip>("flashAnim_mc")) {
+        // The sparkle's first crossing shows it from a fifth of its size to the whole: every
+        // size it takes is made ahead too, not by the frames that show it.
+        const engine::Matrix in = at * heart->localMatrix() * flash->localMatrix();
+        for (int f = 2; f <= flash->totalFrames(); ++f) {
+            flash->gotoAndStop(f);
+            engine::prepareArt(*flash, in);
+        }
+        flash->gotoAndStop(1);
+    }
     still->addChild(heart);
     engine::prepareArt(*still, at);
 }
