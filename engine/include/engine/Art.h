@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -94,6 +95,9 @@ private:
     // Rasterising in steps: begun (the document read again if it was dropped), its rows drawn
     // band by band, then finished into the image (which only then counts as a raster).
     std::unique_ptr<Partial> beginRaster(double scale);
+    // Counts a raster begun at `scale` and reads the document again if it was dropped; how many
+    // pixels wide and high it is.
+    std::pair<int, int> startRaster(double scale);
     void drawBand(Partial& p, int rows);
     ImagePtr finishRaster(Partial& p);
     size_t cachedBytes() const;
@@ -173,7 +177,6 @@ public:
     ~ArtWorker();
     ArtWorker(const ArtWorker&) = delete;
     ArtWorker& operator=(const ArtWorker&) = delete;
-    static bool running();
     // Wall time the frame loop's thread has waited for the art thread (a picture shown while it
     // was being drawn, or a document both wanted at once), in all, in ms: time a player waits that
     // is no CPU time of the frame loop's.

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -236,6 +237,11 @@ void drawRows(SvgArt::Partial& p, int rows, SvgArt::Handle* doc, const Rectangle
     p.bled = std::max(p.bled, bleedTo);
 }
 
+// A picture as the benchmarks name what a frame made: its folder and file.
+std::string pictureName(const std::filesystem::path& file) {
+    return file.parent_path().filename().string() + "/" + file.filename().string();
+}
+
 // Pixels across `length` units at `scale`.
 int pixelsFor(double length, double scale) { return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-6))); }
 
@@ -265,12 +271,12 @@ struct ArtWorker::Job {
     std::filesystem::path file;
     double scale = 1;
     int width = 1, height = 1;
-    double pixels = 0;
     std::unique_ptr<SvgArt::Partial> part;  // begun by the thread that draws it
     enum State { WAITING, DRAWING, DONE };
     State state = WAITING;  // under the thread's lock
     // Nothing wants it any more: the thread stops after the band it is drawing.
     std::atomic<bool> dropped{false};
+    double pixels() const { return static_cast<double>(width) * height; }
 };
 
 struct ArtWorker::Impl {
@@ -361,8 +367,7 @@ bool claimJob(ArtWorker::Job& job) {
         const auto t0 = std::chrono::steady_clock::now();
         artThread->drawn.wait(held, [&] { return job.state == ArtWorker::Job::DONE; });
         waitedForArt += msSince(t0);
-        RasterLog::note(job.file.parent_path().filename().string() + "/" + job.file.filename().string() +
-                        " waited for the art thread");
+        RasterLog::note(pictureName(job.file) + " waited for the art thread");
     }
     return true;
 }
@@ -640,22 +645,26 @@ ImagePtr SvgArt::rasterise(double scale) {
     return finishRaster(*p);
 }
 
-std::unique_ptr<SvgArt::Partial> SvgArt::beginRaster(double scale) {
+std::pair<int, int> SvgArt::startRaster(double scale) {
     ++rasterCount;
     if (ok_) parse();  // read again if it was dropped while unused
-    return newPartial(scale, pixelsFor(rect_.width, scale), pixelsFor(rect_.height, scale));
+    return {pixelsFor(rect_.width, scale), pixelsFor(rect_.height, scale)};
+}
+
+std::unique_ptr<SvgArt::Partial> SvgArt::beginRaster(double scale) {
+    const auto [width, height] = startRaster(scale);
+    return newPartial(scale, width, height);
 }
 
 void SvgArt::drawBand(Partial& p, int rows) {
-    const int y0 = p.drawn, y1 = static_cast<int>(std::min<int64_t>(p.img->height, int64_t{y0} + std::max(rows, 1)));
-    if (y0 >= y1) return;
-    if (RasterLog::open()) {
-        char at[64];
-        if (y0 == 0 && y1 == p.img->height) std::snprintf(at, sizeof at, " x%.3g", p.scale);
-        else std::snprintf(at, sizeof at, " x%.3g rows %d-%d of %d", p.scale, y0, y1, p.img->height);
-        RasterLog::note(file_.parent_path().filename().string() + "/" + file_.filename().string() + at);
-    }
+    const int y0 = p.drawn;
     drawRows(p, rows, ok_ ? handle_.get() : nullptr, rect_, file_);
+    const int y1 = p.drawn;
+    if (y0 >= y1 || !RasterLog::open()) return;
+    char at[64];
+    if (y0 == 0 && y1 == p.img->height) std::snprintf(at, sizeof at, " x%.3g", p.scale);
+    else std::snprintf(at, sizeof at, " x%.3g rows %d-%d of %d", p.scale, y0, y1, p.img->height);
+    RasterLog::note(pictureName(file_) + at);
 }
 
 ImagePtr SvgArt::finishRaster(Partial& p) {
@@ -826,7 +835,7 @@ bool ArtWorker::takeAndHand() {
         }
         if (!artThread->done(*q[i].job)) {
             ++handed;
-            pixels += q[i].job->pixels;
+            pixels += q[i].job->pixels();
             ++i;
             continue;
         }
@@ -849,7 +858,7 @@ bool ArtWorker::takeAndHand() {
         }
         next.job = handOver(*next.art, scale);
         ++handed;
-        pixels += next.job->pixels;
+        pixels += next.job->pixels();
         ++i;
     }
     return !q.empty();
@@ -870,7 +879,7 @@ bool makeQueuedArt(double budgetMs) {
             continue;
         }
         const Rectangle& r = art->rect();
-        const double width = std::ceil(r.width * scale - 1e-6), height = std::ceil(r.height * scale - 1e-6);
+        const double width = pixelsFor(r.width, scale), height = pixelsFor(r.height, scale);
         const bool banded = width * height > BAND_PIXELS * 1.5;
         // The next piece: the whole picture, or its next band.
         const int rows = banded ? bandRows(width) : 0;
@@ -911,16 +920,12 @@ void dropQueuedArt() {
 }
 
 std::shared_ptr<ArtWorker::Job> ArtWorker::handOver(SvgArt& art, double scale) {
-    ++rasterCount;
-    if (art.ok_) art.parse();  // read again if it was dropped while unused
     auto job = std::make_shared<Job>();
+    std::tie(job->width, job->height) = art.startRaster(scale);
     job->doc = art.ok_ ? art.handle_ : nullptr;
     job->rect = art.rect_;
     job->file = art.file_;
     job->scale = scale;
-    job->width = pixelsFor(art.rect_.width, scale);
-    job->height = pixelsFor(art.rect_.height, scale);
-    job->pixels = static_cast<double>(job->width) * job->height;
     artThread->hand(job);
     return job;
 }
@@ -944,8 +949,6 @@ ArtWorker::~ArtWorker() {
     // What was handed over and not taken back is made in the frames again, from the start.
     for (Queued& q : queue()) q.job.reset();
 }
-
-bool ArtWorker::running() { return artThread != nullptr; }
 
 double ArtWorker::waitedMs() { return waitedForArt; }
 

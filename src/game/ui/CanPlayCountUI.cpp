@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/model/GameModel.h"
 #include "game/model/TimeModel.h"
+#include "game/ui/OverlayKit.h"
 #include "main/GlobalVars.h"
 #include "view/NumUtils.h"
 #include "view/TimeUtils.h"
@@ -61,11 +62,7 @@ void CanPlayCountUI::prepare(const engine::Matrix& at) {
     if (auto flash = heart->child<engine::MovieClip>("flashAnim_mc")) {
         // The sparkle's first crossing shows it from a fifth of its size to the whole: every
         // size it takes is made ahead too, not by the frames that show it.
-        const engine::Matrix in = at * heart->localMatrix() * flash->localMatrix();
-        for (int f = 2; f <= flash->totalFrames(); ++f) {
-            flash->gotoAndStop(f);
-            engine::prepareArt(*flash, in);
-        }
+        OverlayKit::prepareTimeline(*flash, at * heart->localMatrix());
         flash->gotoAndStop(1);
     }
     still->addChild(heart);
