@@ -58,6 +58,29 @@ TEST_P(BlendTest, BlendsAsOneTexelAtATime) {
     }
 }
 
+// A fill (a dim over the stage, a panel's colour at a fade) over any target, opaque or not.
+TEST_P(BlendTest, FillsAsOnePixelAtATime) {
+    if (GetParam().width > engine::sdl::widestBlend()) GTEST_SKIP() << "this processor does not blend so wide";
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<uint32_t> any(0, 0xffffffffu);
+    for (const uint32_t colour : {0x000000u, 0xffffffu, 0x7f3a01u, any(rng) & 0xffffff}) {
+        for (const uint32_t a : {0u, 1u, 77u, 128u, 255u}) {
+            for (int n = 0; n <= 40; ++n) {
+                std::vector<uint32_t> target(static_cast<size_t>(n) + 1);
+                for (auto& p : target) p = any(rng);
+                std::vector<uint32_t> one = target, wide = target;
+                engine::sdl::fillTexels(one.data() + 1, n, colour, a, BlendWidth::One);
+                engine::sdl::fillTexels(wide.data() + 1, n, colour, a, GetParam().width);
+                ASSERT_EQ(one, wide) << n << " pixels, colour " << colour << ", a " << a;
+            }
+        }
+    }
+    // Black at a half over opaque white is an opaque half grey.
+    uint32_t p = 0xffffffffu;
+    engine::sdl::fillTexels(&p, 1, 0x000000, 128, GetParam().width);
+    EXPECT_EQ(p, 0xff7f7f7fu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, BlendTest,
                          ::testing::Values(Width{"Four", BlendWidth::Four}, Width{"Eight", BlendWidth::Eight}),
                          [](const auto& info) { return std::string(info.param.name); });

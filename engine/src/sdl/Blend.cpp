@@ -44,6 +44,22 @@ int blendFour(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
     }
     return i;
 }
+
+// fillPixel four pixels at a time, each channel in a 16-bit lane (d * na + s * a is at most
+// 255 * 256, so it never leaves the lane); gives how many it did (a multiple of four).
+int fillFour(uint32_t* out, int n, uint32_t src, uint32_t a) {
+    const __m128i zero = _mm_setzero_si128(), na = _mm_set1_epi16(static_cast<short>(256 - a));
+    const __m128i share = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src | 0xff000000u)), zero),
+                                          _mm_set1_epi16(static_cast<short>(a)));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), na), share), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), na), share), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
 #endif
 
 #ifdef ZORVIK_BLEND_AVX2
@@ -81,6 +97,34 @@ __attribute__((target("avx2"))) int blendEight(const uint32_t* in, uint32_t* out
     }
     return i;
 }
+
+// fillFour's arithmetic on eight pixels at once.
+__attribute__((target("avx2"))) int fillEight(uint32_t* out, int n, uint32_t src, uint32_t a) {
+    const __m256i zero = _mm256_setzero_si256(), na = _mm256_set1_epi16(static_cast<short>(256 - a));
+    const __m256i share =
+        _mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src | 0xff000000u)), zero),
+                           _mm256_set1_epi16(static_cast<short>(a)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        const __m256i lo =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), na), share), 8);
+        const __m256i hi =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), na), share), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+// Where the processor has no wide loops, they do none of the pixels (widestBlend() never asks).
+#ifndef __SSE2__
+int blendFour(const uint32_t*, uint32_t*, int, uint32_t) { return 0; }
+int fillFour(uint32_t*, int, uint32_t, uint32_t) { return 0; }
+#endif
+#ifndef ZORVIK_BLEND_AVX2
+int blendEight(const uint32_t*, uint32_t*, int, uint32_t) { return 0; }
+int fillEight(uint32_t*, int, uint32_t, uint32_t) { return 0; }
 #endif
 
 BlendWidth detectWidest() {
@@ -100,20 +144,42 @@ BlendWidth widestBlend() {
     return widest;
 }
 
-void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha, BlendWidth width) {
+namespace {
+// `n` pixels, as wide as `width` allows: `eight` and then `four` each take what they can from the
+// pixel they are given and say how many they did; `one` does the rest one at a time.
+template <class Eight, class Four, class One>
+void inWidths(int n, BlendWidth width, Eight eight, Four four, One one) {
     width = std::min(width, widestBlend());
     int i = 0;
-#ifdef ZORVIK_BLEND_AVX2
-    if (width == BlendWidth::Eight) i = blendEight(in, out, n, alpha);
-#endif
-#ifdef __SSE2__
-    if (width >= BlendWidth::Four) i += blendFour(in + i, out + i, n - i, alpha);
-#endif
-    for (; i < n; ++i) out[i] = blendTexel(in[i], out[i], alpha);
+    if (width == BlendWidth::Eight) i = eight(0);
+    if (width >= BlendWidth::Four) i += four(i);
+    for (; i < n; ++i) one(i);
+}
+}  // namespace
+
+void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha, BlendWidth width) {
+    inWidths(
+        n, width, [&](int) { return blendEight(in, out, n, alpha); },
+        [&](int i) { return blendFour(in + i, out + i, n - i, alpha); },
+        [&](int i) { out[i] = blendTexel(in[i], out[i], alpha); });
 }
 
 void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
     blendTexels(in, out, n, alpha, widestBlend());
 }
+
+void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a, BlendWidth width) {
+    if (a >= 256) {
+        std::fill(out, out + n, src | 0xff000000u);
+        return;
+    }
+    const uint32_t na = 256 - a, rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
+    inWidths(
+        n, width, [&](int) { return fillEight(out, n, src, a); },
+        [&](int i) { return fillFour(out + i, n - i, src, a); },
+        [&](int i) { out[i] = fillPixel(out[i], na, rb, ag); });
+}
+
+void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a) { fillTexels(out, n, src, a, widestBlend()); }
 
 }  // namespace engine::sdl

@@ -14,6 +14,12 @@ inline uint32_t blend(uint32_t src, uint32_t dst, uint32_t a) {
     return rb | ag;
 }
 inline uint32_t scale256(uint32_t alpha) { return alpha + (alpha >> 7); }
+// `d` blended towards an opaque colour s by a (0..256), with na = 256 - a and the colour's share
+// worked out once: rb = (s & 0xff00ff) * a, ag = (((s >> 8) & 0xff) | 0xff0000) * a. Each
+// channel becomes (d * na + s * a) / 256, rounded down, the alpha towards opaque.
+inline uint32_t fillPixel(uint32_t d, uint32_t na, uint32_t rb, uint32_t ag) {
+    return ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
+}
 // A texel over `dst`, at the copy's `alpha`.
 inline uint32_t blendTexel(uint32_t s, uint32_t dst, uint32_t alpha) {
     const uint32_t sa = s >> 24;
@@ -31,5 +37,11 @@ BlendWidth widestBlend();
 void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha, BlendWidth width);
 // As above, as wide as the processor runs.
 void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha);
+// `n` pixels of `out` blended towards the opaque colour `src` (its alpha byte ignored) by a
+// (0..256): fillPixel, `width` at a time (no wider than widestBlend()), to the same pixels. A dim
+// over the whole stage is a million of them, several times in a frame under an overlay.
+void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a, BlendWidth width);
+// As above, as wide as the processor runs.
+void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a);
 
 }  // namespace engine::sdl

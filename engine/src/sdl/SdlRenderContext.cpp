@@ -229,19 +229,6 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
 }
 
 namespace {
-// `n` pixels blended towards `src` (opaque) by a (0..256), the colour's share worked out once: a
-// loop the compiler can vectorise.
-void fillSpan(Uint32* row, int n, Uint32 src, Uint32 a) {
-    if (a == 256) {
-        std::fill(row, row + n, src);
-        return;
-    }
-    const Uint32 na = 256 - a, rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
-    for (int x = 0; x < n; ++x) {
-        const Uint32 d = row[x];
-        row[x] = ((((d & 0xff00ff) * na + rb) >> 8) & 0xff00ff) | ((((d >> 8) & 0xff00ff) * na + ag) & 0xff00ff00);
-    }
-}
 // p and q mixed, f/256 of q: all four channels, two at a time.
 inline Uint32 mix(Uint32 p, Uint32 q, Uint32 f) {
     const Uint32 nf = 256 - f;
@@ -333,7 +320,7 @@ void SdlRenderContext::drawNow(const Pending& p) {
             const Uint32* in = p.from + static_cast<std::ptrdiff_t>(y) * p.pitch;
             std::copy(in, in + p.rect.w, out);
         } else {
-            fillSpan(out, p.rect.w, p.color, 256);
+            std::fill(out, out + p.rect.w, p.color);
         }
     }
 }
@@ -348,7 +335,7 @@ void SdlRenderContext::blendRect(const SDL_Rect& rect, uint32_t rgb, Uint8 alpha
     }
     fillUnder(r, false);
     SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
-    for (int y = r.y; y < r.y + r.h; ++y) fillSpan(rowOf(y) + r.x, r.w, src, a);
+    for (int y = r.y; y < r.y + r.h; ++y) fillTexels(rowOf(y) + r.x, r.w, src, a);
 }
 
 void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rgb, Uint8 alpha) {
@@ -392,7 +379,7 @@ void SdlRenderContext::blendPolygon(const std::vector<Point>& given, uint32_t rg
         // The pixels whose centres lie in [left, right).
         const int x0 = static_cast<int>(std::max<double>(box.x, std::ceil(left - 0.5)));
         const int x1 = static_cast<int>(std::min<double>(box.x + box.w, std::ceil(right - 0.5)));
-        if (x0 < x1) fillSpan(rowOf(y) + x0, x1 - x0, src, a);
+        if (x0 < x1) fillTexels(rowOf(y) + x0, x1 - x0, src, a);
     }
 }
 

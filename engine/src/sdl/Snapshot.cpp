@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "SdlRenderContext.h"
 
@@ -90,8 +93,18 @@ bool OffscreenCanvas::savePng(const std::string& path) const {
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+    // Written whole under a name of this process's own, then put in place: two test programs run
+    // side by side may save a picture under one name, and a reader never meets half of one.
+    const std::string part = path + "." + std::to_string(getpid()) + ".part";
+    if (IMG_SavePNG(impl_->surface, part.c_str()) != 0) {
         std::fprintf(stderr, "offscreen: cannot save %s: %s\n", path.c_str(), IMG_GetError());
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        std::fprintf(stderr, "offscreen: cannot save %s: %s\n", path.c_str(), ec.message().c_str());
+        std::filesystem::remove(part, ec);
         return false;
     }
     return true;
