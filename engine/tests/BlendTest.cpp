@@ -3,6 +3,7 @@
 // fade, over runs of any length and at any offset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -79,6 +80,37 @@ TEST_P(BlendTest, FillsAsOnePixelAtATime) {
     uint32_t p = 0xffffffffu;
     engine::sdl::fillTexels(&p, 1, 0x000000, 128, GetParam().width);
     EXPECT_EQ(p, 0xff7f7f7fu);
+}
+
+// A row of a scaled copy, its texels taken from anywhere in two source rows at any share.
+TEST_P(BlendTest, FiltersAsOnePixelAtATime) {
+    if (GetParam().width > engine::sdl::widestBlend()) GTEST_SKIP() << "this processor does not blend so wide";
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<uint32_t> any(0, 0xffffffffu), share(0, 256);
+    constexpr int SOURCE = 50;
+    for (int n = 0; n <= 40; ++n) {
+        const std::vector<uint32_t> above = texels(rng, SOURCE), below = texels(rng, SOURCE);
+        std::vector<engine::sdl::Tap> columns(static_cast<size_t>(n));
+        for (auto& t : columns) {
+            t.at = static_cast<int>(any(rng) % SOURCE);
+            t.next = std::min(t.at + 1, SOURCE - 1);
+            t.share = share(rng);
+        }
+        for (const uint32_t rowShare : {0u, 1u, 128u, 255u, 256u}) {
+            std::vector<uint32_t> one(static_cast<size_t>(n)), wide(static_cast<size_t>(n));
+            engine::sdl::filterRow(above.data(), below.data(), columns.data(), rowShare, one.data(), n,
+                                   BlendWidth::One);
+            engine::sdl::filterRow(above.data(), below.data(), columns.data(), rowShare, wide.data(), n,
+                                   GetParam().width);
+            ASSERT_EQ(one, wide) << n << " pixels, row share " << rowShare;
+        }
+    }
+    // Halfway between black and white both ways is a half grey, alpha and all.
+    const uint32_t top[2] = {0x00000000u, 0xffffffffu}, bottom[2] = {0xffffffffu, 0x00000000u};
+    const engine::sdl::Tap half{0, 1, 128};
+    uint32_t p = 0;
+    engine::sdl::filterRow(top, bottom, &half, 128, &p, 1, GetParam().width);
+    EXPECT_EQ(p, 0x7f7f7f7fu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BlendTest,

@@ -16,12 +16,17 @@ namespace engine::sdl {
 
 namespace {
 #ifdef __SSE2__
+// mix() on 16-bit channels: (p * (256 - f) + q * f) >> 8, at most 255 * 256 before the shift.
+inline __m128i mixFour(__m128i p, __m128i q, __m128i f) {
+    const __m128i full = _mm_set1_epi16(256);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(full, f)), _mm_mullo_epi16(q, f)), 8);
+}
 // blendTexel four texels at a time; gives how many it did (a multiple of four).
 int blendFour(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
     int i = 0;
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i fade = _mm_set1_epi32(static_cast<int>(alpha)), half = _mm_set1_epi32(127);
-    const __m128i full = _mm_set1_epi16(256), by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
     for (; i + 4 <= n; i += 4) {
         const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
         __m128i sa = _mm_srli_epi32(src, 24);
@@ -34,12 +39,8 @@ int blendFour(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
         const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
         const __m128i s = _mm_or_si128(src, opaque), d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        auto mixHalf = [&](__m128i sh, __m128i dh, __m128i ah) {
-            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(full, ah))),
-                                  8);
-        };
-        const __m128i lo = mixHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLo);
-        const __m128i hi = mixHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHi);
+        const __m128i lo = mixFour(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), aLo);
+        const __m128i hi = mixFour(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), aHi);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
     }
     return i;
@@ -60,13 +61,51 @@ int fillFour(uint32_t* out, int n, uint32_t src, uint32_t a) {
     }
     return i;
 }
+
+// Each pixel's share (0..256, one per 32-bit lane) spread over its four 16-bit channels, for the
+// low and the high two pixels of the group.
+inline void spreadFour(__m128i share, __m128i& lo, __m128i& hi) {
+    const __m128i s2 = _mm_or_si128(share, _mm_slli_epi32(share, 16));
+    lo = _mm_unpacklo_epi32(s2, s2);
+    hi = _mm_unpackhi_epi32(s2, s2);
+}
+// filterRow four pixels at a time (the texels taken one by one, the mixing four at once); gives
+// how many it did (a multiple of four).
+int filterFour(const uint32_t* above, const uint32_t* below, const Tap* col, uint32_t rowShare, uint32_t* out, int n) {
+    const __m128i zero = _mm_setzero_si128(), ty = _mm_set1_epi16(static_cast<short>(rowShare));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const Tap* c = col + i;
+        auto take = [&](const uint32_t* row, auto pick) {
+            return _mm_setr_epi32(static_cast<int>(row[pick(c[0])]), static_cast<int>(row[pick(c[1])]),
+                                  static_cast<int>(row[pick(c[2])]), static_cast<int>(row[pick(c[3])]));
+        };
+        auto at = [](const Tap& t) { return t.at; };
+        auto next = [](const Tap& t) { return t.next; };
+        const __m128i a0 = take(above, at), a1 = take(above, next), b0 = take(below, at), b1 = take(below, next);
+        __m128i sLo, sHi;
+        spreadFour(_mm_setr_epi32(static_cast<int>(c[0].share), static_cast<int>(c[1].share),
+                                  static_cast<int>(c[2].share), static_cast<int>(c[3].share)),
+                   sLo, sHi);
+        auto half = [&](auto unpack, __m128i s) {
+            const __m128i top = mixFour(unpack(a0, zero), unpack(a1, zero), s);
+            const __m128i bottom = mixFour(unpack(b0, zero), unpack(b1, zero), s);
+            return mixFour(top, bottom, ty);
+        };
+        const __m128i lo = half([](__m128i x, __m128i z) { return _mm_unpacklo_epi8(x, z); }, sLo);
+        const __m128i hi = half([](__m128i x, __m128i z) { return _mm_unpackhi_epi8(x, z); }, sHi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
 #endif
 
 #ifdef ZORVIK_BLEND_AVX2
-// Channels of the texels `sh` over the target's `dh`, each by its share `ah` (0..256) of `full`.
-__attribute__((target("avx2"))) inline __m256i mixEight(__m256i sh, __m256i dh, __m256i ah, __m256i full) {
+// mixFour on sixteen channels at once.
+__attribute__((target("avx2"))) inline __m256i mixEight(__m256i p, __m256i q, __m256i f) {
+    const __m256i full = _mm256_set1_epi16(256);
     return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(sh, ah), _mm256_mullo_epi16(dh, _mm256_sub_epi16(full, ah))), 8);
+        _mm256_add_epi16(_mm256_mullo_epi16(p, _mm256_sub_epi16(full, f)), _mm256_mullo_epi16(q, f)), 8);
 }
 // blendFour's arithmetic on eight texels at once (each 128-bit half of the registers holds four,
 // worked exactly as blendFour works them); runs of eight solid texels at full alpha are copied.
@@ -75,7 +114,7 @@ __attribute__((target("avx2"))) int blendEight(const uint32_t* in, uint32_t* out
     const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     const __m256i solid = _mm256_set1_epi32(255);
     const __m256i fade = _mm256_set1_epi32(static_cast<int>(alpha)), half = _mm256_set1_epi32(127);
-    const __m256i full = _mm256_set1_epi16(256), by255 = _mm256_set1_epi16(static_cast<short>(0x8081));
+    const __m256i by255 = _mm256_set1_epi16(static_cast<short>(0x8081));
     for (; i + 8 <= n; i += 8) {
         const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         __m256i sa = _mm256_srli_epi32(src, 24);
@@ -91,8 +130,8 @@ __attribute__((target("avx2"))) int blendEight(const uint32_t* in, uint32_t* out
         const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
         const __m256i s = _mm256_or_si256(src, opaque);
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-        const __m256i lo = mixEight(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), aLo, full);
-        const __m256i hi = mixEight(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), aHi, full);
+        const __m256i lo = mixEight(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), aLo);
+        const __m256i hi = mixEight(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), aHi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
     }
     return i;
@@ -115,16 +154,48 @@ __attribute__((target("avx2"))) int fillEight(uint32_t* out, int n, uint32_t src
     }
     return i;
 }
+
+// filterFour's arithmetic on eight pixels at once.
+__attribute__((target("avx2"))) int filterEight(const uint32_t* above, const uint32_t* below, const Tap* col,
+                                                uint32_t rowShare, uint32_t* out, int n) {
+    const __m256i zero = _mm256_setzero_si256(), ty = _mm256_set1_epi16(static_cast<short>(rowShare));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const Tap* c = col + i;
+        alignas(32) uint32_t t[4][8], sh[8];
+        for (int k = 0; k < 8; ++k) {
+            t[0][k] = above[c[k].at];
+            t[1][k] = above[c[k].next];
+            t[2][k] = below[c[k].at];
+            t[3][k] = below[c[k].next];
+            sh[k] = c[k].share;
+        }
+        // (No lambda here: it would not be built for AVX2.)
+        const __m256i* v = reinterpret_cast<const __m256i*>(t);
+        const __m256i a0 = _mm256_load_si256(v), a1 = _mm256_load_si256(v + 1), b0 = _mm256_load_si256(v + 2),
+                      b1 = _mm256_load_si256(v + 3), s = _mm256_load_si256(reinterpret_cast<const __m256i*>(sh));
+        const __m256i s2 = _mm256_or_si256(s, _mm256_slli_epi32(s, 16));
+        const __m256i sLo = _mm256_unpacklo_epi32(s2, s2), sHi = _mm256_unpackhi_epi32(s2, s2);
+        const __m256i lo = mixEight(mixEight(_mm256_unpacklo_epi8(a0, zero), _mm256_unpacklo_epi8(a1, zero), sLo),
+                                    mixEight(_mm256_unpacklo_epi8(b0, zero), _mm256_unpacklo_epi8(b1, zero), sLo), ty);
+        const __m256i hi = mixEight(mixEight(_mm256_unpackhi_epi8(a0, zero), _mm256_unpackhi_epi8(a1, zero), sHi),
+                                    mixEight(_mm256_unpackhi_epi8(b0, zero), _mm256_unpackhi_epi8(b1, zero), sHi), ty);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
 #endif
 
 // Where the processor has no wide loops, they do none of the pixels (widestBlend() never asks).
 #ifndef __SSE2__
 int blendFour(const uint32_t*, uint32_t*, int, uint32_t) { return 0; }
 int fillFour(uint32_t*, int, uint32_t, uint32_t) { return 0; }
+int filterFour(const uint32_t*, const uint32_t*, const Tap*, uint32_t, uint32_t*, int) { return 0; }
 #endif
 #ifndef ZORVIK_BLEND_AVX2
 int blendEight(const uint32_t*, uint32_t*, int, uint32_t) { return 0; }
 int fillEight(uint32_t*, int, uint32_t, uint32_t) { return 0; }
+int filterEight(const uint32_t*, const uint32_t*, const Tap*, uint32_t, uint32_t*, int) { return 0; }
 #endif
 
 BlendWidth detectWidest() {
@@ -181,5 +252,21 @@ void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a, BlendWidth width
 }
 
 void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a) { fillTexels(out, n, src, a, widestBlend()); }
+
+void filterRow(const uint32_t* above, const uint32_t* below, const Tap* columns, uint32_t rowShare, uint32_t* out,
+               int n, BlendWidth width) {
+    inWidths(
+        n, width, [&](int) { return filterEight(above, below, columns, rowShare, out, n); },
+        [&](int i) { return filterFour(above, below, columns + i, rowShare, out + i, n - i); },
+        [&](int i) {
+            const Tap& t = columns[i];
+            out[i] = mix(mix(above[t.at], above[t.next], t.share), mix(below[t.at], below[t.next], t.share), rowShare);
+        });
+}
+
+void filterRow(const uint32_t* above, const uint32_t* below, const Tap* columns, uint32_t rowShare, uint32_t* out,
+               int n) {
+    filterRow(above, below, columns, rowShare, out, n, widestBlend());
+}
 
 }  // namespace engine::sdl

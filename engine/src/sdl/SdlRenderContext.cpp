@@ -228,16 +228,6 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
-namespace {
-// p and q mixed, f/256 of q: all four channels, two at a time.
-inline Uint32 mix(Uint32 p, Uint32 q, Uint32 f) {
-    const Uint32 nf = 256 - f;
-    const Uint32 rb = (((p & 0xff00ff) * nf + (q & 0xff00ff) * f) >> 8) & 0xff00ff;
-    const Uint32 ag = (((p >> 8) & 0xff00ff) * nf + ((q >> 8) & 0xff00ff) * f) & 0xff00ff00;
-    return rb | ag;
-}
-}  // namespace
-
 void SdlRenderContext::findSolidRuns(Cached& c, int w, int h) {
     constexpr int SHORTEST = 8;  // shorter runs are not worth leaving the blend loop for
     c.rowStart.assign(1, 0);
@@ -446,11 +436,7 @@ void SdlRenderContext::blendScaled(const Cached& c, int w, int h, const SDL_Rect
         // An opaque copy's filtered texels go straight to the target; others are blended over it
         // once the row is made.
         Uint32* made = opaqueCopy ? out : texelRow(r.w);
-        for (int x = 0; x < r.w; ++x) {
-            const Tap& tx = columns_[static_cast<size_t>(x)];
-            made[x] =
-                mix(mix(above[tx.at], above[tx.next], tx.share), mix(below[tx.at], below[tx.next], tx.share), ty.share);
-        }
+        filterRow(above, below, columns_.data(), ty.share, made, r.w);
         if (!opaqueCopy) blendTexels(made, out, r.w, alpha);
     }
 }

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <engine/Render.h>
 
+#include "Blend.h"
+
 #include <unordered_map>
 #include <vector>
 
@@ -111,13 +113,7 @@ private:
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     std::vector<Point> corners_;  // a polygon's, placed on whole pixels
-    // Where a scaled copy's target pixel takes its source from: the two nearest source pixels and
-    // the second's share (0..256), centres matched.
-    struct Tap {
-        int at, next;
-        Uint32 share;
-    };
-    // The taps of `n` target pixels, from `first` on, of `dn` spread over `sn` source pixels.
+    // The taps of `n` target pixels (centres matched), from `first` on, of `dn` spread over `sn` source pixels.
     static void tapsFor(std::vector<Tap>& taps, int first, int n, int dn, int sn);
     std::vector<Tap> columns_, rows_;  // kept from call to call
     // A row of texels a scaled or turned copy has taken, to be blended over the target together
