@@ -216,23 +216,24 @@ BlendWidth widestBlend() {
 }
 
 namespace {
-// `n` pixels, as wide as `width` allows: `eight` and then `four` each take what they can from the
-// pixel they are given and say how many they did; `one` does the rest one at a time.
-template <class Eight, class Four, class One>
-void inWidths(int n, BlendWidth width, Eight eight, Four four, One one) {
+// The wide loops `width` allows (no wider than the processor runs): `eight`, then `four` from the
+// pixel it is given, each doing what it can; gives how many pixels they did, the caller doing the
+// rest one at a time.
+template <class Eight, class Four>
+inline int wideLoops(BlendWidth width, Eight eight, Four four) {
     width = std::min(width, widestBlend());
     int i = 0;
-    if (width == BlendWidth::Eight) i = eight(0);
+    if (width == BlendWidth::Eight) i = eight();
     if (width >= BlendWidth::Four) i += four(i);
-    for (; i < n; ++i) one(i);
+    return i;
 }
 }  // namespace
 
 void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha, BlendWidth width) {
-    inWidths(
-        n, width, [&](int) { return blendEight(in, out, n, alpha); },
-        [&](int i) { return blendFour(in + i, out + i, n - i, alpha); },
-        [&](int i) { out[i] = blendTexel(in[i], out[i], alpha); });
+    int i = wideLoops(
+        width, [&] { return blendEight(in, out, n, alpha); },
+        [&](int from) { return blendFour(in + from, out + from, n - from, alpha); });
+    for (; i < n; ++i) out[i] = blendTexel(in[i], out[i], alpha);
 }
 
 void blendTexels(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
@@ -245,23 +246,23 @@ void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a, BlendWidth width
         return;
     }
     const uint32_t na = 256 - a, rb = (src & 0xff00ff) * a, ag = (((src >> 8) & 0xff) | 0xff0000) * a;
-    inWidths(
-        n, width, [&](int) { return fillEight(out, n, src, a); },
-        [&](int i) { return fillFour(out + i, n - i, src, a); },
-        [&](int i) { out[i] = fillPixel(out[i], na, rb, ag); });
+    int i = wideLoops(
+        width, [&] { return fillEight(out, n, src, a); },
+        [&](int from) { return fillFour(out + from, n - from, src, a); });
+    for (; i < n; ++i) out[i] = fillPixel(out[i], na, rb, ag);
 }
 
 void fillTexels(uint32_t* out, int n, uint32_t src, uint32_t a) { fillTexels(out, n, src, a, widestBlend()); }
 
 void filterRow(const uint32_t* above, const uint32_t* below, const Tap* columns, uint32_t rowShare, uint32_t* out,
                int n, BlendWidth width) {
-    inWidths(
-        n, width, [&](int) { return filterEight(above, below, columns, rowShare, out, n); },
-        [&](int i) { return filterFour(above, below, columns + i, rowShare, out + i, n - i); },
-        [&](int i) {
-            const Tap& t = columns[i];
-            out[i] = mix(mix(above[t.at], above[t.next], t.share), mix(below[t.at], below[t.next], t.share), rowShare);
-        });
+    int i = wideLoops(
+        width, [&] { return filterEight(above, below, columns, rowShare, out, n); },
+        [&](int from) { return filterFour(above, below, columns + from, rowShare, out + from, n - from); });
+    for (; i < n; ++i) {
+        const Tap& t = columns[i];
+        out[i] = mix(mix(above[t.at], above[t.next], t.share), mix(below[t.at], below[t.next], t.share), rowShare);
+    }
 }
 
 void filterRow(const uint32_t* above, const uint32_t* below, const Tap* columns, uint32_t rowShare, uint32_t* out,
