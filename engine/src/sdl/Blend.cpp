@@ -21,6 +21,13 @@ inline __m128i mixFour(__m128i p, __m128i q, __m128i f) {
     const __m128i full = _mm_set1_epi16(256);
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(full, f)), _mm_mullo_epi16(q, f)), 8);
 }
+// Each pixel's share (0..256, one per 32-bit lane) spread over its four 16-bit channels, for the
+// low and the high two pixels of the group.
+inline void spreadFour(__m128i share, __m128i& lo, __m128i& hi) {
+    const __m128i s2 = _mm_or_si128(share, _mm_slli_epi32(share, 16));
+    lo = _mm_unpacklo_epi32(s2, s2);
+    hi = _mm_unpackhi_epi32(s2, s2);
+}
 // blendTexel four texels at a time; gives how many it did (a multiple of four).
 int blendFour(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
     int i = 0;
@@ -35,9 +42,8 @@ int blendFour(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
         if (alpha != 255)
             sa = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi32(_mm_mullo_epi16(sa, fade), half), by255), 7);
         const __m128i a = _mm_add_epi32(sa, _mm_srli_epi32(sa, 7));  // 0..256
-        // Each pixel's share spread over its four 16-bit channels, and the target's.
-        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+        __m128i aLo, aHi;
+        spreadFour(a, aLo, aHi);
         const __m128i s = _mm_or_si128(src, opaque), d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
         const __m128i lo = mixFour(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), aLo);
         const __m128i hi = mixFour(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), aHi);
@@ -62,13 +68,6 @@ int fillFour(uint32_t* out, int n, uint32_t src, uint32_t a) {
     return i;
 }
 
-// Each pixel's share (0..256, one per 32-bit lane) spread over its four 16-bit channels, for the
-// low and the high two pixels of the group.
-inline void spreadFour(__m128i share, __m128i& lo, __m128i& hi) {
-    const __m128i s2 = _mm_or_si128(share, _mm_slli_epi32(share, 16));
-    lo = _mm_unpacklo_epi32(s2, s2);
-    hi = _mm_unpackhi_epi32(s2, s2);
-}
 // filterRow four pixels at a time (the texels taken one by one, the mixing four at once); gives
 // how many it did (a multiple of four).
 int filterFour(const uint32_t* above, const uint32_t* below, const Tap* col, uint32_t rowShare, uint32_t* out, int n) {
@@ -107,6 +106,12 @@ __attribute__((target("avx2"))) inline __m256i mixEight(__m256i p, __m256i q, __
     return _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_mullo_epi16(p, _mm256_sub_epi16(full, f)), _mm256_mullo_epi16(q, f)), 8);
 }
+// spreadFour on eight pixels (four in each 128-bit half).
+__attribute__((target("avx2"))) inline void spreadEight(__m256i share, __m256i& lo, __m256i& hi) {
+    const __m256i s2 = _mm256_or_si256(share, _mm256_slli_epi32(share, 16));
+    lo = _mm256_unpacklo_epi32(s2, s2);
+    hi = _mm256_unpackhi_epi32(s2, s2);
+}
 // blendFour's arithmetic on eight texels at once (each 128-bit half of the registers holds four,
 // worked exactly as blendFour works them); runs of eight solid texels at full alpha are copied.
 __attribute__((target("avx2"))) int blendEight(const uint32_t* in, uint32_t* out, int n, uint32_t alpha) {
@@ -126,8 +131,8 @@ __attribute__((target("avx2"))) int blendEight(const uint32_t* in, uint32_t* out
         if (alpha != 255)
             sa = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi32(_mm256_mullo_epi16(sa, fade), half), by255), 7);
         const __m256i a = _mm256_add_epi32(sa, _mm256_srli_epi32(sa, 7));
-        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-        const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+        __m256i aLo, aHi;
+        spreadEight(a, aLo, aHi);
         const __m256i s = _mm256_or_si256(src, opaque);
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
         const __m256i lo = mixEight(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), aLo);
@@ -174,8 +179,8 @@ __attribute__((target("avx2"))) int filterEight(const uint32_t* above, const uin
         const __m256i* v = reinterpret_cast<const __m256i*>(t);
         const __m256i a0 = _mm256_load_si256(v), a1 = _mm256_load_si256(v + 1), b0 = _mm256_load_si256(v + 2),
                       b1 = _mm256_load_si256(v + 3), s = _mm256_load_si256(reinterpret_cast<const __m256i*>(sh));
-        const __m256i s2 = _mm256_or_si256(s, _mm256_slli_epi32(s, 16));
-        const __m256i sLo = _mm256_unpacklo_epi32(s2, s2), sHi = _mm256_unpackhi_epi32(s2, s2);
+        __m256i sLo, sHi;
+        spreadEight(s, sLo, sHi);
         const __m256i lo = mixEight(mixEight(_mm256_unpacklo_epi8(a0, zero), _mm256_unpacklo_epi8(a1, zero), sLo),
                                     mixEight(_mm256_unpacklo_epi8(b0, zero), _mm256_unpacklo_epi8(b1, zero), sLo), ty);
         const __m256i hi = mixEight(mixEight(_mm256_unpackhi_epi8(a0, zero), _mm256_unpackhi_epi8(a1, zero), sHi),
