@@ -1,6 +1,10 @@
 // The selection screen makes its cards' pictures while it opens, so swiping through the cards draws
-// every one of them without rasterising inside the frames that slide them in.
+// every one of them without rasterising inside the frames that slide them in; the start screen's
+// pages make theirs over the fade that leads to them.
 #include <engine/Art.h>
+
+#include <string>
+#include <vector>
 
 #include "RoundFixture.h"
 
@@ -42,6 +46,37 @@ TEST_F(SelectionRasterTest, SwipingThroughEveryCardRasterisesNothingNew) {
     }
     EXPECT_EQ(model().choseGamePage, 0);
     EXPECT_EQ(engine::SvgArt::rasterisations() - before, 0u);
+}
+
+// Each page the start screen opens shows on a frame that makes none of its pictures: the frames of
+// the fade before it made them (the achievements' slots, page dots and counts among them).
+TEST_F(SelectionRasterTest, ThePagesOfTheStartScreenOpenOnFramesThatMakeNoPicture) {
+    const std::pair<const char*, const char*> pages[] = {{"ach", "achView"}, {"shop", "shopView"}, {"set", "setView"}};
+    for (const auto& [button, page] : pages) {
+        if (step() != "startView") {
+            settle();
+            if (step() == "animView") backKey();
+            settle();
+        }
+        ASSERT_EQ(step(), "startView");
+        ASSERT_TRUE(press(button)) << button;
+        std::vector<std::string> opening;  // what the frame that first shows it made
+        for (int f = 0; f < 120 && step() != page; ++f) {
+            // What the fade has queued is all made before each frame (the art thread's pace, not
+            // the frames' share of a headless run's), so that what the frame makes is what it
+            // shows and nothing prepared.
+            while (engine::makeQueuedArt(1e9)) {
+            }
+            engine::RasterLog log;
+            runtime->advanceFrames(1);
+            runtime->draw();
+            opening = log.take();
+        }
+        ASSERT_EQ(step(), page);
+        EXPECT_TRUE(opening.empty()) << page << " made " << opening.size() << ", the first " << opening.front();
+        backKey();
+        settle();
+    }
 }
 
 }  // namespace

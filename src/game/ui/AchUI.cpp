@@ -1,9 +1,11 @@
 #include "game/ui/AchUI.h"
 
+#include <engine/Art.h>
 #include <engine/Library.h>
 #include <engine/Stage.h>
 
 #include <algorithm>
+#include <string>
 
 #include "game/model/GameModel.h"
 #include "main/GlobalVars.h"
@@ -25,6 +27,31 @@ void noInput(engine::DisplayObject& o) {
     if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(&o)) c->setMouseChildren(false);
 }
 }  // namespace
+
+void AchUI::prepare(const engine::Matrix& layer) {
+    // Made as the screen makes them, on a scratch parent that is never shown.
+    auto page = std::make_shared<engine::Sprite>();
+    page->addChild(engine::library().make(BACK_CLIP));
+    bool empty = false;
+    std::vector<std::string> icons;
+    for (const AchState& record : *GameModel::getInstance().userVo.achStateArr) {
+        if (record.state == 0) empty = true;
+        else if (std::find(icons.begin(), icons.end(), record.icon) == icons.end()) icons.push_back(record.icon);
+    }
+    if (empty) page->addChild(engine::library().make(EMPTY_CLIP));
+    for (const std::string& icon : icons) {
+        auto slot = engine::library().make(ICON_CLIP);
+        slot->gotoAndStop(icon);
+        page->addChild(slot);
+    }
+    for (int frame : {1, 2}) {  // the current page's dot and the others'
+        auto dot = engine::library().make(DOT_CLIP);
+        dot->gotoAndStop(frame);
+        page->addChild(dot);
+    }
+    page->addChild(NumUtils::showNum("0123456789", COUNT_SPACING, NumUtils::FONT_3, "left", 1));
+    engine::prepareArt(*page, layer);
+}
 
 AchUI::AchUI()
     : scroll_(GlobalVars::stage ? GlobalVars::stage : &engine::Runtime::current().stage(), SNAP_SECONDS,

@@ -33,6 +33,9 @@ public:
     static int pageCount(int n) { return n <= 0 ? 1 : (n + ONE_PAGE_NUM - 1) / ONE_PAGE_NUM; }
 
     AchUI();
+    // Makes the screen's pictures (its back clip, the slots the save record shows, the page dots
+    // and the digits of the counts) ready for showing through `layer`, without showing them.
+    static void prepare(const engine::Matrix& layer);
 
     int currentPage() const { return page_; }
     const std::vector<engine::MovieClipPtr>& dots() const { return dots_; }

@@ -234,7 +234,7 @@ void UIManager::prepareScreen(Kind kind, int arg) {
                 back = SetUI::BACK_CLIP;
                 break;
             case Kind::Ach:
-                back = AchUI::BACK_CLIP;
+                AchUI::prepare(layer);
                 break;
             case Kind::Shop:
                 ShopUI::prepare(layer);
