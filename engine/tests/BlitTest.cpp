@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <engine/Art.h>
 
 #include "sdl/SdlRenderContext.h"
 
@@ -42,6 +45,17 @@ ImagePtr makePicture(int w, int h, bool opaque) {
     return img;
 }
 
+// The W x H pixels of `surface`, row by row.
+std::vector<Uint32> pixelsOf(const SDL_Surface* surface) {
+    std::vector<Uint32> out;
+    for (int y = 0; y < H; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        out.insert(out.end(), row, row + W);
+    }
+    return out;
+}
+
 using Scene = std::function<void(sdl::SdlRenderContext&)>;
 
 // The scene drawn on a fresh W x H surface; `own` lets the engine blend into it. With `part`, the
@@ -64,11 +78,7 @@ std::vector<Uint32> drawn(const Scene& scene, bool own, const Rectangle* part = 
         ctx.endFrame();
         if (written) *written = ctx.drawnPixels() - before;
         SDL_RenderFlush(renderer);
-        for (int y = 0; y < H; ++y) {
-            const auto* row =
-                reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            out.insert(out.end(), row, row + W);
-        }
+        out = pixelsOf(surface);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -358,3 +368,82 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 13),
                          [](const auto& info) { return cases()[info.param].name; });
 
 }  // namespace
+
+// A picture made ahead of its screen gets its texture between frames, within the time given (one
+// at least, so the list always moves): the frame that first shows it then only copies it, and
+// draws what a texture made in the frame would draw. A picture gone before its turn is passed over.
+TEST(BlitTargetTest, PicturesMadeAheadGetTheirTexturesBetweenFrames) {
+    takeMadeRasters();  // what was made before this test
+    auto first = SvgArt::placeholder(20), second = SvgArt::placeholder(30), gone = SvgArt::placeholder(40);
+    const ImagePtr a = first->raster(1), b = second->raster(1);
+    gone->raster(1);
+    gone.reset();  // and its raster with it
+    const Scene scene = [&](sdl::SdlRenderContext& c) {
+        c.drawImage(a, {0, 0, double(a->width), double(a->height)}, Matrix::fromTransform(10, 10, 1, 1, 0), 1);
+        c.drawImage(b, {0, 0, double(b->width), double(b->height)}, Matrix::fromTransform(60, 40, 1, 1, 0), 1);
+    };
+    const std::vector<Uint32> reference = drawn(scene, true);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::SdlRenderContext ctx(renderer, surface->format->format);
+        ctx.setSoftwareTarget(surface);
+        ctx.makeTexturesAhead(0);
+        EXPECT_EQ(ctx.cachedTextures(), 1u);  // no time given: one
+        ctx.makeTexturesAhead(1000);
+        EXPECT_EQ(ctx.cachedTextures(), 2u);  // the rest, but the one gone
+        ctx.makeTexturesAhead(1000);
+        EXPECT_EQ(ctx.cachedTextures(), 2u);  // nothing made since
+        ctx.beginFrame(BACKGROUND);
+        scene(ctx);
+        ctx.endFrame();
+        EXPECT_EQ(ctx.cachedTextures(), 2u);  // the frame made none
+        EXPECT_TRUE(pixelsOf(surface) == reference);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// A large picture is converted a band of rows at a time between frames; one shown before the last
+// band is finished by the frame that shows it, and either way draws as one made in that frame.
+TEST(BlitTargetTest, ALargePictureMadeAheadIsConvertedBandByBand) {
+    // A disc, so each row has its own opaque run and soft ends.
+    const std::string file = ::testing::TempDir() + "blit-disc.svg";
+    {
+        std::ofstream out(file);
+        out << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 300'>"
+               "<circle cx='150' cy='150' r='140' fill='#2080ff'/></svg>";
+    }
+    takeMadeRasters();
+    auto early = SvgArt::load(file), late = SvgArt::load(file);  // two bands each
+    const ImagePtr shownEarly = early->raster(1), shownLate = late->raster(1);
+    ASSERT_EQ(shownEarly->height, 300);
+    // Its lower part on show, where the second band lies.
+    auto scene = [](const ImagePtr& image) -> Scene {
+        return [image](sdl::SdlRenderContext& c) {
+            c.drawImage(image, {0, 0, 300, 300}, Matrix::fromTransform(-70, -180, 1, 1, 0), 1);
+        };
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::SdlRenderContext ctx(renderer, surface->format->format);
+        ctx.setSoftwareTarget(surface);
+        ctx.makeTexturesAhead(0);
+        EXPECT_EQ(ctx.cachedTextures(), 0u);  // its first band
+        ctx.makeTexturesAhead(0);
+        EXPECT_EQ(ctx.cachedTextures(), 1u);  // its last
+        ctx.makeTexturesAhead(0);
+        EXPECT_EQ(ctx.cachedTextures(), 1u);  // the other's first band
+        for (const ImagePtr& image : {shownEarly, shownLate}) {
+            ctx.beginFrame(BACKGROUND);
+            scene(image)(ctx);
+            ctx.endFrame();
+            EXPECT_TRUE(pixelsOf(surface) == drawn(scene(image), true));
+        }
+        EXPECT_EQ(ctx.cachedTextures(), 2u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

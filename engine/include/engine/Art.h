@@ -162,6 +162,11 @@ constexpr double BAND_PIXELS = 96 * 1024;
 constexpr double QUEUE_BIG_PIXELS = 256 * 1024;
 size_t queuedArt();
 void dropQueuedArt();
+// The rasters made since the last call (by the queue, the art thread or a frame), oldest first, at
+// most MADE_NOTED of them: a renderer that keeps pictures in a form of its own (a texture) can make
+// it for these in the frames before they show, rather than in the frame that first shows them.
+std::vector<std::weak_ptr<const Image>> takeMadeRasters();
+constexpr size_t MADE_NOTED = 64;
 
 // While one lives, the pictures queued to be made ahead are drawn on a thread of its own, not in
 // the frames: the frame loop hands them over (makeQueuedArt) and takes back each one drawn, so a

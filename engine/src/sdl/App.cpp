@@ -53,19 +53,28 @@ struct App::Impl {
                 if (window.software()) ctx.setSoftwareTarget(SDL_GetWindowSurface(window.sdl()));
                 ctx.beginFrame(options.background, part);
             };
-            if (!window.software()) {
-                if (recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) {
-                    SDL_RenderPresent(window.renderer());
-                    presented();
-                }
-                return;
-            }
-            if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
-            ctx.endFrame();
-            if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
-            else presentParts(recorder.drawnParts());
-            presented();
+            drawFrame(begin);
+            // After the frame is on the display: the pictures made for what comes next get their
+            // textures between frames. (Not before the first frame: a software window's context
+            // learns then that it draws into the window's surface.)
+            if (presentedOnce) ctx.makeTexturesAhead();
         });
+    }
+
+    template <class Begin>
+    void drawFrame(Begin& begin) {
+        if (!window.software()) {
+            if (recorder.draw(runtime.stage(), ctx, [&] { begin(nullptr); })) {
+                SDL_RenderPresent(window.renderer());
+                presented();
+            }
+            return;
+        }
+        if (!recorder.drawChanges(runtime.stage(), ctx, begin)) return;
+        ctx.endFrame();
+        if (recorder.drawnParts().empty()) SDL_RenderPresent(window.renderer());
+        else presentParts(recorder.drawnParts());
+        presented();
     }
 
     // Sends only the parts of the window's surface a frame drew to the display: a sparkle then

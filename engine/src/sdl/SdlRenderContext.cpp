@@ -2,9 +2,12 @@
 
 #include "Blend.h"
 
+#include <engine/Art.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -49,7 +52,8 @@ void SdlRenderContext::setSoftwareTarget(SDL_Surface* surface) {
 }
 
 SdlRenderContext::~SdlRenderContext() {
-    for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
+    for (auto& [id, c] : textures_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
 void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
@@ -60,7 +64,7 @@ void SdlRenderContext::beginFrame(uint32_t rgb, const Rectangle* part) {
         framesSinceSweep_ = 0;
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (it->second.image.expired()) {
-                SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = textures_.erase(it);
             } else {
                 ++it;
@@ -122,34 +126,117 @@ void SdlRenderContext::fillConvex(const std::vector<Point>& pts, uint32_t rgb, d
 
 SdlRenderContext::Cached* SdlRenderContext::textureFor(const ImagePtr& image) {
     auto it = textures_.find(image->id);
-    if (it != textures_.end()) return &it->second;
-    // On the direct path the texture is streaming, so its pixels can be read where they lie.
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, format_, direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                          image->width, image->height);
-    if (!t) return nullptr;
+    if (it == textures_.end()) {
+        std::optional<Cached> made;
+        if (making_ && making_->id == image->id) {
+            // Begun between frames: finished now, as it shows.
+            if (convertRows(making_->cached, *image, making_->rows, image->height)) made = std::move(making_->cached);
+            making_.reset();
+        } else if (direct_) {
+            made = ownPixels(image);
+            if (!convertRows(*made, *image, 0, image->height)) made.reset();
+        } else {
+            made = sdlTexture(image);
+        }
+        if (!made) return nullptr;
+        it = textures_.emplace(image->id, std::move(*made)).first;
+    }
+    Cached& c = it->second;
+    // Pixels of our own, and SDL to draw them (the window's surface has gone): SDL gets them too.
+    if (!direct_ && !c.texture && !giveSdl(c, image->width, image->height)) return nullptr;
+    return &c;
+}
+
+SdlRenderContext::Cached SdlRenderContext::ownPixels(const ImagePtr& image) {
+    Cached c{nullptr, image, SDL_BLENDMODE_BLEND, nullptr, image->width, {}, {}, {}};
+    // Not cleared first: every pixel is converted into.
+    c.own.reset(new Uint32[static_cast<size_t>(image->width) * static_cast<size_t>(image->height)]);
+    c.pixels = c.own.get();
+    c.rowStart.assign(1, 0);
+    return c;
+}
+
+bool SdlRenderContext::convertRows(Cached& c, const Image& image, int from, int to) {
+    if (from >= to) return true;
+    const size_t width = static_cast<size_t>(image.width);
+    if (SDL_ConvertPixels(image.width, to - from, SDL_PIXELFORMAT_ABGR8888, image.rgba.data() + from * width * 4,
+                          image.width * 4, format_, c.own.get() + from * width, c.pitch * 4) != 0)
+        return false;
+    findSolidRuns(c, image.width, from, to);
+    return true;
+}
+
+std::optional<SdlRenderContext::Cached> SdlRenderContext::sdlTexture(const ImagePtr& image) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+    if (!t) return std::nullopt;
     const int pitch = image->width * 4;
     converted_.resize(static_cast<size_t>(pitch) * image->height);
     if (SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_ABGR8888, image->rgba.data(), pitch, format_,
                           converted_.data(), pitch) != 0 ||
         SDL_UpdateTexture(t, nullptr, converted_.data(), pitch) != 0) {
         SDL_DestroyTexture(t);
-        return nullptr;
+        return std::nullopt;
     }
     // The texture has the pixels now: a buffer the size of a whole background is not held on to.
     if (converted_.capacity() > KEPT_CONVERSION_BYTES) std::vector<uint8_t>().swap(converted_);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    Cached c{t, image, SDL_BLENDMODE_BLEND, nullptr, 0, {}, {}};
-    void* pixels = nullptr;
-    if (direct_ && SDL_LockTexture(t, nullptr, &pixels, &c.pitch) == 0) {
-        // The software renderer hands out the texture's own surface; it stays put while it lives.
-        c.pixels = static_cast<const Uint32*>(pixels);
-        c.pitch /= 4;
-        SDL_UnlockTexture(t);
-        findSolidRuns(c, image->width, image->height);
+    return Cached{t, image, SDL_BLENDMODE_BLEND, nullptr, 0, {}, {}, {}};
+}
+
+bool SdlRenderContext::giveSdl(Cached& c, int w, int h) {
+    c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!c.texture) return false;
+    if (SDL_UpdateTexture(c.texture, nullptr, c.pixels, c.pitch * 4) != 0) {
+        SDL_DestroyTexture(std::exchange(c.texture, nullptr));
+        return false;
     }
-    return &(textures_[image->id] = c);
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    c.blend = SDL_BLENDMODE_BLEND;
+    return true;
+}
+
+void SdlRenderContext::makeTexturesAhead(double budgetMs) {
+    for (auto& made : takeMadeRasters()) {
+        if (ahead_.size() >= MADE_NOTED) ahead_.pop_front();
+        ahead_.push_back(std::move(made));
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    bool worked = false;  // a band at least, each time, so what waits always moves
+    while (!worked || static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs < budgetMs) {
+        if (!making_) {
+            if (ahead_.empty()) return;
+            const ImagePtr image = ahead_.front().lock();
+            ahead_.pop_front();
+            // Gone, or shown already (its texture made by the frame that drew it).
+            if (!image || image->width <= 0 || image->height <= 0 || textures_.count(image->id)) continue;
+            if (!direct_) {  // SDL's textures are made whole
+                textureFor(image);
+                worked = true;
+                continue;
+            }
+            making_ = Making{image->id, ownPixels(image), 0};
+        }
+        const ImagePtr image = making_->cached.image.lock();
+        if (!image) {
+            making_.reset();
+            continue;
+        }
+        // About a quarter of a millisecond's rows at a time, so the time given is kept to.
+        const int to = std::min(image->height, making_->rows + std::max(1, AHEAD_BAND_PIXELS / image->width));
+        worked = true;
+        if (!convertRows(making_->cached, *image, making_->rows, to)) {
+            making_.reset();
+            continue;
+        }
+        making_->rows = to;
+        if (to == image->height) {
+            textures_.emplace(image->id, std::move(making_->cached));
+            making_.reset();
+        }
+    }
 }
 
 void SdlRenderContext::setBlend(Cached& c, bool opaqueCopy) {
@@ -228,10 +315,9 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
-void SdlRenderContext::findSolidRuns(Cached& c, int w, int h) {
+void SdlRenderContext::findSolidRuns(Cached& c, int w, int from, int to) {
     constexpr int SHORTEST = 8;  // shorter runs are not worth leaving the blend loop for
-    c.rowStart.assign(1, 0);
-    for (int y = 0; y < h; ++y) {
+    for (int y = from; y < to; ++y) {
         const Uint32* row = c.pixels + static_cast<size_t>(y) * c.pitch;
         for (int x = 0; x < w;) {
             if (row[x] >> 24 != 255) {

@@ -10,6 +10,9 @@
 
 #include "Blend.h"
 
+#include <deque>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +47,12 @@ public:
     void drawImage(const ImagePtr& image, const Rectangle& dest, const Matrix& world, double alpha) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
+    // Makes, within `budgetMs` (one at least when any waits), the textures of the pictures made
+    // since the last call (takeMadeRasters): a picture made ahead of its screen is then ready to
+    // copy in the frame that first shows it, instead of being converted there. Called between
+    // frames, once one has been drawn on a software target.
+    void makeTexturesAhead(double budgetMs = AHEAD_FRAME_MS);
+    static constexpr double AHEAD_FRAME_MS = 1.0;
     SDL_Renderer* renderer() const { return renderer_; }
     size_t cachedTextures() const { return textures_.size(); }
     // Target pixels the clear, opaque fills and opaque upright copies have written, since the
@@ -52,16 +61,34 @@ public:
 
 private:
     struct Cached {
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // for SDL's drawing; none on the direct path until SDL draws it
         std::weak_ptr<const Image> image;
         SDL_BlendMode blend;
-        const Uint32* pixels = nullptr;  // the texture's own pixels, on the direct path
+        const Uint32* pixels = nullptr;  // the picture in the target's layout, on the direct path
         int pitch = 0;                   // in pixels
         // Runs of fully opaque pixels, copied rather than blended: row y's are the [begin, end)
         // pairs from solid[rowStart[y]] to solid[rowStart[y + 1]].
         std::vector<uint32_t> solid, rowStart;
+        std::unique_ptr<Uint32[]> own;  // what `pixels` points into
     };
+    // The picture's texture, made now if it has none (finished, if begun between frames).
     Cached* textureFor(const ImagePtr& image);
+    // On the direct path: room for `image` in the target's layout, no row converted yet.
+    static Cached ownPixels(const ImagePtr& image);
+    // Rows [from, to) of `image` converted into `c`'s own pixels, their solid runs found.
+    bool convertRows(Cached& c, const Image& image, int from, int to);
+    // Off the direct path: a texture of SDL's holding the picture.
+    std::optional<Cached> sdlTexture(const ImagePtr& image);
+    // A texture of SDL's made of `c`'s own pixels.
+    bool giveSdl(Cached& c, int w, int h);
+    // A texture begun between frames, its first `rows` rows converted.
+    struct Making {
+        uint64_t id;
+        Cached cached;
+        int rows;
+    };
+    std::optional<Making> making_;
+    static constexpr int AHEAD_BAND_PIXELS = 64 * 1024;
     void setBlend(Cached& c, bool opaqueCopy);
     void applyClip();
     // The part of `r` inside the current clip and the target; false when nothing is left.
@@ -85,7 +112,8 @@ private:
     // `p` to be drawn once the next drawings are known.
     void drawLater(const Pending& p);
     void drawNow(const Pending& p);
-    static void findSolidRuns(Cached& c, int w, int h);
+    // Appends the solid runs of rows [from, to) (all rows before them done).
+    static void findSolidRuns(Cached& c, int w, int from, int to);
     Uint32* rowOf(int y) const;
     void blendRect(const SDL_Rect& r, uint32_t rgb, Uint8 alpha);
     void blendPolygon(const std::vector<Point>& pts, uint32_t rgb, Uint8 alpha);
@@ -107,6 +135,7 @@ private:
     std::vector<Pending> pending_;  // waiting to be drawn, none overlapping another
     size_t drawnPixels_ = 0;
     std::vector<uint8_t> converted_;
+    std::deque<std::weak_ptr<const Image>> ahead_;  // made, their textures not yet
     std::unordered_map<uint64_t, Cached> textures_;
     static constexpr int SWEEP_EVERY_FRAMES = 15;
     int framesSinceSweep_ = SWEEP_EVERY_FRAMES - 1;  // the first frame looks

@@ -74,6 +74,7 @@ void OffscreenCanvas::draw(Stage& stage, uint32_t background) {
         impl_->ctx->endFrame();
         SDL_RenderPresent(impl_->renderer);
     }
+    impl_->ctx->makeTexturesAhead();  // between frames, as the window does
 }
 
 Image OffscreenCanvas::image() const {

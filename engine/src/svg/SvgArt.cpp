@@ -584,12 +584,24 @@ SvgArt::Cached* SvgArt::keptFor(double scale) {
     return best;
 }
 
+namespace {
+std::deque<std::weak_ptr<const Image>> madeRasters;  // since takeMadeRasters() last took them
+}  // namespace
+
+std::vector<std::weak_ptr<const Image>> takeMadeRasters() {
+    std::vector<std::weak_ptr<const Image>> taken(madeRasters.begin(), madeRasters.end());
+    madeRasters.clear();
+    return taken;
+}
+
 SvgArt::Cached& SvgArt::keep(double scale, ImagePtr made, uint64_t lastUse) {
     if (cache_.size() >= KEPT_RASTERS) {
         auto oldest = std::min_element(cache_.begin(), cache_.end(),
                                        [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
         dropRaster(static_cast<size_t>(oldest - cache_.begin()));  // others stay: the document too
     }
+    if (madeRasters.size() >= MADE_NOTED) madeRasters.pop_front();
+    madeRasters.push_back(made);
     keptTotal += bytesOf(made);
     if (unused_) unusedTotal += bytesOf(made);
     // Made now, so it is on show and stays through the trim.
