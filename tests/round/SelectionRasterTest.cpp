@@ -1,5 +1,5 @@
-// The selection screen makes its cards' pictures while it opens, so swiping through the cards draws
-// every one of them without rasterising inside the frames that slide them in; the start screen's
+// The selection screen queues its cards' pictures to be made while it opens, so swiping through the
+// cards draws every one of them without rasterising inside the frames that slide them in; the start screen's
 // pages make theirs over the fade that leads to them.
 #include <engine/Art.h>
 
@@ -20,6 +20,13 @@ TEST_F(SelectionRasterTest, SwipingThroughEveryCardRasterisesNothingNew) {
     // makes its own small rasters over and over whatever the cards do: out of the way here.
     chose->hearts()->setVisible(false);
     runtime->draw();  // the page it opens on, as it stands
+    // What it queued as it opened is made while it stands (here a piece a frame, as a headless run
+    // makes the queue; in the window the art thread makes it).
+    for (int f = 0; f < 60 * 10 && engine::queuedArt() > 0; ++f) {
+        runtime->advanceFrames(1);
+        runtime->draw();
+    }
+    ASSERT_EQ(engine::queuedArt(), 0u);
     const int pages = chose->pageCount();
     ASSERT_GT(pages, 1);
 
@@ -49,9 +56,11 @@ TEST_F(SelectionRasterTest, SwipingThroughEveryCardRasterisesNothingNew) {
 }
 
 // Each page the start screen opens shows on a frame that makes none of its pictures: the frames of
-// the fade before it made them (the achievements' slots, page dots and counts among them).
+// the fade before it made them (the selection's cards in view, the achievements' slots, page dots
+// and counts among them).
 TEST_F(SelectionRasterTest, ThePagesOfTheStartScreenOpenOnFramesThatMakeNoPicture) {
-    const std::pair<const char*, const char*> pages[] = {{"ach", "achView"}, {"shop", "shopView"}, {"set", "setView"}};
+    const std::pair<const char*, const char*> pages[] = {
+        {"next", "choseGameView"}, {"ach", "achView"}, {"shop", "shopView"}, {"set", "setView"}};
     for (const auto& [button, page] : pages) {
         if (step() != "startView") {
             settle();

@@ -39,16 +39,75 @@ int savedState(int code) { return model().userVo.missionState(code - GlobalVars:
 
 void buttonSound() { SoundManager::playGameMusic("", SoundManager::SOUND_BTN_1); }
 
+// The games of the selection in order: each one's code and its card's picture.
+std::vector<std::pair<int, std::string>> gameList() {
+    std::vector<std::pair<int, std::string>> list;
+    for (auto game : GameXml::getInstance().getXml().children("game"))
+        list.emplace_back(game.attribute("code").as_int(), game.attribute("icon").as_string());
+    return list;
+}
+
+// The card of the game `code` (its picture `icon`), at the frame its saved state shows: open, or
+// locked with its lock shut.
+engine::MovieClipPtr cardClip(int code, const std::string& icon) {
+    // Cards are made by qualified name through the class table (the library when it has none).
+    const std::string cls = "com.mc." + icon;
+    auto clip = std::dynamic_pointer_cast<engine::MovieClip>(Define::make(cls));
+    if (!clip) clip = engine::library().make(cls);
+    clip->set("code", code);
+    clip->set("missionState", savedState(code));
+    if (clip->get<int>("missionState") == 1) {
+        clip->gotoAndStop(1);
+    } else {
+        clip->gotoAndStop(2);
+        if (auto lock = clip->child<engine::MovieClip>("mc_lock")) lock->gotoAndStop(1);
+    }
+    return clip;
+}
+
+// An open card's stars: as many as the game's best score earns.
+void showStars(engine::MovieClip& clip, int code) {
+    const int score = model().userVo.bestScore(code - GlobalVars::MIN_GAME_CODE);
+    // The duel is played for the win: its card shows no stars, whatever score a save holds.
+    const int stars = code == ChoseGameUI::DUEL_CODE ? 0 : model().changeSocreToStar(code, score);
+    auto box = clip.child<engine::MovieClip>("mc_box");
+    if (!box) return;
+    for (int k = 1; k <= 5; ++k)
+        if (auto s = box->getChildByName("star" + std::to_string(k))) s->setVisible(stars > 0 && k <= stars);
+}
+
 }  // namespace
+
+void ChoseGameUI::prepare(const engine::Matrix& layer) {
+    // Made as the screen makes them, on a scratch parent that is never shown: the back clip at the
+    // name of the game it opens on, that game's card and the two either side of it (all three show),
+    // and the page dots.
+    const auto games = gameList();
+    const int last = static_cast<int>(games.size()) - 1;
+    const int page = std::clamp(model().choseGamePage, 0, std::max(0, last));
+    auto scratch = std::make_shared<engine::Sprite>();
+    auto back = engine::library().make(BACK_CLIP);
+    if (auto name = back->child<engine::MovieClip>("txt_game_name")) name->gotoAndStop(page + 1);
+    scratch->addChild(back);
+    for (int i = std::max(0, page - 1); i <= std::min(last, page + 1); ++i) {
+        auto clip = cardClip(games[i].first, games[i].second);
+        if (clip->currentFrame() == 1) showStars(*clip, games[i].first);
+        scratch->addChild(clip);
+    }
+    for (int frame : {1, 2}) {
+        auto dot = engine::library().make("com.mc.pageCircleMc");
+        dot->gotoAndStop(frame);
+        scratch->addChild(dot);
+    }
+    engine::prepareArt(*scratch, layer);
+}
 
 ChoseGameUI::ChoseGameUI()
     : scroll_(GlobalVars::stage ? GlobalVars::stage : &engine::Runtime::current().stage(), SNAP_SECONDS,
               engine::Ease::Linear, GlobalVars::BACK_WIDTH, GlobalVars::BACK_HEIGHT, "center") {
     setName("choseGameView");
     GameModel& m = model();
-    std::vector<std::pair<int, std::string>> list;
-    for (auto game : GameXml::getInstance().getXml().children("game"))
-        list.emplace_back(game.attribute("code").as_int(), game.attribute("icon").as_string());
+    const auto list = gameList();
     const int pages = static_cast<int>(list.size());
     m.choseGamePage = std::clamp(m.choseGamePage, 0, std::max(0, pages - 1));
     const int page = m.choseGamePage;
@@ -76,22 +135,13 @@ ChoseGameUI::ChoseGameUI()
     for (int i = 0; i < pages; ++i) {
         auto card = std::make_unique<Card>();
         card->code = list[i].first;
-        // Cards are made by qualified name through the class table (the library when it has none).
-        const std::string cls = "com.mc." + list[i].second;
-        card->clip = std::dynamic_pointer_cast<engine::MovieClip>(Define::make(cls));
-        if (!card->clip) card->clip = engine::library().make(cls);
+        card->clip = cardClip(card->code, list[i].second);
         auto& clip = *card->clip;
-        clip.set("code", card->code);
-        clip.set("missionState", savedState(card->code));
         clip.setCacheAsBitmap(true);
         clip.setMouseChildren(false);
         if (clip.get<int>("missionState") == 1) {
-            clip.gotoAndStop(1);
             noteRest(*card);
             armNudge(*card);
-        } else {
-            clip.gotoAndStop(2);
-            if (auto lock = clip.child<engine::MovieClip>("mc_lock")) lock->gotoAndStop(1);
         }
         Card* c = card.get();
         card->click = clip.on<engine::MouseEvent>(
@@ -194,15 +244,7 @@ int ChoseGameUI::pageOf(int code) const {
     return -1;
 }
 
-void ChoseGameUI::setStar(Card& card) {
-    const int score = model().userVo.bestScore(card.code - GlobalVars::MIN_GAME_CODE);
-    // The duel is played for the win: its card shows no stars, whatever score a save holds.
-    const int stars = card.code == DUEL_CODE ? 0 : model().changeSocreToStar(card.code, score);
-    auto box = card.clip->child<engine::MovieClip>("mc_box");
-    if (!box) return;
-    for (int k = 1; k <= 5; ++k)
-        if (auto s = box->getChildByName("star" + std::to_string(k))) s->setVisible(stars > 0 && k <= stars);
-}
+void ChoseGameUI::setStar(Card& card) { showStars(*card.clip, card.code); }
 
 void ChoseGameUI::noteRest(Card& card) {
     auto& clip = *card.clip;
@@ -281,27 +323,25 @@ void ChoseGameUI::prepareCards(int page) {
     std::stable_sort(order.begin(), order.end(), [this, page](Card* a, Card* b) {
         return std::abs(pageOf(a->code) - page) < std::abs(pageOf(b->code) - page);
     });
-    auto next = std::make_shared<size_t>(0);
-    // Rasterising a card's pictures is the costly part of showing it, so each frame makes those of
-    // one card while the screen opens, instead of the frames that slide it in making them mid-swipe.
-    // The game's name above the cards changes with the page, so its frames are made last.
-    prepareCards_ = scope_.onFrame([this, order = std::move(order), next] {
-        // First what stands on the screen as it is (the back, the buttons, the page shown), so even
-        // a frame that had not drawn it yet finds it made.
-        if (*next == 0) engine::prepareArt(*this, concatenatedMatrix());
-        if (*next < order.size()) {
-            Card& c = *order[(*next)++];
-            // Shown on the strip at its own place: the strip's transform with the card's.
-            engine::prepareArt(*c.clip, moveLayer_->concatenatedMatrix() * c.clip->localMatrix());
-            return;
-        }
+    // Rasterising a card's pictures is the costly part of showing it, so every card's are queued
+    // to be made while the screen opens (by the art thread, in the window), instead of the frames
+    // that slide it in making them mid-swipe. The game's name above the cards changes with the
+    // page, so its frames come last.
+    prepareCards_ = scope_.onFrame([this, order = std::move(order)] {
         prepareCards_.disconnect();
+        // First what stands on the screen as it is (the back, the buttons, the page shown), so even
+        // a frame that had not drawn it yet finds it made (the fade before the screen made most).
+        engine::prepareArt(*this, concatenatedMatrix());
+        engine::ArtHold::Collect into(queued_);
+        for (Card* c : order)
+            // Shown on the strip at its own place: the strip's transform with the card's.
+            engine::prepareArtSoon(*c->clip, moveLayer_->concatenatedMatrix() * c->clip->localMatrix());
         auto name = back_->child<engine::MovieClip>("txt_game_name");
         if (!name) return;
         const int shown = name->currentFrame();
         for (int f = 1; f <= name->totalFrames(); ++f) {
             name->gotoAndStop(f);
-            engine::prepareArt(*name, name->concatenatedMatrix());
+            engine::prepareArtSoon(*name, name->concatenatedMatrix());
         }
         name->gotoAndStop(shown);
     });
@@ -522,6 +562,7 @@ void ChoseGameUI::showNotEnoughCount() {
 void ChoseGameUI::onDestroy() {
     heartAnimDone_.disconnect();
     prepareCards_.disconnect();
+    queued_.clear();
     if (hearts_) hearts_->destroy();
     connections_.clear();
     for (auto& c : cards_) {

@@ -3,6 +3,7 @@
 // centred open card spends a heart (the duel is free) and asks for the game with "next"; a locked card
 // shakes its lock and offers to open this game or all games. Games opened since the last visit play
 // their opening when the player first reaches their page. "back" and "shop" lead away.
+#include <engine/Art.h>
 #include <engine/Connection.h>
 #include <engine/MovieClip.h>
 #include <engine/Sprite.h>
@@ -39,6 +40,9 @@ public:
     enum class Offer { ThisGame, AllGames };
 
     ChoseGameUI();
+    // Makes the pictures the screen first shows (its back clip, the card of the game it opens on and
+    // its neighbours, the page dots) ready for showing through `layer`, without showing them.
+    static void prepare(const engine::Matrix& layer);
     ~ChoseGameUI() override;
 
     // The swiper's page report.
@@ -108,6 +112,9 @@ private:
     std::shared_ptr<engine::MovieClip> hint_;
     engine::Connection heartAnimDone_;
     engine::Connection prepareCards_;
+    // What it queued to be made while it opens, held while it stands: the names of pages not shown
+    // yet are then not let go as pictures nothing shows before a swipe shows them.
+    engine::ArtHold queued_;
     int currentCode_ = 0;
     int tappedCode_ = 0;
     Offer confirmOffer_ = Offer::ThisGame;

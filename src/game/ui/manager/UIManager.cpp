@@ -240,7 +240,7 @@ void UIManager::prepareScreen(Kind kind, int arg) {
                 ShopUI::prepare(layer);
                 break;
             case Kind::ChoseGame:
-                back = ChoseGameUI::BACK_CLIP;
+                ChoseGameUI::prepare(layer);
                 break;
             case Kind::Animation:
                 back = AnimationUI::ANIM_CLIP;
