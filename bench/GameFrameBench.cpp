@@ -90,16 +90,16 @@ void hubScreen(benchmark::State& state, const char* name, const char* via, const
     }
 }
 
-// The selection while a finger swipes it card by card to the far end and back.
+// The selection from the tap that opens it, then while a finger swipes it card by card to the far
+// end and back.
 void BM_HubSelectionSwipe(benchmark::State& state) {
     for (auto _ : state) {
         RoundBench b;
-        if (!b.toStart() || !b.press("next")) {
+        FrameTimes times;
+        if (!b.toSelectionDrawn(-1, &times)) {
             state.SkipWithError("no selection screen");
             return;
         }
-        b.settle();
-        FrameTimes times;
         auto& rt = *b.runtime;
         for (int swipe = 0; swipe < 16; ++swipe) {
             const double by = swipe < 8 ? -320 : 320;

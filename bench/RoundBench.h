@@ -223,6 +223,24 @@ public:
             times, [&] { return step() == "startView"; }, 120);
     }
 
+    // Fresh save to the selection opened on `page` (where it opens by itself with none), every
+    // frame drawn as a player sees it (timed into `times` from the tap that opens it, when given):
+    // the screen stands drawn, as it does for a player, when what follows is timed. True when it
+    // stands there.
+    bool toSelectionDrawn(int page = -1, FrameTimes* times = nullptr) {
+        FrameTimes there;  // the way there, not timed
+        if (!toStart(&there)) return false;
+        frames(&there, 60);
+        if (page >= 0) model().choseGamePage = page;
+        bool pressed = false;
+        frame(times, [&] { pressed = press("next"); });
+        if (!pressed || !framesUntil(
+                            times, [&] { return step() == "choseGameView"; }, 120))
+            return false;
+        frames(times, 60);
+        return selection() != nullptr;
+    }
+
     // From the intro to a game's round, past its help overlay; true when the round runs. `clocks`:
     // extra-time clocks in the save, so the round ends with the offer. With `times`, every frame
     // from the tap on the card is timed: the loading screen, the hand-over, the round's first
@@ -237,8 +255,7 @@ public:
             return press("continue") && step() == "game";
         }
         data().writeMissionState(code - GlobalVars::MIN_GAME_CODE, 1);
-        toSelection(page);
-        if (step() != "choseGameView") return false;
+        if (!toSelectionDrawn(page)) return false;
         model().currentGameCode = code;
         // The tap on the card, then frame by frame: the heart going, the loading screen.
         auto card = selection() ? selection()->card(model().choseGamePage) : nullptr;
