@@ -371,13 +371,16 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BlitTest, ::testing::Range<size_t>(0, 13),
 
 // A picture made ahead of its screen gets its texture between frames, within the time given (one
 // at least, so the list always moves): the frame that first shows it then only copies it, and
-// draws what a texture made in the frame would draw. A picture gone before its turn is passed over.
+// draws what a texture made in the frame would draw. A picture gone before its turn is passed
+// over; one made ahead and not drawn for a while is let go.
 TEST(BlitTargetTest, PicturesMadeAheadGetTheirTexturesBetweenFrames) {
     takeMadeRasters();  // what was made before this test
-    auto first = SvgArt::placeholder(20), second = SvgArt::placeholder(30), gone = SvgArt::placeholder(40);
+    auto first = SvgArt::placeholder(20), second = SvgArt::placeholder(30), gone = SvgArt::placeholder(40),
+         unshown = SvgArt::placeholder(50);
     const ImagePtr a = first->raster(1), b = second->raster(1);
     gone->raster(1);
     gone.reset();  // and its raster with it
+    unshown->raster(1);
     const Scene scene = [&](sdl::SdlRenderContext& c) {
         c.drawImage(a, {0, 0, double(a->width), double(a->height)}, Matrix::fromTransform(10, 10, 1, 1, 0), 1);
         c.drawImage(b, {0, 0, double(b->width), double(b->height)}, Matrix::fromTransform(60, 40, 1, 1, 0), 1);
@@ -389,17 +392,21 @@ TEST(BlitTargetTest, PicturesMadeAheadGetTheirTexturesBetweenFrames) {
     {
         sdl::SdlRenderContext ctx(renderer, surface->format->format);
         ctx.setSoftwareTarget(surface);
-        ctx.makeTexturesAhead(0);
+        ctx.makeTexturesAhead(0, 0);
         EXPECT_EQ(ctx.cachedTextures(), 1u);  // no time given: one
-        ctx.makeTexturesAhead(1000);
-        EXPECT_EQ(ctx.cachedTextures(), 2u);  // the rest, but the one gone
-        ctx.makeTexturesAhead(1000);
-        EXPECT_EQ(ctx.cachedTextures(), 2u);  // nothing made since
+        ctx.makeTexturesAhead(1000, 0);
+        EXPECT_EQ(ctx.cachedTextures(), 3u);  // the rest, but the one gone
+        ctx.makeTexturesAhead(1000, 0);
+        EXPECT_EQ(ctx.cachedTextures(), 3u);  // nothing made since
         ctx.beginFrame(BACKGROUND);
         scene(ctx);
         ctx.endFrame();
-        EXPECT_EQ(ctx.cachedTextures(), 2u);  // the frame made none
+        EXPECT_EQ(ctx.cachedTextures(), 3u);  // the frame made none
         EXPECT_TRUE(pixelsOf(surface) == reference);
+        ctx.makeTexturesAhead(1000, sdl::SdlRenderContext::AHEAD_KEPT_MS);
+        EXPECT_EQ(ctx.cachedTextures(), 3u);  // not yet
+        ctx.makeTexturesAhead(1000, sdl::SdlRenderContext::AHEAD_KEPT_MS + 1);
+        EXPECT_EQ(ctx.cachedTextures(), 2u);  // the one never drawn let go, those drawn kept
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

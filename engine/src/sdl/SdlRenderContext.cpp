@@ -197,7 +197,18 @@ bool SdlRenderContext::giveSdl(Cached& c, int w, int h) {
     return true;
 }
 
-void SdlRenderContext::makeTexturesAhead(double budgetMs) {
+void SdlRenderContext::makeTexturesAhead(double budgetMs, Uint64 nowMs) {
+    while (!madeAhead_.empty() && nowMs - madeAhead_.front().at > AHEAD_KEPT_MS) {
+        auto it = textures_.find(madeAhead_.front().id);
+        madeAhead_.pop_front();
+        if (it == textures_.end() || it->second.drawn) continue;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    auto madeNow = [&](Cached& c, uint64_t id) {
+        c.drawn = false;
+        madeAhead_.push_back({id, nowMs});
+    };
     for (auto& made : takeMadeRasters()) {
         if (ahead_.size() >= MADE_NOTED) ahead_.pop_front();
         ahead_.push_back(std::move(made));
@@ -213,7 +224,7 @@ void SdlRenderContext::makeTexturesAhead(double budgetMs) {
             // Gone, or shown already (its texture made by the frame that drew it).
             if (!image || image->width <= 0 || image->height <= 0 || textures_.count(image->id)) continue;
             if (!direct_) {  // SDL's textures are made whole
-                textureFor(image);
+                if (Cached* c = textureFor(image)) madeNow(*c, image->id);
                 worked = true;
                 continue;
             }
@@ -233,7 +244,7 @@ void SdlRenderContext::makeTexturesAhead(double budgetMs) {
         }
         making_->rows = to;
         if (to == image->height) {
-            textures_.emplace(image->id, std::move(making_->cached));
+            madeNow(textures_.emplace(image->id, std::move(making_->cached)).first->second, image->id);
             making_.reset();
         }
     }
@@ -252,6 +263,7 @@ void SdlRenderContext::drawImage(const ImagePtr& image, const Rectangle& dest, c
     if (col.a == 0) return;
     Cached* cached = textureFor(image);
     if (!cached) return;
+    cached->drawn = true;
     SDL_Texture* tex = cached->texture;
     // An opaque image shown at full alpha covers what is under it: a plain copy, no blend.
     const bool opaqueCopy = image->opaque && col.a == 255;

@@ -51,8 +51,13 @@ public:
     // since the last call (takeMadeRasters): a picture made ahead of its screen is then ready to
     // copy in the frame that first shows it, instead of being converted there. Called between
     // frames, once one has been drawn on a software target.
-    void makeTexturesAhead(double budgetMs = AHEAD_FRAME_MS);
+    // One made so and not drawn within AHEAD_KEPT_MS of `nowMs` is let go (and made again if it
+    // shows later): it was made for something not soon to come (the end page of a round with a
+    // minute to run, or of one left early), and a texture is as large as its picture. (`nowMs`:
+    // SDL's clock; the tests give their own.)
+    void makeTexturesAhead(double budgetMs = AHEAD_FRAME_MS, Uint64 nowMs = SDL_GetTicks64());
     static constexpr double AHEAD_FRAME_MS = 1.0;
+    static constexpr Uint64 AHEAD_KEPT_MS = 5000;
     SDL_Renderer* renderer() const { return renderer_; }
     size_t cachedTextures() const { return textures_.size(); }
     // Target pixels the clear, opaque fills and opaque upright copies have written, since the
@@ -70,6 +75,7 @@ private:
         // pairs from solid[rowStart[y]] to solid[rowStart[y + 1]].
         std::vector<uint32_t> solid, rowStart;
         std::unique_ptr<Uint32[]> own;  // what `pixels` points into
+        bool drawn = true;              // false while made ahead and not yet drawn
     };
     // The picture's texture, made now if it has none (finished, if begun between frames).
     Cached* textureFor(const ImagePtr& image);
@@ -88,6 +94,11 @@ private:
         int rows;
     };
     std::optional<Making> making_;
+    struct MadeAhead {
+        uint64_t id;
+        Uint64 at;  // ms
+    };
+    std::deque<MadeAhead> madeAhead_;  // oldest first
     static constexpr int AHEAD_BAND_PIXELS = 64 * 1024;
     void setBlend(Cached& c, bool opaqueCopy);
     void applyClip();
