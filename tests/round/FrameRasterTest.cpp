@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstVar.h"
 #include "RoundFixture.h"
+#include "events/AchCount.h"
+#include "events/InfoEvent.h"
 #include "game/model/xml/GameXml.h"
 #include "game/ui/EndUI.h"
 #include "view/NumUtils.h"
@@ -123,6 +126,19 @@ TEST_F(OverlayRasterTest, TheLoadingScreenMakesTheRoundsCuesBeforeTheRoundOpens)
     for (const std::string& made : handOver)
         for (const char* cue : {"help_1.svg", "timeUp_banner.svg", "endBackMc.svg", "time_back.svg", "font_1_0.svg"})
             EXPECT_EQ(made.find(cue), std::string::npos) << made << " made in the frame that opens the round";
+}
+
+// An achievement earned mid-round slides its banner in under its name on frames that make none of
+// their pictures: the round made them as it opened.
+TEST_F(OverlayRasterTest, AnAchievementEarnedMidRoundShowsWithoutMakingItsPictures) {
+    enterRound(GAME_1);
+    runtime->draw();
+    ASSERT_EQ(model().getAchState(10001), 0);
+    // Game 1's first achievement: a count of 600 within a round.
+    game->dispatchEvent(InfoEvent(ConstVar::SEND_NEW_COUNT, AchCount{10001, 600, false}));
+    ASSERT_EQ(model().getAchState(10001), 1);
+    ASSERT_TRUE(topLayer().numChildren() > 0);
+    EXPECT_EQ(rastersWhile(60, [] { return false; }), 0u);
 }
 
 // The end page's back (the whole stage of pictures) is made while the round opens, the duel's too.

@@ -8,7 +8,7 @@ DealAch::DealAch() {
         int game;
         Test k[4];
     };
-    // Rows in achievement-list order; columns k = 1..4 for the codes game x 10000 + k.
+    // Rows in achievement-list order; columns k = 1..4 for the codes game x CODES_PER_GAME + k.
     static const Row rows[] = {
         {1, {{E, 600}, {E, 2000}, {E, 150}, {E, 600}}},  {2, {{G, 650}, {G, 2000}, {G, 200}, {G, 100}}},
         {14, {{E, 100}, {E, 500}, {E, 30}, {E, 200}}},   {15, {{E, 300}, {E, 1000}, {E, 60}, {E, 80}}},
@@ -19,7 +19,7 @@ DealAch::DealAch() {
         {6, {{E, 500}, {E, 3000}, {E, 80}, {E, 110}}},   {8, {{E, 1500}, {E, 8000}, {E, 380}, {E, 450}}},
     };
     for (auto& r : rows)
-        for (int k = 0; k < 4; ++k) tests_[r.game * 10000 + k + 1] = r.k[k];
+        for (int k = 0; k < 4; ++k) tests_[r.game * CODES_PER_GAME + k + 1] = r.k[k];
 }
 
 int DealAch::checkReach(int code, int value) const {

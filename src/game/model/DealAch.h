@@ -10,6 +10,8 @@ namespace zorvik {
 class DealAch : public Singleton<DealAch> {
 public:
     DealAch();
+    // A game's achievements have the codes game x CODES_PER_GAME + k.
+    static constexpr int CODES_PER_GAME = 10000;
 
     // The code when the value meets the achievement's test, else 0 (also for unknown codes).
     int checkReach(int code, int value) const;

@@ -189,6 +189,18 @@ std::vector<std::function<void()>> GameModule::cuePieces() {
         });
         pieces.push_back([layer] { RoundPopUp::prepare(CLOCK_SHOP, layer()); });
     }
+    pieces.push_back([layer] {
+        // The banner an achievement earned mid-round slides in with, under the name of each of
+        // this game's achievements not yet earned (it only slides: one size serves all its frames).
+        const int game = model().currentGameCode - GlobalVars::MIN_GAME_CODE + 1;
+        auto pop = engine::library().make(GET_ACH_POP);
+        auto name = pop->child<engine::MovieClip>("mc_anim.mc_ach_name");
+        for (const AchState& a : *model().userVo.achStateArr) {
+            if (a.state != 0 || a.code / DealAch::CODES_PER_GAME != game) continue;
+            if (name) name->gotoAndStop("ach_" + std::to_string(a.code));
+            engine::prepareArt(*pop, layer());
+        }
+    });
     pieces.push_back([layer, duel] { EndUI::prepare(duel ? 1 : 0, layer()); });
     return pieces;
 }
