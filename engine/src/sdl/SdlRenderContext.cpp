@@ -167,34 +167,34 @@ bool SdlRenderContext::convertRows(Cached& c, const Image& image, int from, int 
 }
 
 std::optional<SdlRenderContext::Cached> SdlRenderContext::sdlTexture(const ImagePtr& image) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
-    if (!t) return std::nullopt;
     const int pitch = image->width * 4;
     converted_.resize(static_cast<size_t>(pitch) * image->height);
-    if (SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_ABGR8888, image->rgba.data(), pitch, format_,
-                          converted_.data(), pitch) != 0 ||
-        SDL_UpdateTexture(t, nullptr, converted_.data(), pitch) != 0) {
-        SDL_DestroyTexture(t);
-        return std::nullopt;
-    }
+    SDL_Texture* t = SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_ABGR8888, image->rgba.data(), pitch,
+                                       format_, converted_.data(), pitch) == 0
+                         ? staticTexture(converted_.data(), pitch, image->width, image->height)
+                         : nullptr;
     // The texture has the pixels now: a buffer the size of a whole background is not held on to.
     if (converted_.capacity() > KEPT_CONVERSION_BYTES) std::vector<uint8_t>().swap(converted_);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (!t) return std::nullopt;
     return Cached{t, image, SDL_BLENDMODE_BLEND, nullptr, 0, {}, {}, {}};
 }
 
 bool SdlRenderContext::giveSdl(Cached& c, int w, int h) {
-    c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!c.texture) return false;
-    if (SDL_UpdateTexture(c.texture, nullptr, c.pixels, c.pitch * 4) != 0) {
-        SDL_DestroyTexture(std::exchange(c.texture, nullptr));
-        return false;
-    }
-    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    c.texture = staticTexture(c.pixels, c.pitch * 4, w, h);
     c.blend = SDL_BLENDMODE_BLEND;
-    return true;
+    return c.texture != nullptr;
+}
+
+SDL_Texture* SdlRenderContext::staticTexture(const void* pixels, int pitch, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    if (SDL_UpdateTexture(t, nullptr, pixels, pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
 void SdlRenderContext::makeTexturesAhead(double budgetMs, Uint64 nowMs) {

@@ -87,6 +87,9 @@ private:
     std::optional<Cached> sdlTexture(const ImagePtr& image);
     // A texture of SDL's made of `c`'s own pixels.
     bool giveSdl(Cached& c, int w, int h);
+    // A texture of SDL's holding `w` x `h` pixels in the target's layout, `pitch` bytes a row,
+    // blended and filtered; null when SDL cannot make it.
+    SDL_Texture* staticTexture(const void* pixels, int pitch, int w, int h);
     // A texture begun between frames, its first `rows` rows converted.
     struct Making {
         uint64_t id;
